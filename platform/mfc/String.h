@@ -4,6 +4,7 @@
 
 #include "win32/WinTypes.h"
 
+#include <compare>
 #include <cstdarg>
 #include <string>
 #include <string_view>
@@ -103,7 +104,8 @@ public:
     friend bool operator!=(const CString& a, const CString& b) { return !(a == b); }
     friend bool operator!=(const CString& a, const wchar_t* b) { return !(a == b); }
     friend bool operator!=(const wchar_t* a, const CString& b) { return !(b == a); }
-    friend bool operator<(const CString& a, const CString& b) { return a.m_text < b.m_text; }
+    // Spelled out so that comparisons never fall back to the implicit conversion to a pointer.
+    friend auto operator<=>(const CString& a, const CString& b) { return a.m_text <=> b.m_text; }
 
 private:
     std::wstring m_text;

@@ -1,0 +1,208 @@
+// Project operations on a generated project of 30 floors and 100,000 component rows, each beside the
+// plain copy (or zip) of the same folder measured in the same run. "ratio" is operation / baseline.
+
+#include "project/Project_Control.h"
+
+#include "arx/ArxHost.h"
+#include "maker/Maker.h"
+#include "maker/data/Data.h"
+#include "maker/zip/ZipFileManager.h"
+#include "win32/Platform.h"
+#include "win32/UiDriver.h"
+#include "win32/Windows.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kFloors = 30;
+constexpr int kComponents = 100000;
+
+CString Win(const fs::path& path)
+{
+    CString text = CString::FromUtf8(path.string());
+    text.Replace(L"/", L"\\");
+    return text;
+}
+
+// The system data, the UI driver and the generated project, made once for the whole run.
+class BenchWorld
+{
+public:
+    static BenchWorld& Get()
+    {
+        static BenchWorld world;
+        return world;
+    }
+
+    const fs::path& Root() const { return m_root; }
+    fs::path Project() const { return m_root / "bench" / "Generated"; }
+    mvplatform::ScriptedUiDriver& Ui() { return m_ui; }
+    fs::path Fresh(const char* stem) { return m_root / (std::string(stem) + std::to_string(++m_counter)); }
+
+    ~BenchWorld()
+    {
+        CProject_Control::Instance()->CloseCurProject();
+        CProject_Control::Release();
+        mvarx::DestroyAcadFrame();
+        std::error_code ignored;
+        fs::remove_all(m_root, ignored);
+    }
+
+private:
+    BenchWorld()
+    {
+        std::string pattern = (fs::temp_directory_path() / "mvbench.XXXXXX").string();
+        m_root = mkdtemp(pattern.data());
+        fs::copy(MV_SYSDATA_DIR, m_root / "SysData", fs::copy_options::recursive);
+        fs::create_directories(m_root / "home");
+        mvplatform::SetSysDataFolder(Win(m_root / "SysData"));
+        mvplatform::SetHomeFolder(Win(m_root / "home"));
+        m_ui.SetCancelWhenExhausted(true);
+        mvplatform::SetUiDriver(&m_ui);
+        mvarx::CreateAcadFrame();
+        Generate();
+    }
+
+    void Generate()
+    {
+        CProject_Control* control = CProject_Control::Instance();
+        fs::create_directories(Project().parent_path());
+        if (control->NewProject(Win(Project())) != PROJECT_DONE)
+            std::abort();
+        CConnectBase* db = CConnectManager::Instance()->GetConnectCtrl(0);
+        const int templateFloors = CAccessProject_FloorTable::GetRowCount();
+        db->BeginTransaction();
+        for (int floor = templateFloors + 1; floor <= kFloors; ++floor) {
+            const CString name = FormatString(L"F%d.dwg", floor);
+            db->Execute(L"INSERT INTO Floor (lcmc, cs, filename, px) VALUES (?, ?, ?, ?)",
+                        {FormatString(L"%d层", floor), floor, name, floor});
+            VqMfc::Fun::CopySimFile(VqMfc::Fun::GetSysDataPath() + L"\\SysData\\Tem.dwg",
+                                    Win(Project()) + L"\\" + name, 0);
+        }
+        CUIntArray floors;
+        CAccessProject_FloorTable::GetFloorIdAry(floors);
+        for (int row = 0; row < kComponents; ++row) {
+            const int floorId = static_cast<int>(floors[row % floors.GetSize()]);
+            db->Execute(L"INSERT INTO Components (comname, floorid, comtype, bz) VALUES (?, ?, ?, ?)",
+                        {FormatString(L"KZ-%d", row), floorId, 100 + row % 12, L"C30"});
+        }
+        db->CommitTransaction();
+        if (!control->SaveProject())
+            std::abort();
+    }
+
+    fs::path m_root;
+    mvplatform::ScriptedUiDriver m_ui;
+    int m_counter = 0;
+};
+
+// Times the operation and its baseline once per iteration; the iteration time is the operation's.
+void Measure(benchmark::State& state, const std::function<bool()>& operation, const std::function<void()>& baseline,
+             const std::function<void()>& between = {})
+{
+    double operationSeconds = 0;
+    double baselineSeconds = 0;
+    for (auto _ : state) {
+        if (between)
+            between();
+        const auto start = std::chrono::steady_clock::now();
+        if (!operation()) {
+            state.SkipWithError("operation failed");
+            return;
+        }
+        const auto middle = std::chrono::steady_clock::now();
+        baseline();
+        const auto end = std::chrono::steady_clock::now();
+        operationSeconds += std::chrono::duration<double>(middle - start).count();
+        baselineSeconds += std::chrono::duration<double>(end - middle).count();
+        state.SetIterationTime(std::chrono::duration<double>(middle - start).count());
+    }
+    state.counters["ratio"] = baselineSeconds > 0 ? operationSeconds / baselineSeconds : 0;
+    state.counters["baseline_ms"] = benchmark::Counter(baselineSeconds * 1000, benchmark::Counter::kAvgIterations);
+}
+
+void PlainCopy(const fs::path& from, const fs::path& to)
+{
+    fs::copy(from, to, fs::copy_options::recursive);
+}
+
+void BM_NewProject(benchmark::State& state)
+{
+    BenchWorld& world = BenchWorld::Get();
+    CProject_Control* control = CProject_Control::Instance();
+    const fs::path templates = world.Root() / "SysData" / "sysdata";
+    Measure(
+        state, [&] { return control->NewProject(Win(world.Fresh("New"))) == PROJECT_DONE; },
+        [&] { PlainCopy(templates, world.Fresh("NewCopy")); });
+}
+
+void BM_OpenProject(benchmark::State& state)
+{
+    BenchWorld& world = BenchWorld::Get();
+    CProject_Control* control = CProject_Control::Instance();
+    const CString mainFile = Win(world.Project()) + L"\\Generated" + control->GetProjectExt();
+    Measure(
+        state, [&] { return control->OpenProject(mainFile) == PROJECT_DONE; },
+        [&] { PlainCopy(world.Project(), world.Fresh("OpenCopy")); }, [&] { control->CloseCurProject(); });
+}
+
+void EnsureOpen(BenchWorld& world)
+{
+    CProject_Control* control = CProject_Control::Instance();
+    if (control->GetProjectPath().IsEmpty())
+        control->OpenProject(Win(world.Project()) + L"\\Generated" + control->GetProjectExt());
+}
+
+void BM_SaveProject(benchmark::State& state)
+{
+    BenchWorld& world = BenchWorld::Get();
+    EnsureOpen(world);
+    Measure(
+        state, [&] { return CProject_Control::Instance()->SaveProject() == 1; },
+        [&] { PlainCopy(world.Project(), world.Fresh("SaveCopy")); });
+}
+
+void BM_SaveProjectAs(benchmark::State& state)
+{
+    BenchWorld& world = BenchWorld::Get();
+    EnsureOpen(world);
+    CProject_Control* control = CProject_Control::Instance();
+    Measure(
+        state,
+        [&] {
+            world.Ui().ExpectFileDialog(Win(world.Fresh("SaveAs")) + control->GetProjectExt());
+            return control->SaveProjectAs() == PROJECT_DONE;
+        },
+        [&] { PlainCopy(world.Project(), world.Fresh("SaveAsCopy")); });
+}
+
+void BM_ExportProject(benchmark::State& state)
+{
+    BenchWorld& world = BenchWorld::Get();
+    EnsureOpen(world);
+    CProject_Control* control = CProject_Control::Instance();
+    Measure(
+        state, [&] { return control->ExportProjectMode(Win(world.Fresh("Export")) + L".zip") == 1; },
+        [&] { CZipFileManager::ZipFolder(Win(world.Fresh("ExportZip")) + L".zip", Win(world.Project()), 1); });
+}
+
+} // namespace
+
+BENCHMARK(BM_NewProject)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OpenProject)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SaveProject)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SaveProjectAs)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ExportProject)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+BENCHMARK_MAIN();

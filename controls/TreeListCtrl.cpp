@@ -1,0 +1,608 @@
+#include "controls/TreeListCtrl.h"
+
+#include "maker/base/VQMemoryManager.h"
+#include "maker/base/VqMfcFun.h"
+#include "maker/ui/UIFunction.h"
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+
+namespace {
+
+COLORREF ParseColor(const pugi::xml_node& node, const char* name, COLORREF clrDefault)
+{
+    const pugi::xml_attribute attr = node.attribute(name);
+    if (!attr)
+        return clrDefault;
+    int r = -1, g = -1, b = -1;
+    char tail = 0;
+    if (std::sscanf(attr.value(), "%d,%d,%d%c", &r, &g, &b, &tail) != 3)
+        return clrDefault;
+    if (r < 0 || r > 255 || g < 0 || g > 255 || b < 0 || b > 255)
+        return clrDefault;
+    return RGB(r, g, b);
+}
+
+// UTF-16LE text without a byte-order mark; false for an odd length or a broken surrogate pair.
+bool DecodeUtf16Le(const std::vector<unsigned char>& bytes, std::u16string& text)
+{
+    if (bytes.size() % 2 != 0)
+        return false;
+    text.clear();
+    for (size_t i = 0; i < bytes.size(); i += 2)
+        text.push_back(static_cast<char16_t>(bytes[i] | (bytes[i + 1] << 8)));
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char16_t ch = text[i];
+        if (ch >= 0xD800 && ch <= 0xDBFF) {
+            if (i + 1 >= text.size() || text[i + 1] < 0xDC00 || text[i + 1] > 0xDFFF)
+                return false;
+            ++i;
+        } else if (ch >= 0xDC00 && ch <= 0xDFFF) {
+            return false;
+        }
+    }
+    if (!text.empty() && text[0] == 0xFEFF)
+        text.erase(0, 1);
+    return true;
+}
+
+} // namespace
+
+CTreeListCtrl::CTreeListCtrl() : m_arrDrawItems(0, 8)
+{
+    m_rootItem.SetExpan(1);
+    m_rootItem.SetItemIndent(-12);
+}
+
+CTreeListCtrl::~CTreeListCtrl()
+{
+    StopExpand();
+    ReleaseItems();
+    if (m_wndScroll.GetSafeHwnd())
+        m_wndScroll.DestroyWindow();
+    ClearImagePtr();
+}
+
+void CTreeListCtrl::PreSubclassWindow()
+{
+    CStatic::PreSubclassWindow();
+    ModifyStyle(0, SS_OWNERDRAW | SS_NOTIFY);
+}
+
+Gdiplus::Image* CTreeListCtrl::GetImagePtr(const CString& strPath)
+{
+    if (!VqMfc::Fun::CheckFile(strPath))
+        return nullptr;
+    auto it = m_mapImages.find(strPath);
+    if (it != m_mapImages.end())
+        return it->second;
+    Gdiplus::Image* pImage = MV_NEW(Gdiplus::Image, strPath.GetString());
+    m_mapImages[strPath] = pImage;
+    return pImage;
+}
+
+void CTreeListCtrl::ClearImagePtr()
+{
+    for (auto& [path, pImage] : m_mapImages)
+        MvDelete(pImage);
+    m_mapImages.clear();
+}
+
+void CTreeListCtrl::ReleaseItems()
+{
+    StopExpand();
+    m_rootItem.ReleaseChilds();
+    m_pHoverItem = nullptr;
+    m_pSelItem = nullptr;
+    m_arrDrawItems.setLogicalLength(0);
+}
+
+void CTreeListCtrl::Save2XML(const CString& strPath)
+{
+    // An unreadable page file stays as it is until the page holds something again.
+    if (!m_strUnreadFile.IsEmpty() && m_strUnreadFile.CompareNoCase(strPath) == 0 && !m_rootItem.HasChildItems())
+        return;
+    CString strXML = L"<?xml version=\"1.0\" encoding=\"GB2312\" ?>\r\n<section>\r\n";
+    VqArray<CTreeListItem*>& arrTop = m_rootItem.GetChildEdit();
+    for (int i = 0; i < arrTop.length(); ++i)
+        arrTop[i]->BuildXML(strXML);
+    strXML += L"</section>\r\n";
+    const std::u16string text = strXML.ToUtf16();
+    std::vector<unsigned char> bytes;
+    bytes.reserve(text.size() * 2);
+    for (char16_t ch : text) {
+        bytes.push_back(static_cast<unsigned char>(ch & 0xFF));
+        bytes.push_back(static_cast<unsigned char>(ch >> 8));
+    }
+    // Written beside the file and renamed over it, so a failed write leaves the old page whole.
+    const CString strTemp = strPath + L".tmp";
+    CFile file;
+    if (!file.Open(strTemp, CFile::modeCreate | CFile::modeReadWrite | CFile::typeBinary))
+        return;
+    try {
+        file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
+        file.Close();
+    } catch (CFileException* e) {
+        e->Delete();
+        file.Close();
+        ::DeleteFile(strTemp);
+        return;
+    }
+    if (!::MoveFileEx(strTemp, strPath, MOVEFILE_REPLACE_EXISTING))
+        ::DeleteFile(strTemp);
+    else
+        m_strUnreadFile.Empty();
+}
+
+int CTreeListCtrl::ReadXML(const CString& strPath, const CString& strImageFolder)
+{
+    CFile file;
+    if (!file.Open(strPath, CFile::modeRead | CFile::typeBinary))
+        return 0;
+    std::vector<unsigned char> bytes;
+    try {
+        bytes.resize(static_cast<size_t>(file.GetLength()));
+        if (!bytes.empty())
+            bytes.resize(file.Read(bytes.data(), static_cast<UINT>(bytes.size())));
+        file.Close();
+    } catch (CFileException* e) {
+        e->Delete();
+        file.Close();
+        bytes.clear();
+    }
+    if (bytes.empty())
+        return 0;
+    std::u16string text;
+    pugi::xml_document doc;
+    pugi::xml_node section;
+    if (DecodeUtf16Le(bytes, text)) {
+        const std::string utf8 = CString::FromUtf16(text).ToUtf8();
+        if (doc.load_buffer(utf8.data(), utf8.size(), pugi::parse_default | pugi::parse_declaration, pugi::encoding_utf8))
+            section = doc.child("section");
+    }
+    if (!section) {
+        m_strUnreadFile = strPath;
+        UIFunction::VQMessageBox(L"无法读取常用构件栏文件，该文件已损坏：" + strPath);
+        return -1;
+    }
+    auto fill = [&](CTreeListItem* pItem, const pugi::xml_node& node, int nDefaultHeight) {
+        pItem->SetText(CString::FromUtf8(node.attribute("Name").value()));
+        pItem->SetData(node.attribute("ComType").as_int(0));
+        pItem->SetCmdLine(CString::FromUtf8(node.attribute("Command").value()));
+        pItem->SetExData(node.attribute("CheckGj").as_int(0));
+        pItem->SetItemHeight(node.attribute("height").as_int(nDefaultHeight));
+        const CString strImage = CString::FromUtf8(node.attribute("Image").value());
+        pItem->SetImageFilePath(strImage);
+        if (!strImage.IsEmpty())
+            pItem->SetPicImage(GetImagePtr(strImageFolder + strImage));
+        pItem->SetItemNormalColor(ParseColor(node, "clrnormal", pItem->GetItemNormalColor()));
+        pItem->SetItemHoverColor(ParseColor(node, "clrhover", pItem->GetItemHoverColor()));
+        pItem->SetItemSelectColor(ParseColor(node, "clrselect", pItem->GetItemSelectColor()));
+        pItem->SetTextNormalColor(ParseColor(node, "clrtextnormal", pItem->GetTextNormalColor()));
+        pItem->SetTextHoverColor(ParseColor(node, "clrtexthover", pItem->GetTextHoverColor()));
+        pItem->SetTextSelectColor(ParseColor(node, "clrtextselect", pItem->GetTextSelectColor()));
+        pItem->SetSelFrameColor(ParseColor(node, "clrselframe", pItem->GetSelFrameColor()));
+    };
+    for (pugi::xml_node top : section.children("section")) {
+        CTreeListItem* pTop = MV_NEW(CTreeListItem);
+        fill(pTop, top, 40);
+        pTop->SetParent(&m_rootItem);
+        for (pugi::xml_node child : top.children("section")) {
+            CTreeListItem* pChild = MV_NEW(CTreeListItem);
+            fill(pChild, child, 30);
+            pChild->SetParent(pTop);
+        }
+    }
+    m_strUnreadFile.Empty();
+    if (GetSafeHwnd())
+        Invalidate(FALSE);
+    return 1;
+}
+
+int CTreeListCtrl::GetItemMaxWidth() const
+{
+    if (!GetSafeHwnd())
+        return 0;
+    CRect rc;
+    GetClientRect(&rc);
+    return rc.Width();
+}
+
+void CTreeListCtrl::MoveItemUp(CTreeListItem* pItem)
+{
+    if (!pItem || !pItem->GetParent())
+        return;
+    VqArray<CTreeListItem*>& arrSiblings = pItem->GetParent()->GetChildEdit();
+    const int index = arrSiblings.find(pItem);
+    if (index <= 0)
+        return;
+    arrSiblings.swap(index, index - 1);
+    if (GetSafeHwnd())
+        Invalidate(FALSE);
+}
+
+void CTreeListCtrl::MoveItemDown(CTreeListItem* pItem)
+{
+    if (!pItem || !pItem->GetParent())
+        return;
+    VqArray<CTreeListItem*>& arrSiblings = pItem->GetParent()->GetChildEdit();
+    const int index = arrSiblings.find(pItem);
+    if (index < 0 || index + 1 >= arrSiblings.length())
+        return;
+    arrSiblings.swap(index, index + 1);
+    if (GetSafeHwnd())
+        Invalidate(FALSE);
+}
+
+CTreeListItem* CTreeListCtrl::GetTreeNodeByData(int nData)
+{
+    VqArray<CTreeListItem*> arrAll(0, 8);
+    m_rootItem.GetChilds(arrAll, 1);
+    for (int i = 0; i < arrAll.length(); ++i)
+        if (arrAll[i]->GetData() == nData)
+            return arrAll[i];
+    return nullptr;
+}
+
+void CTreeListCtrl::SelectByData(int nData)
+{
+    CTreeListItem* pItem = GetTreeNodeByData(nData);
+    if (!pItem)
+        return;
+    if (m_pHoverItem)
+        m_pHoverItem->SetHover(0);
+    m_pHoverItem = nullptr;
+    if (m_pSelItem)
+        m_pSelItem->SetExpan(0);
+    m_pSelItem = pItem;
+    pItem->SetExpan(1);
+    for (CTreeListItem* pParent = pItem->GetParent(); pParent && pParent != &m_rootItem;
+         pParent = pParent->GetParent()) {
+        pParent->SetExpan(1);
+        if (GetSafeHwnd())
+            RedrawWindow();
+    }
+    if (GetSafeHwnd())
+        Invalidate(FALSE);
+}
+
+void CTreeListCtrl::AppendVisible(CTreeListItem* pItem, VqArray<CTreeListItem*>& arrItems)
+{
+    VqArray<CTreeListItem*>& arrChilds = pItem->GetChildEdit();
+    for (int i = 0; i < arrChilds.length(); ++i) {
+        CTreeListItem* pChild = arrChilds[i];
+        arrItems.append(pChild);
+        if (pChild->IsExpan() && pChild->HasChildItems())
+            AppendVisible(pChild, arrItems);
+    }
+}
+
+void CTreeListCtrl::RebuildDrawItems()
+{
+    m_arrDrawItems.setLogicalLength(0);
+    AppendVisible(&m_rootItem, m_arrDrawItems);
+}
+
+int CTreeListCtrl::GetViewHeight() const
+{
+    if (!GetSafeHwnd())
+        return 0;
+    CRect rc;
+    GetClientRect(&rc);
+    return rc.Height();
+}
+
+int CTreeListCtrl::GetContentHeight() const
+{
+    int nSum = 0;
+    for (int i = 0; i < m_arrDrawItems.length(); ++i)
+        nSum += m_arrDrawItems[i]->GetItemHeight();
+    return std::max(GetViewHeight(), nSum);
+}
+
+int CTreeListCtrl::GetScrollWidth() const
+{
+    if (!m_wndScroll.GetSafeHwnd() || !m_wndScroll.IsWindowVisible())
+        return 0;
+    CRect rc;
+    m_wndScroll.GetWindowRect(&rc);
+    return rc.Width();
+}
+
+CTreeListItem* CTreeListCtrl::HitTest(const CPoint& point) const
+{
+    const int y = point.y - m_nOffset;
+    const int nWidth = GetItemMaxWidth();
+    int nTop = 0;
+    for (int i = 0; i < m_arrDrawItems.length(); ++i) {
+        CTreeListItem* pItem = m_arrDrawItems[i];
+        const int nHeight = pItem->GetItemHeight();
+        if (nTop <= y && y <= nTop + nHeight) {
+            const int nIndent = pItem->GetItemIndent();
+            return nIndent <= point.x && point.x <= nWidth - nIndent ? pItem : nullptr;
+        }
+        nTop += nHeight;
+    }
+    return nullptr;
+}
+
+CRect CTreeListCtrl::GetItemRect(const CTreeListItem* pItem) const
+{
+    const int nWidth = GetItemMaxWidth() - GetScrollWidth();
+    int nTop = m_nOffset;
+    for (int i = 0; i < m_arrDrawItems.length(); ++i) {
+        const int nHeight = m_arrDrawItems[i]->GetItemHeight();
+        if (m_arrDrawItems[i] == pItem)
+            return CRect(0, nTop, nWidth, nTop + nHeight);
+        nTop += nHeight;
+    }
+    return CRect();
+}
+
+void CTreeListCtrl::Notify(UINT nCode, CTreeListItem* pItem)
+{
+    CWnd* pParent = GetParent();
+    if (!pParent || !pItem)
+        return;
+    m_nmInfo.hdr.hwndFrom = GetSafeHwnd();
+    m_nmInfo.hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID());
+    m_nmInfo.hdr.code = nCode;
+    m_nmInfo.nData = pItem->GetData();
+    m_nmInfo.strCmdLine = pItem->GetCmdLine();
+    m_nmInfo.pItem = pItem;
+    pParent->SendMessage(WM_NOTIFY, static_cast<WPARAM>(GetDlgCtrlID()), reinterpret_cast<LPARAM>(&m_nmInfo));
+}
+
+void CTreeListCtrl::DoUpdateUIFun_Expand2(ExpandBlock* pBlock, std::shared_ptr<std::atomic<bool>> cancelled)
+{
+    // The worker only posts: every step runs on the UI thread, which drops the steps of a dead window.
+    if (pBlock && pBlock->hWnd && pBlock->pItem) {
+        const LPARAM item = reinterpret_cast<LPARAM>(pBlock->pItem);
+        ::PostMessage(pBlock->hWnd, WM_TREELIST_EXPAND_PREPARE, 0, item);
+        for (int nPercent = 10; nPercent <= 100 && !*cancelled; nPercent += 10) {
+            ::PostMessage(pBlock->hWnd, WM_TREELIST_EXPAND_STEP, 0, nPercent);
+            ::Sleep(15);
+        }
+        if (!*cancelled)
+            ::PostMessage(pBlock->hWnd, WM_TREELIST_EXPAND_END, 0, item);
+    }
+    MvDelete(pBlock);
+}
+
+void CTreeListCtrl::StartExpand(CTreeListItem* pItem)
+{
+    StopExpand();
+    m_bBusy = 1;
+    m_pExpandItem = pItem;
+    m_cancelled = std::make_shared<std::atomic<bool>>(false);
+    ExpandBlock* pBlock = MV_NEW(ExpandBlock, ExpandBlock{GetSafeHwnd(), pItem});
+    m_worker = std::thread(&CTreeListCtrl::DoUpdateUIFun_Expand2, pBlock, m_cancelled);
+}
+
+void CTreeListCtrl::StopExpand()
+{
+    if (m_cancelled)
+        *m_cancelled = true;
+    if (m_worker.joinable())
+        m_worker.join();
+    m_cancelled.reset();
+    m_pExpandItem = nullptr;
+    m_bBusy = 0;
+}
+
+void CTreeListCtrl::OnExpandPrepare(CTreeListItem* pItem)
+{
+    if (!pItem || pItem != m_pExpandItem)
+        return;
+    const int index = m_arrDrawItems.find(pItem);
+    int nAbove = 0;
+    for (int i = 0; i <= index; ++i)
+        nAbove += m_arrDrawItems[i]->GetItemHeight();
+    VqArray<CTreeListItem*> arrShown(0, 8);
+    AppendVisible(pItem, arrShown);
+    int nShown = 0;
+    for (int i = 0; i < arrShown.length(); ++i)
+        nShown += arrShown[i]->GetItemHeight();
+    m_nHeightAbove = pItem->IsExpan() ? nAbove + nShown : nAbove;
+    m_nHeightChange = pItem->IsExpan() ? -nShown : nShown;
+    m_bBusy = 1;
+}
+
+void CTreeListCtrl::OnExpandEnd(CTreeListItem* pItem)
+{
+    if (!pItem || pItem != m_pExpandItem)
+        return;
+    pItem->SetExpan(pItem->IsExpan() ? 0 : 1);
+    RebuildDrawItems();
+    if (m_pHoverItem)
+        m_pHoverItem->SetHover(0);
+    m_pHoverItem = nullptr;
+    ClampOffset();
+    UpdateScrollPos(1);
+    m_pExpandItem = nullptr;
+    if (m_worker.joinable())
+        m_worker.join();
+    m_cancelled.reset();
+    m_bBusy = 0;
+    Invalidate(FALSE);
+}
+
+void CTreeListCtrl::ClampOffset()
+{
+    const int nContent = GetContentHeight();
+    const int nView = GetViewHeight();
+    if (nContent + m_nOffset <= nView)
+        m_nOffset = nView - nContent;
+    m_nOffset = std::min(m_nOffset, 0);
+}
+
+void CTreeListCtrl::UpdateScrollPos(int nMinRange)
+{
+    const int nRange = GetContentHeight() - GetViewHeight();
+    if (!m_wndScroll.GetSafeHwnd() || !m_wndScroll.IsWindowVisible() || nRange < nMinRange)
+        return;
+    m_wndScroll.SetScrollSize(GetContentHeight(), GetViewHeight());
+    m_wndScroll.SetPos(static_cast<int>(-static_cast<double>(m_nOffset) / nRange * 100));
+}
+
+void CTreeListCtrl::OnScrollPos(int nPos)
+{
+    if (m_bBusy || nPos < 0 || nPos > 100)
+        return;
+    m_nOffset = static_cast<int>((GetViewHeight() - GetContentHeight()) * nPos / 100.0);
+    Invalidate(FALSE);
+}
+
+LRESULT CTreeListCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_TREELIST_EXPAND_PREPARE:
+        OnExpandPrepare(reinterpret_cast<CTreeListItem*>(lParam));
+        return 0;
+    case WM_TREELIST_EXPAND_STEP:
+        if (m_bBusy)
+            Invalidate(FALSE);
+        return 0;
+    case WM_TREELIST_EXPAND_END:
+        OnExpandEnd(reinterpret_cast<CTreeListItem*>(lParam));
+        return 0;
+    case WM_TREELIST_SCROLLPOS:
+        OnScrollPos(static_cast<int>(lParam));
+        return 0;
+    case WM_DESTROY:
+        // Nothing the worker posts may arrive for a window that is going away.
+        StopExpand();
+        break;
+    default:
+        break;
+    }
+    return CStatic::WindowProc(message, wParam, lParam);
+}
+
+BOOL CTreeListCtrl::OnEraseBkgnd(CDC*)
+{
+    return TRUE;
+}
+
+void CTreeListCtrl::OnPaint()
+{
+    CPaintDC dc(this);
+    RebuildDrawItems();
+    CRect rc;
+    GetClientRect(&rc);
+    const CRect rcScroll(rc.Width() - m_nScrollWidth - 2, 0, rc.Width() - 2, rc.Height());
+    if (!m_wndScroll.GetSafeHwnd()) {
+        m_wndScroll.Create(rcScroll, this);
+    } else {
+        CRect rcNow;
+        m_wndScroll.GetWindowRect(&rcNow);
+        ScreenToClient(&rcNow);
+        if (rcNow != rcScroll)
+            m_wndScroll.MoveWindow(&rcScroll);
+    }
+    const int nView = rc.Height();
+    const int nContent = GetContentHeight();
+    m_wndScroll.SetScrollSize(nContent, nView);
+    const int nScrollWidth = GetScrollWidth();
+    const int nRowWidth = rc.Width() - nScrollWidth;
+    if (rc.Width() <= 0 || nView <= 0)
+        return;
+    // Only the rows inside the view are drawn, into a buffer of the view's size, so a paint costs the same
+    // however long the list is.
+    if (!m_memDC.HasInit() || m_memDC.GetBmpWidth() != rc.Width() || m_memDC.GetBmpHeight() != nView)
+        m_memDC.CreateCompatibleDC(&dc, rc.Width(), nView);
+    CDC* pMem = m_memDC.GetDC();
+    if (!pMem)
+        return;
+    m_memDC.FillBkGround(m_clrBack);
+    int nTop = m_nOffset;
+    for (int i = 0; i < m_arrDrawItems.length() && nTop < nView; ++i) {
+        CTreeListItem* pItem = m_arrDrawItems[i];
+        const int nHeight = pItem->GetItemHeight();
+        if (nTop + nHeight > 0)
+            pItem->DrawItem(pMem, CRect(0, nTop, nRowWidth, nTop + nHeight));
+        nTop += nHeight;
+    }
+    m_memDC.BitBltTo(&dc, 0, 0, rc.Width() - nScrollWidth - 2, nView, 0, 0);
+}
+
+void CTreeListCtrl::OnSize(UINT nType, int cx, int cy)
+{
+    CStatic::OnSize(nType, cx, cy);
+    Invalidate(FALSE);
+}
+
+void CTreeListCtrl::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    CTreeListItem* pItem = GetParent() && !m_bBusy ? HitTest(point) : nullptr;
+    if (pItem) {
+        if (pItem->HasChildItems()) {
+            StartExpand(pItem);
+        } else {
+            if (m_pSelItem)
+                m_pSelItem->SetExpan(0);
+            m_pSelItem = pItem;
+            pItem->SetExpan(1);
+        }
+        Notify(TREELIST_NM_LCLICK, pItem);
+        Invalidate(FALSE);
+    }
+    m_bLButtonDown = 1;
+}
+
+void CTreeListCtrl::OnLButtonUp(UINT nFlags, CPoint point)
+{
+    m_bLButtonDown = 0;
+}
+
+void CTreeListCtrl::OnRButtonDown(UINT nFlags, CPoint point)
+{
+    if (!GetParent() || m_bBusy)
+        return;
+    if (CTreeListItem* pItem = HitTest(point))
+        Notify(TREELIST_NM_RCLICK, pItem);
+}
+
+void CTreeListCtrl::OnMouseMove(UINT nFlags, CPoint point)
+{
+    SetFocus();
+    if (m_bBusy || m_bLButtonDown)
+        return;
+    if (!m_bTracking) {
+        TRACKMOUSEEVENT tme;
+        tme.dwFlags = TME_LEAVE;
+        tme.hwndTrack = GetSafeHwnd();
+        tme.dwHoverTime = 1;
+        m_bTracking = ::TrackMouseEvent(&tme);
+    }
+    CTreeListItem* pItem = HitTest(point);
+    if (pItem == m_pHoverItem)
+        return;
+    if (m_pHoverItem)
+        m_pHoverItem->SetHover(0);
+    m_pHoverItem = pItem;
+    if (pItem)
+        pItem->SetHover(1);
+    Invalidate(FALSE);
+}
+
+void CTreeListCtrl::OnMouseLeave()
+{
+    m_bTracking = 0;
+    for (int i = 0; i < m_arrDrawItems.length(); ++i)
+        m_arrDrawItems[i]->SetHover(0);
+    m_pHoverItem = nullptr;
+    Invalidate(FALSE);
+}
+
+BOOL CTreeListCtrl::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt)
+{
+    if (m_bBusy || m_bLButtonDown)
+        return TRUE;
+    m_nOffset += zDelta > 0 ? 30 : -30;
+    ClampOffset();
+    Invalidate(FALSE);
+    UpdateScrollPos(1);
+    return TRUE;
+}

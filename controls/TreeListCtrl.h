@@ -1,0 +1,112 @@
+#pragma once
+// The owner-drawn, double-buffered tree list: rows of CTreeListItem with hover and selection, an
+// expand/collapse sequence driven by a worker, wheel scrolling, its own scroll bar and an image cache.
+
+#include "controls/TreeListItem.h"
+#include "controls/TreeListScroll.h"
+
+#include <atomic>
+#include <map>
+#include <memory>
+#include <thread>
+
+#define TREELIST_NM_LCLICK 0x1105
+#define TREELIST_NM_RCLICK 0x1106
+#define WM_TREELIST_EXPAND_PREPARE 0xD1E
+#define WM_TREELIST_EXPAND_STEP 0xD1F
+#define WM_TREELIST_EXPAND_END 0xD20
+
+class CTreeListCtrl : public CStatic
+{
+public:
+    CTreeListCtrl();
+    ~CTreeListCtrl() override;
+
+    CTreeListItem* Root() { return &m_rootItem; }
+    void SetBkColor(COLORREF clr) { m_clrBack = clr; }
+    COLORREF GetBkColor() const { return m_clrBack; }
+    // The cached image of the file, loaded on first use; null when the file does not exist.
+    Gdiplus::Image* GetImagePtr(const CString& strPath);
+    void ClearImagePtr();
+    void ReleaseItems();
+    // The user drawer page file: UTF-16LE without a byte-order mark. A file this control could not read
+    // is not replaced by an empty page.
+    void Save2XML(const CString& strPath);
+    // Adds the entries of a user drawer page file under the root; images are looked up under the folder.
+    // 1 read, 0 no file or an empty one, -1 unreadable (the user is told which file).
+    int ReadXML(const CString& strPath, const CString& strImageFolder);
+    int GetItemMaxWidth() const;
+    void MoveItemUp(CTreeListItem* pItem);
+    void MoveItemDown(CTreeListItem* pItem);
+    CTreeListItem* GetTreeNodeByData(int nData);
+    void SelectByData(int nData);
+
+    // What the paint shows: the visible items in pre-order and where they are.
+    const VqArray<CTreeListItem*>& GetDrawItems() const { return m_arrDrawItems; }
+    CTreeListItem* HitTest(const CPoint& point) const;
+    CRect GetItemRect(const CTreeListItem* pItem) const;
+    int GetOffset() const { return m_nOffset; }
+    int IsBusy() const { return m_bBusy; }
+    CTreeListItem* GetSelectItem() const { return m_pSelItem; }
+    CTreeListItem* GetHoverItem() const { return m_pHoverItem; }
+    CTreeListScroll& GetScroll() { return m_wndScroll; }
+    int GetContentHeight() const;
+    int GetViewHeight() const;
+    // Rebuilds the visible items from the tree.
+    void RebuildDrawItems();
+
+protected:
+    void PreSubclassWindow() override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void OnPaint() override;
+    BOOL OnEraseBkgnd(CDC* pDC) override;
+    void OnSize(UINT nType, int cx, int cy) override;
+    void OnLButtonDown(UINT nFlags, CPoint point) override;
+    void OnLButtonUp(UINT nFlags, CPoint point) override;
+    void OnRButtonDown(UINT nFlags, CPoint point) override;
+    void OnMouseMove(UINT nFlags, CPoint point) override;
+    void OnMouseLeave() override;
+    BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) override;
+
+private:
+    struct ExpandBlock
+    {
+        HWND hWnd;
+        CTreeListItem* pItem;
+    };
+    static void DoUpdateUIFun_Expand2(ExpandBlock* pBlock, std::shared_ptr<std::atomic<bool>> cancelled);
+
+    void Notify(UINT nCode, CTreeListItem* pItem);
+    void StartExpand(CTreeListItem* pItem);
+    void StopExpand();
+    void OnExpandPrepare(CTreeListItem* pItem);
+    void OnExpandEnd(CTreeListItem* pItem);
+    void OnScrollPos(int nPos);
+    void ClampOffset();
+    void UpdateScrollPos(int nMinRange);
+    int GetScrollWidth() const;
+    static void AppendVisible(CTreeListItem* pItem, VqArray<CTreeListItem*>& arrItems);
+
+    int m_bBusy = 0;
+    int m_nOffset = 0;
+    CTreeListItem* m_pHoverItem = nullptr;
+    CTreeListItem* m_pSelItem = nullptr;
+    int m_bLButtonDown = 0;
+    int m_bTracking = 0;
+    int m_nHeightAbove = 0;
+    int m_nHeightChange = 0;
+    int m_nScrollWidth = 13;
+    CTreeListScroll m_wndScroll;
+    TREEITEM_NMINFO m_nmInfo;
+    CTreeListItem m_rootItem;
+    COLORREF m_clrBack = 0xFFFFFF;
+    VqArray<CTreeListItem*> m_arrDrawItems;
+    std::map<CString, Gdiplus::Image*> m_mapImages;
+    CVqMemDC m_memDC;
+    // The expand/collapse in progress: its item, the worker and the flag that stops it early.
+    CTreeListItem* m_pExpandItem = nullptr;
+    std::thread m_worker;
+    std::shared_ptr<std::atomic<bool>> m_cancelled;
+    // A page file that could not be read while the tree stays empty.
+    CString m_strUnreadFile;
+};

@@ -1,0 +1,231 @@
+#include "controls/TreeListItem.h"
+
+#include "core/Startup.h"
+#include "maker/base/VQMemoryManager.h"
+#include "maker/base/VQSession_Lock.h"
+
+#include <cmath>
+
+CTreeListItem::CTreeListItem() : m_arrChilds(0, 8) {}
+
+void CTreeListItem::SetParent(CTreeListItem* pParent)
+{
+    if (m_pParent)
+        m_pParent->RemoveChildNode(this);
+    m_pParent = pParent;
+    if (m_pParent)
+        m_pParent->AppendChildNode(this);
+}
+
+void CTreeListItem::AppendChildNode(CTreeListItem* pChild)
+{
+    if (!pChild || m_arrChilds.find(pChild) >= 0)
+        return;
+    pChild->m_nIndent = m_nIndent + 12;
+    m_arrChilds.append(pChild);
+}
+
+void CTreeListItem::RemoveChildNode(CTreeListItem* pChild)
+{
+    const int index = m_arrChilds.find(pChild);
+    if (index >= 0)
+        m_arrChilds.removeAt(index);
+}
+
+void CTreeListItem::GetChilds(VqArray<CTreeListItem*>& arrChilds, int bRecursive) const
+{
+    const int first = arrChilds.length();
+    arrChilds.append(m_arrChilds);
+    if (!bRecursive)
+        return;
+    // The array grows while it is walked: each item's children follow all items of its generation.
+    for (int i = first; i < arrChilds.length(); ++i)
+        arrChilds.append(arrChilds[i]->m_arrChilds);
+}
+
+void CTreeListItem::GetSiblingItems(VqArray<CTreeListItem*>& arrSiblings) const
+{
+    if (!m_pParent)
+        return;
+    for (int i = 0; i < m_pParent->m_arrChilds.length(); ++i)
+        if (m_pParent->m_arrChilds[i] != this)
+            arrSiblings.append(m_pParent->m_arrChilds[i]);
+}
+
+CTreeListItem* CTreeListItem::GetNextSiblingItem() const
+{
+    if (!m_pParent)
+        return nullptr;
+    const int index = m_pParent->m_arrChilds.find(const_cast<CTreeListItem*>(this));
+    if (index < 0 || index + 1 >= m_pParent->m_arrChilds.length())
+        return nullptr;
+    return m_pParent->m_arrChilds[index + 1];
+}
+
+CTreeListItem* CTreeListItem::clone() const
+{
+    CTreeListItem* pCopy = MV_NEW(CTreeListItem);
+    pCopy->m_nData = m_nData;
+    pCopy->m_nExData = m_nExData;
+    pCopy->m_strCmdLine = m_strCmdLine;
+    pCopy->m_bTag = m_bTag;
+    pCopy->m_nIndent = m_nIndent;
+    pCopy->m_nItemHeight = m_nItemHeight;
+    pCopy->m_nImageSize = m_nImageSize;
+    pCopy->m_strText = m_strText;
+    pCopy->m_pImage = m_pImage;
+    pCopy->m_strImageFilePath = m_strImageFilePath;
+    pCopy->m_clrItemNormal = m_clrItemNormal;
+    pCopy->m_clrItemHover = m_clrItemHover;
+    pCopy->m_clrItemSelect = m_clrItemSelect;
+    pCopy->m_clrTextNormal = m_clrTextNormal;
+    pCopy->m_clrTextHover = m_clrTextHover;
+    pCopy->m_clrTextSelect = m_clrTextSelect;
+    for (int i = 0; i < m_arrChilds.length(); ++i)
+        m_arrChilds[i]->clone()->SetParent(pCopy);
+    return pCopy;
+}
+
+void CTreeListItem::ReleaseChilds()
+{
+    vqcommon::CVQSession_Lock lock(GetMorvaneCriticalSection());
+    VqArray<CTreeListItem*> arrAll(0, 8);
+    GetChilds(arrAll, 1);
+    m_arrChilds.setLogicalLength(0);
+    for (int i = 0; i < arrAll.length(); ++i) {
+        CTreeListItem* pItem = arrAll[i];
+        // The flat list frees the grandchildren; their parents must not reach them any more.
+        pItem->m_arrChilds.setLogicalLength(0);
+        MvDelete(pItem);
+    }
+}
+
+CString CTreeListItem::EscapeXML(const CString& strText)
+{
+    CString strOut;
+    for (int i = 0; i < strText.GetLength(); ++i) {
+        switch (const wchar_t ch = strText[i]) {
+        case L'&':
+            strOut += L"&amp;";
+            break;
+        case L'<':
+            strOut += L"&lt;";
+            break;
+        case L'>':
+            strOut += L"&gt;";
+            break;
+        case L'"':
+            strOut += L"&quot;";
+            break;
+        case L'\'':
+            strOut += L"&apos;";
+            break;
+        default:
+            strOut.AppendChar(ch);
+        }
+    }
+    return strOut;
+}
+
+CString CTreeListItem::ColorText(COLORREF clr)
+{
+    CString strText;
+    strText.Format(L"%d,%d,%d", GetRValue(clr), GetGValue(clr), GetBValue(clr));
+    return strText;
+}
+
+void CTreeListItem::BuildXML(CString& strXML) const
+{
+    CString strData, strExData, strHeight;
+    strData.Format(L"%d", m_nData);
+    strExData.Format(L"%d", m_nExData);
+    strHeight.Format(L"%d", m_nItemHeight);
+    CString strElement;
+    strElement.Format(L"<section Name=\"%s\" ComType=\"%s\" Image=\"%s\" Command=\"%s\" CheckGj=\"%s\" height=\"%s\" "
+                      L"clrnormal=\"%s\" clrhover=\"%s\" clrselect=\"%s\" clrtextnormal=\"%s\" clrtexthover=\"%s\" "
+                      L"clrtextselect=\"%s\" clrselframe=\"%s\"",
+                      EscapeXML(m_strText).GetString(), strData.GetString(),
+                      EscapeXML(m_strImageFilePath).GetString(), EscapeXML(m_strCmdLine).GetString(),
+                      strExData.GetString(), strHeight.GetString(), ColorText(m_clrItemNormal).GetString(),
+                      ColorText(m_clrItemHover).GetString(), ColorText(m_clrItemSelect).GetString(),
+                      ColorText(m_clrTextNormal).GetString(), ColorText(m_clrTextHover).GetString(),
+                      ColorText(m_clrTextSelect).GetString(), ColorText(m_clrSelFrame).GetString());
+    strXML += strElement;
+    if (m_arrChilds.length() == 0) {
+        strXML += L" /> \r\n";
+        return;
+    }
+    strXML += L" > \r\n";
+    for (int i = 0; i < m_arrChilds.length(); ++i)
+        m_arrChilds[i]->BuildXML(strXML);
+    strXML += L"</section>\r\n";
+}
+
+void CTreeListItem::DrawItem(CDC* pDC, const CRect& rect) const
+{
+    if (!pDC || rect.Width() <= 0 || rect.Height() <= 0)
+        return;
+    {
+        // The background goes through an opaque 32-bit row image so the row is drawn in one transfer.
+        COLORREF clrBack = m_clrItemNormal;
+        if (m_bHover)
+            clrBack = m_clrItemHover;
+        else if (m_bExpan)
+            clrBack = m_clrItemSelect;
+        Gdiplus::Bitmap row(rect.Width(), rect.Height(), Gdiplus::PixelFormat32bppARGB);
+        Gdiplus::Graphics rowGraphics(&row);
+        rowGraphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+        Gdiplus::SolidBrush brush(Gdiplus::Color(255, GetRValue(clrBack), GetGValue(clrBack), GetBValue(clrBack)));
+        rowGraphics.FillRectangle(&brush, 0, 0, rect.Width(), rect.Height());
+        Gdiplus::Graphics graphics(pDC->GetSafeHdc());
+        graphics.SetInterpolationMode(Gdiplus::InterpolationModeHighQualityBicubic);
+        graphics.DrawImage(&row, rect.left, rect.top, rect.Width(), rect.Height());
+    }
+    CRect rcContent = rect;
+    rcContent.left = m_nIndent;
+
+    if (m_arrChilds.length() > 0 && m_bTag) {
+        const COLORREF clrMark = m_bHover ? m_clrTextHover : m_clrTextNormal;
+        Gdiplus::Graphics graphics(pDC->GetSafeHdc());
+        graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+        Gdiplus::Pen pen(Gdiplus::Color(0x80, GetRValue(clrMark), GetGValue(clrMark), GetBValue(clrMark)), 1.0f);
+        const int x = rcContent.right - 24;
+        const int y = rcContent.top + (rcContent.Height() - 9) / 2;
+        if (m_bExpan) {
+            graphics.DrawLine(&pen, x + 4, y + 8, x + 0, y + 4);
+            graphics.DrawLine(&pen, x + 4, y + 8, x + 8, y + 4);
+        } else {
+            graphics.DrawLine(&pen, x + 8, y + 4, x + 4, y + 0);
+            graphics.DrawLine(&pen, x + 8, y + 4, x + 4, y + 8);
+        }
+    }
+
+    if (m_pImage) {
+        Gdiplus::Graphics graphics(pDC->GetSafeHdc());
+        graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+        graphics.SetInterpolationMode(Gdiplus::InterpolationModeHighQualityBicubic);
+        graphics.DrawImage(m_pImage, rcContent.left + 15, rcContent.top + (rcContent.Height() - m_nImageSize) / 2,
+                           m_nImageSize, m_nImageSize);
+    }
+
+    if (!m_strText.IsEmpty()) {
+        const COLORREF clrOldText = pDC->SetTextColor(m_bHover ? m_clrTextHover : m_clrTextNormal);
+        const int nOldMode = pDC->SetBkMode(TRANSPARENT);
+        const CSize size = pDC->GetTextExtent(m_strText);
+        const int x = rcContent.left + m_nImageSize + 20;
+        const int y = static_cast<int>(rcContent.top + rcContent.Height() / 2.0 - size.cy / 2.0);
+        pDC->TextOut(x, y, m_strText);
+        pDC->SetTextColor(clrOldText);
+        pDC->SetBkMode(nOldMode);
+    }
+
+    if (m_bExpan) {
+        CPen pen(PS_SOLID, 1, m_clrSelFrame);
+        CPen* pOldPen = pDC->SelectObject(&pen);
+        pDC->MoveTo(rect.left, rect.top);
+        pDC->LineTo(rect.right, rect.top);
+        pDC->MoveTo(rect.left, rect.bottom - 1);
+        pDC->LineTo(rect.right, rect.bottom - 1);
+        pDC->SelectObject(pOldPen);
+    }
+}

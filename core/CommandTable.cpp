@@ -1,0 +1,270 @@
+#include "core/CommandTable.h"
+
+#include "core/CommandGuard.h"
+#include "core/Startup.h"
+#include "win32/Windows.h"
+
+#include "arx/AcEdCommandStack.h"
+#include "arx/Aced.h"
+#include "maker/log/VQError.h"
+
+#include <string_view>
+
+namespace {
+
+template <CommandName Name, CommandBody Body = &NotBuiltBody<Name>>
+constexpr CommandRow Guarded(const wchar_t* group, int flags)
+{
+    return {group, Name.text, flags, CommandEntryKind::Guarded, &GuardedEntry<Name, Body>};
+}
+
+// A second name for another command's handler: both names run the very same entry.
+template <CommandName Name, CommandName Target>
+constexpr CommandRow Alias(const wchar_t* group, int flags)
+{
+    return {group, Name.text, flags, CommandEntryKind::Guarded, &GuardedEntry<Target, &NotBuiltBody<Target>>};
+}
+
+template <CommandName Name, CommandBody Body = &NotBuiltBody<Name>>
+constexpr CommandRow Bare(const wchar_t* group, int flags)
+{
+    return {group, Name.text, flags, CommandEntryKind::Bare, &BareEntry<Name, Body>};
+}
+
+constexpr CommandRow Direct(const wchar_t* group, const wchar_t* name, int flags, CommandHandler handler)
+{
+    return {group, name, flags, CommandEntryKind::Direct, handler};
+}
+
+// The welcome commands give the update notice before the project start-up.
+template <CommandName Name> bool WelcomeBody()
+{
+    NotifySoftUpdate();
+    return NotBuiltBody<Name>();
+}
+
+// One row per registration, in registration order.
+const CommandRow kCommandTable[] = {
+    Direct(L"VQ", L"DOCKRESET", kTransparentPickSet, &DockReset),
+    Guarded<L"RESETCOMPONENTINFO_COMPONENTBAR">(L"DVO", kSession),
+    Guarded<L"WQvqgjt">(L"DVO", kTransparentPickSet),
+    Guarded<L"VqToolBar">(L"DVO", kTransparentPickSet),
+    Guarded<L"TESTCMD">(L"DVO", kPickSetRedraw),
+    Guarded<L"VQGJXSKZ">(L"DVO", kTransparentPickSet),
+    Guarded<L"TESTGJPARM">(L"DVO", kTransparentPickSet),
+    Guarded<L"TESTSELGJPARM">(L"DVO", kTransparentPickSet),
+    Guarded<L"TESTGJQd">(L"DVO", kTransparentPickSet),
+    Guarded<L"TESTGJDe">(L"DVO", kTransparentPickSet),
+    Guarded<L"TESTGJJM">(L"DVO", kTransparentPickSet),
+    Guarded<L"TESTGJQDDE">(L"DVO", kTransparentPickSet),
+    Guarded<L"TESTGJVectorParm">(L"DVO", kTransparentPickSet),
+    Guarded<L"VQFLOORCHANGE">(L"DVO", kSession),
+    Guarded<L"REFRESHCOMTYPE2">(L"DVO", kTransparentPickSet),
+    Guarded<L"REFRESHPROJECT">(L"DVO", kSession),
+    Bare<L"VQNEWPROJECT">(L"DVO", kSession),
+    Bare<L"VQOPENPROJECT">(L"DVO", kSession),
+    Bare<L"VQSAVEASPROJECT">(L"DVO", kTransparentPickSet),
+    Guarded<L"VQARCHIVEPROJECT">(L"DVO", kTransparentPickSet),
+    Bare<L"VQSAVEPROJECT">(L"DVO", kTransparentPickSet),
+    Guarded<L"VQPROJECTPWD">(L"DVO", kTransparentPickSet),
+    Guarded<L"VQ_JISUANQI">(L"DVO", kTransparentPickSet),
+    Guarded<L"VQGLC_CCBZ">(L"DVO", kTransparentPickSet),
+    Guarded<L"VQZDBCSZ">(L"DVO", kTransparentPickSet),
+    Guarded<L"VQLCFZ">(L"DVO", kSession),
+    Guarded<L"CLEARCOMPONENTS">(L"WQ", kTransparentPickSet),
+    Guarded<L"EMPTYCOM">(L"WQ", kTransparentPickSet),
+    Guarded<L"VQGCBZSM">(L"DVO", kSession),
+    Guarded<L"VQSHOW_YCZDC">(L"DVO", kTransparentPickSet),
+    Guarded<L"VQSHOW_DKZDC">(L"DVO", kTransparentPickSet),
+    Guarded<L"VQ_SHOWCONTORL_SXDQGJ">(L"DVO", kTransparentPickSet),
+    Guarded<L"VQ_SHOWCONTORL_XSXGGJ">(L"DVO", kTransparentPickSet),
+    Guarded<L"VQ_SHOWCONTORL_XSSYGJ">(L"DVO", kTransparentPickSet),
+    Guarded<L"VQ_SSAVEMBDLG">(L"DVO", kTransparentPickSet),
+    Guarded<L"FDXSKG">(L"VQ", kTransparentPickSet),
+    Guarded<L"VQGJ_XSSZ">(L"VQ", kTransparentPickSet),
+    Guarded<L"WQUNITEPROJECT">(L"WQ", kTransparentPickSet),
+    Guarded<L"WQzzjsjg">(L"VQ", kTransparentPickSet),
+    Guarded<L"VQ_SELALLFLOOR">(L"DVO", kTransparentPickSet),
+    Guarded<L"VQGJ_SHOWGJ">(L"DVO", kTransparentPickSet),
+    Guarded<L"VQ_ZRCADJM">(L"DVO", kTransparentPickSet),
+    Guarded<L"COMPROPERTY_CHANGEVECTOR">(L"DVO", kTransparentPickSet),
+    Guarded<L"UNITPROPERTY">(L"DVO", kTransparentPickSet),
+    Guarded<L"UNITEPROPERTY">(L"DVO", kTransparentPickSet),
+    Guarded<L"VQTIP">(L"DVO", kTransparentPickSet),
+    Guarded<L"ShowControl_XZTZ">(L"DVO", kTransparentPickSet),
+    Guarded<L"VQ_RESULT_SELECTCOL">(L"DVO", kTransparentPickSet),
+    Guarded<L"VQ_SEARCHGJ">(L"WQ", kTransparentPickSet),
+    Guarded<L"ImportProject">(L"DVO", kSession),
+    Guarded<L"VQ_SimCom_ShowResult">(L"DVO", kTransparentPickSet),
+    Guarded<L"VQ_Project_OptionTab">(L"DVO", kSession),
+    Guarded<L"VQ_ZRSL_GJJM">(L"DVO", kTransparentPickSet),
+    Guarded<L"VQWelcome_Menu_SL">(L"VQ", kTransparentPickSet),
+    Guarded<L"VqQoWelcome_Menu_SL">(L"VQ", kTransparentPickSet),
+    Bare<L"VQWelcome", &WelcomeBody<L"VQWelcome">>(L"VQ", kSession),
+    Bare<L"VQQOWelcome", &WelcomeBody<L"VQQOWelcome">>(L"VQ", kSession),
+    Guarded<L"VQUpdataLog">(L"VQ", kTransparentPickSet),
+    Guarded<L"VQAbout">(L"VQ", kTransparentPickSet),
+    Guarded<L"VQTarnAbout">(L"VQ", kTransparentPickSet),
+    // The advert windows of four other products of the family.
+    Guarded<L"VQAdvert_GJ">(L"VQ", kTransparentPickSet),
+    Guarded<L"VQAdvert_AZ">(L"VQ", kTransparentPickSet),
+    Guarded<L"VQAdvert_JJ">(L"VQ", kTransparentPickSet),
+    Guarded<L"VQAdvert_SZ">(L"VQ", kTransparentPickSet),
+    Guarded<L"VQbz">(L"VQ", kTransparentPickSet),
+    Guarded<L"VQTestChangeFloor">(L"VQ", kSession),
+    Guarded<L"VQTestSaveProject">(L"VQ", kSession),
+    Guarded<L"VQ_GANJIN_XDF">(L"VQ", kSession),
+    Guarded<L"VQ_GJ_Weight">(L"VQ", kTransparentPickSet),
+    Guarded<L"VQReSetUI_SelComponent">(L"VQ", kTransparentPickSet),
+    Guarded<L"VQLiang_JZBZCtrl">(L"VQ", kTransparentPickSet),
+    Guarded<L"VQOwnCommandReg">(L"VQ", kTransparentPickSet),
+    Guarded<L"VQTestAllParmReg">(L"VQ", kTransparentPickSet),
+    Guarded<L"VQTestAllJSGZ">(L"VQ", kTransparentPickSet),
+    Guarded<L"VQAccess2VQCD">(L"VQ", kTransparentPickSet),
+    Guarded<L"VqFile2Mdb">(L"VQ", kTransparentPickSet),
+    Guarded<L"VqTraceResult">(L"VQ", kTransparentPickSet),
+    Guarded<L"VqTraceComponentResult", nullptr>(L"VQ", kTransparentPickSet),
+    Guarded<L"VQUnZipAllData">(L"VQ", kTransparentPickSet),
+    Guarded<L"VqGjShowControl">(L"VQ", kTransparentPickSet),
+    Guarded<L"UnRegSpecCommand">(L"VQ", kTransparentPickSet),
+    Guarded<L"Vq_Show_SZXSMS">(L"VQ", kTransparentPickSet),
+    Guarded<L"VqLayerColor">(L"VQ", kTransparentPickSet),
+    Guarded<L"Color3DSet">(L"VQ", kTransparentPickSet),
+    Guarded<L"testComVector">(L"VQ", kTransparentPickSet),
+    Guarded<L"VqGlobalSet_GCXX">(L"VQ", kTransparentPickSet),
+    Guarded<L"VqGlobalSet_GCTZ">(L"VQ", kTransparentPickSet),
+    Guarded<L"VqGlobalSet_SLMode">(L"VQ", kTransparentPickSet),
+    Guarded<L"VqGlobalSet_Floor">(L"VQ", kTransparentPickSet),
+    Guarded<L"VqGlobalSet_BGSet">(L"VQ", kTransparentPickSet),
+    Guarded<L"VqGlobalSet_JGTZ">(L"VQ", kTransparentPickSet),
+    Guarded<L"VqGlobalSet_DJXS">(L"VQ", kTransparentPickSet),
+    Guarded<L"VqGlobalSet_GJXX">(L"VQ", kTransparentPickSet),
+    Guarded<L"VqGlobalSet_JSGZ">(L"VQ", kTransparentPickSet),
+    Guarded<L"VqGlobalSet_JSSZ">(L"VQ", kTransparentPickSet),
+    Guarded<L"VqGlobalSet_IFRULE">(L"VQ", kTransparentPickSet),
+    Guarded<L"VqGlobalSet_FFCD">(L"VQ", kTransparentPickSet),
+    Guarded<L"VqGlobalSet_AJTMJP">(L"VQ", kTransparentPickSet),
+    Guarded<L"VqGlobalSet_CGBZGZ">(L"VQ", kTransparentPickSet),
+    Guarded<L"VqGlobalSet_WKCL">(L"VQ", kTransparentPickSet),
+    Guarded<L"VqGlobalSet_Ffsy">(L"VQ", kTransparentPickSet),
+    Guarded<L"VqGlobalSet_Gdtz">(L"VQ", kTransparentPickSet),
+    Guarded<L"VqGlobalSet_Wtdlpsz">(L"VQ", kTransparentPickSet),
+    Guarded<L"VqGlobalSet_Xfaqdj">(L"VQ", kTransparentPickSet),
+    Guarded<L"VqGlobalSet_Gdzj">(L"VQ", kTransparentPickSet),
+    Guarded<L"VqGlobalSet_Xtwh">(L"VQ", kTransparentPickSet),
+    Guarded<L"VqGlobalSet_Fghd">(L"VQ", kTransparentPickSet),
+    Guarded<L"VqGlobalSet_VqQoJssz">(L"VQ", kTransparentPickSet),
+    Guarded<L"VqGlobalSet_WXTECHARACTER">(L"VQ", kTransparentPickSet),
+    Guarded<L"VqGlobalSet_WXTEPARAM">(L"VQ", kTransparentPickSet),
+    Guarded<L"VQ_GCL_GJ_LOCK", nullptr>(L"VQ", kTransparentPickSet),
+    Guarded<L"VQ_GCL_GJ_UNLOCK", nullptr>(L"VQ", kTransparentPickSet),
+    Guarded<L"VQ_GCL_VIEW_LOCKED_GJ", nullptr>(L"VQ", kTransparentPickSet),
+    Guarded<L"VQTracecomponents">(L"VQ", kTransparentPickSet),
+    Guarded<L"vqparms">(L"VQ", kTransparentPickSet),
+    Guarded<L"vqparms_xml">(L"VQ", kTransparentPickSet),
+    Guarded<L"vqqdde">(L"VQ", kTransparentPickSet),
+    Guarded<L"vqvector">(L"VQ", kTransparentPickSet),
+    Guarded<L"vqcomid">(L"VQ", kTransparentPickSet),
+    Guarded<L"vqdjxs">(L"VQ", kTransparentPickSet),
+    Guarded<L"vqcomtype">(L"VQ", kTransparentPickSet),
+    Guarded<L"vqcompare">(L"VQ", kTransparentPickSet),
+    Guarded<L"vqcloudlogin">(L"VQ", kTransparentPickSet),
+    Guarded<L"RZKTUSERLOGIN">(L"VQ", kTransparentPickSet),
+    Guarded<L"RZKTLOGINOUT">(L"VQ", kTransparentPickSet),
+    Guarded<L"vqcloudloginV2">(L"VQ", kTransparentPickSet),
+    Guarded<L"vqcloudupload">(L"VQ", kSession),
+    Guarded<L"vqcloudopenproject">(L"VQ", kSession),
+    Guarded<L"vqcloudUploadFile">(L"VQ", kSession),
+    Guarded<L"vqcloudGetProjectList">(L"VQ", kSession),
+    Guarded<L"vqcloudusemodel">(L"VQ", kSession),
+    Guarded<L"vqcloudmainui">(L"VQ", kSession),
+    Guarded<L"vqdbtool">(L"VQ", kTransparentPickSet),
+    Guarded<L"vqopenprojectdir">(L"VQ", kTransparentPickSet),
+    Guarded<L"vqcheckcom">(L"VQ", kTransparentPickSet),
+    Guarded<L"vqqdbase">(L"VQ", kTransparentPickSet),
+    Guarded<L"VQTestAlloc">(L"VQ", kTransparentPickSet),
+    Guarded<L"VQTestFree">(L"VQ", kTransparentPickSet),
+    Guarded<L"vqreginfo">(L"vq", kPickSetRedraw),
+    Guarded<L"VQTraceVectorInfo">(L"vq", kPickSetRedraw),
+    Guarded<L"vqinputotheritem">(L"VQ", kTransparentPickSet),
+    Guarded<L"vqqddecustomize">(L"VQ", kTransparentPickSet),
+    Alias<L"Ostrel清单定额定制", L"vqqddecustomize">(L"VQ", kTransparentPickSet),
+    Guarded<L"vqfloorlevel">(L"VQ", kTransparentPickSet),
+    Guarded<L"FreshRules">(L"VQ", kTransparentPickSet),
+    Guarded<L"vqdkcentity">(L"VQ", kTransparentPickSet),
+    Guarded<L"Save2LowVersion">(L"VQ", kTransparentPickSet),
+    Guarded<L"vqreport">(L"VQ", kTransparentPickSet),
+    Guarded<L"DoInputCommandDlg">(L"VQ", kTransparentPickSet),
+    Direct(L"VQ", L"MoveAllDwg", kTransparentPickSet, &NotBuiltCommand<L"MoveAllDwg">),
+    Guarded<L"RElOADFAMILYLIB">(L"VQ", kTransparentPickSet),
+    Guarded<L"CLEARFAMILYLIBTAB">(L"VQ", kTransparentPickSet),
+};
+
+const wchar_t* const kCommandGroups[] = {L"VQ", L"DVO", L"WQ", L"vq"};
+
+} // namespace
+
+std::span<const CommandRow> GetCommandTable()
+{
+    return kCommandTable;
+}
+
+std::span<const wchar_t* const> GetCommandGroups()
+{
+    return kCommandGroups;
+}
+
+void AddCommand(const wchar_t* group, const wchar_t* globalName, const wchar_t* localName, int flags,
+                CommandHandler handler, int localNameId)
+{
+    AcEdCommandStack* stack = acedRegCmds;
+    if (!stack)
+        return;
+    // A local name from the string table is cut to 63 characters, as the host's name buffer holds.
+    CString loaded;
+    if (localNameId != -1) {
+        loaded = mvplatform::LoadStringResource(static_cast<UINT>(localNameId)).Left(63);
+        localName = loaded;
+    }
+    if (stack->addCommand(group, globalName, localName, flags, handler) != Acad::eOk) {
+        CString line;
+        line.Format(L"AddCommand %s %s refused by the host", group, globalName);
+        VQERROR::PrintInfo(line, 1);
+    }
+}
+
+void RegisterCommandTable()
+{
+    for (const CommandRow& row : GetCommandTable())
+        AddCommand(row.group, row.name, row.name, row.flags, row.handler, -1);
+}
+
+void RemoveCommandGroups()
+{
+    AcEdCommandStack* stack = acedRegCmds;
+    if (!stack)
+        return;
+    for (const wchar_t* group : GetCommandGroups())
+        stack->removeGroup(group);
+}
+
+CString CommandNotBuiltText(const wchar_t* name)
+{
+    CString text;
+    text.Format(L"命令 %s 在此版本中不可用。", name);
+    return text;
+}
+
+void PrintCommandNotBuilt(const wchar_t* name)
+{
+    acutPrintf(L"%s\n", CommandNotBuiltText(name).GetString());
+}
+
+CommandHandler FindCommandHandler(const wchar_t* name)
+{
+    for (const CommandRow& row : GetCommandTable()) {
+        if (std::wstring_view(row.name) == name)
+            return row.handler;
+    }
+    return nullptr;
+}

@@ -1,0 +1,62 @@
+#include "panels/Morvane_Control.h"
+
+#include "resources/MorvaneResources.h"
+
+#include "arx/AcadApp.h"
+#include "maker/base/VQMemoryManager.h"
+
+namespace {
+
+CMorvane_Control* g_pDrawerDockBar = nullptr;
+
+} // namespace
+
+BOOL CMorvane_Control::CreateBar(CWnd* frame)
+{
+    if (!CreateControlBar(frame, 0x50008200, kBarId, CFrameWnd::rectDefault, L"中文工具栏"))
+        return FALSE;
+    if (m_DrawerDialog.Create(IDD_DIALOG_DRAWER_PROPERTY, this))
+        m_DrawerDialog.ShowWindow(SW_SHOW);
+    return TRUE;
+}
+
+void CMorvane_Control::OnSize(UINT type, int cx, int cy)
+{
+    CControlBar::OnSize(type, cx, cy);
+    if (::IsWindow(m_DrawerDialog.GetSafeHwnd()))
+        m_DrawerDialog.MoveWindow(0, 0, cx, cy);
+}
+
+int CreateDrawerDockBar()
+{
+    if (!g_pDrawerDockBar)
+        g_pDrawerDockBar = MV_NEW(CMorvane_Control);
+    if (::IsWindow(g_pDrawerDockBar->GetSafeHwnd()))
+        return 1;
+    g_pDrawerDockBar->CreateBar(acedGetAcadFrame());
+    return 1;
+}
+
+CMorvane_Control* GetDrawerDockBar()
+{
+    return g_pDrawerDockBar;
+}
+
+void LayoutDrawerDockBar()
+{
+    CMorvane_Control* bar = g_pDrawerDockBar;
+    if (!bar || !::IsWindow(bar->GetSafeHwnd()))
+        return;
+    CDialog_Drawer_Property& dialog = bar->GetDrawerDialog();
+    CRect dialogClient;
+    dialog.GetClientRect(&dialogClient);
+    CRect barRect;
+    bar->GetWindowRect(&barRect);
+    bar->SetWindowPos(nullptr, 0, 0, dialogClient.Width() + 40, barRect.Height(), SWP_NOMOVE | SWP_NOZORDER);
+    dialog.MoveWindow(2, 15, dialogClient.Width(), barRect.Height());
+}
+
+void DestroyDrawerDockBar()
+{
+    MvDelete(g_pDrawerDockBar);
+}

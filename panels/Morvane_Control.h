@@ -1,0 +1,33 @@
+#pragma once
+// The drawer dock bar "中文工具栏" (control-bar id 123) on the left of the host's frame, hosting the
+// drawer dialog. One process-wide instance.
+
+#include "panels/Dialog_Drawer_Property.h"
+
+#include "mfc/Afx.h"
+
+class CMorvane_Control : public CControlBar
+{
+public:
+    static constexpr UINT kBarId = 123;
+
+    CMorvane_Control() = default;
+
+    BOOL CreateBar(CWnd* frame);
+    CDialog_Drawer_Property& GetDrawerDialog() { return m_DrawerDialog; }
+
+    void OnSize(UINT type, int cx, int cy) override;
+
+private:
+    CDialog_Drawer_Property m_DrawerDialog;
+};
+
+// Creates the bar and its dialog once; 1.
+int CreateDrawerDockBar();
+// The bar, null before creation.
+CMorvane_Control* GetDrawerDockBar();
+// First layout: the bar gets the dialog's client width + 40; the dialog sits at (2, 15) with the bar's
+// height.
+void LayoutDrawerDockBar();
+// Frees the bar (its window must be gone or closing).
+void DestroyDrawerDockBar();

@@ -1,0 +1,53 @@
+#pragma once
+// The point-offset toolbar "偏移设置": X and Y boxes whose every change goes to the point-offset manager.
+
+#include "controls/OwnerToolBar.h"
+
+class CVQ_PYSZ_Edit : public CEdit
+{
+public:
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
+private:
+    int m_nReserved = 0;
+};
+
+class CPYSZ_ToolBar : public COwnerToolBar
+{
+public:
+    enum
+    {
+        IDC_PYSZ_X = 34104,
+        IDC_PYSZ_Y = 34105,
+        IDC_PYSZ_STATIC = 34106,
+        IDC_PYSZ_STATIC_Y = 34107,
+        IDR_PYSZ_TOOLBAR = 260,
+    };
+
+    CPYSZ_ToolBar() = default;
+    ~CPYSZ_ToolBar() override;
+
+    // Lays the statics and boxes over the toolbar's items; called once after creation.
+    void InitControls();
+    // Empties both boxes.
+    void ClearPYSZInfo();
+
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
+    CVQ_PYSZ_Edit& GetXEdit() { return m_EditX; }
+    CVQ_PYSZ_Edit& GetYEdit() { return m_EditY; }
+
+protected:
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+private:
+    // Checks a box's text: empty changes nothing, a text that is not a real number is refused.
+    void OnEditChanged(CVQ_PYSZ_Edit& edit);
+
+    CVQ_PYSZ_Edit m_EditX;
+    CVQ_PYSZ_Edit m_EditY;
+    CStatic m_StaticFirst;
+    CStatic m_StaticX;
+    CStatic m_StaticY;
+    CFont* m_pFont = nullptr;
+};

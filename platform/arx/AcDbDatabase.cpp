@@ -1,0 +1,842 @@
+#include "arx/AcDbDatabase.h"
+
+#include "arx/AcApDocManager.h"
+#include "arx/Aced.h"
+#include "arx/DbSlot.h"
+#include "win32/Files.h"
+
+#include <algorithm>
+#include <cwctype>
+
+ACRX_NO_CONS_DEFINE_MEMBERS(AcDbDatabaseReactor, AcRxObject)
+ACRX_NO_CONS_DEFINE_MEMBERS(AcDbSymbolTableRecord, AcDbObject)
+ACRX_NO_CONS_DEFINE_MEMBERS(AcDbSymbolTable, AcDbObject)
+ACRX_NO_CONS_DEFINE_MEMBERS(AcDbLayerTableRecord, AcDbSymbolTableRecord)
+ACRX_NO_CONS_DEFINE_MEMBERS(AcDbLayerTable, AcDbSymbolTable)
+ACRX_NO_CONS_DEFINE_MEMBERS(AcDbTextStyleTableRecord, AcDbSymbolTableRecord)
+ACRX_NO_CONS_DEFINE_MEMBERS(AcDbTextStyleTable, AcDbSymbolTable)
+ACRX_NO_CONS_DEFINE_MEMBERS(AcDbBlockTableRecord, AcDbSymbolTableRecord)
+ACRX_NO_CONS_DEFINE_MEMBERS(AcDbBlockTable, AcDbSymbolTable)
+ACRX_NO_CONS_DEFINE_MEMBERS(AcDbDictionary, AcDbObject)
+ACRX_NO_CONS_DEFINE_MEMBERS(AcDbXrecord, AcDbObject)
+ACRX_NO_CONS_DEFINE_MEMBERS(AcDbDatabase, AcRxObject)
+
+namespace {
+
+bool SameName(const std::wstring& a, const ACHAR* b)
+{
+    const size_t length = b ? std::char_traits<wchar_t>::length(b) : 0;
+    return a.size() == length && std::equal(a.begin(), a.end(), b, [](wchar_t x, wchar_t y) {
+               return std::towupper(x) == std::towupper(y);
+           });
+}
+
+const ACHAR* NameOf(AcDbObjectId id)
+{
+    const auto* record = id.slot() ? AcDbSymbolTableRecord::cast(id.slot()->object.get()) : nullptr;
+    return record ? record->name() : L"";
+}
+
+resbuf* CopyChain(const resbuf* rb)
+{
+    resbuf* head = nullptr;
+    resbuf** tail = &head;
+    for (; rb != nullptr; rb = rb->rbnext) {
+        resbuf* copy = acutNewRb(rb->restype);
+        copy->resval = rb->resval;
+        const int code = rb->restype;
+        const bool text = code == RTSTR || (code >= 1 && code <= 9) || (code >= 300 && code <= 309) ||
+                          code == 1000 || code == 1001;
+        if (text)
+            copy->resval.rstring = acutNewString(rb->resval.rstring);
+        *tail = copy;
+        tail = &copy->rbnext;
+    }
+    return head;
+}
+
+template <class T>
+Acad::ErrorStatus GetTypedRecord(const AcDbSymbolTable& table, const ACHAR* name, T*& record,
+                                 AcDb::OpenMode mode, bool openErased)
+{
+    record = nullptr;
+    AcDbObjectId id;
+    const Acad::ErrorStatus es = table.getAt(name, id, openErased);
+    if (es != Acad::eOk)
+        return es;
+    return acdbOpenObject(record, id, mode, openErased);
+}
+
+} // namespace
+
+// ---- symbol tables ------------------------------------------------------------------------------
+
+AcDbSymbolTableIterator::AcDbSymbolTableIterator(std::vector<AcDbObjectId> ids, bool atBeginning,
+                                                 bool skipDeleted)
+    : m_ids(std::move(ids))
+{
+    start(atBeginning, skipDeleted);
+}
+
+void AcDbSymbolTableIterator::start(bool atBeginning, bool skipDeleted)
+{
+    m_index = atBeginning ? 0 : static_cast<long>(m_ids.size()) - 1;
+    skip(atBeginning, skipDeleted);
+}
+
+bool AcDbSymbolTableIterator::done() const
+{
+    return m_index < 0 || m_index >= static_cast<long>(m_ids.size());
+}
+
+void AcDbSymbolTableIterator::skip(bool forward, bool skipDeleted)
+{
+    while (skipDeleted && !done() && m_ids[static_cast<size_t>(m_index)].isErased())
+        m_index += forward ? 1 : -1;
+}
+
+void AcDbSymbolTableIterator::step(bool forward, bool skipDeleted)
+{
+    if (done())
+        return;
+    m_index += forward ? 1 : -1;
+    skip(forward, skipDeleted);
+}
+
+Acad::ErrorStatus AcDbSymbolTableIterator::getRecordId(AcDbObjectId& id) const
+{
+    if (done())
+        return Acad::eInvalidIndex;
+    id = m_ids[static_cast<size_t>(m_index)];
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbSymbolTableIterator::getRecord(AcDbSymbolTableRecord*& record, AcDb::OpenMode mode,
+                                                     bool openErasedRec) const
+{
+    record = nullptr;
+    AcDbObjectId id;
+    const Acad::ErrorStatus es = getRecordId(id);
+    return es != Acad::eOk ? es : acdbOpenObject(record, id, mode, openErasedRec);
+}
+
+Acad::ErrorStatus AcDbBlockTableRecordIterator::getEntity(AcDbEntity*& entity, AcDb::OpenMode mode,
+                                                          bool openErasedEntity) const
+{
+    entity = nullptr;
+    AcDbObjectId id;
+    const Acad::ErrorStatus es = getRecordId(id);
+    return es != Acad::eOk ? es : acdbOpenObject(entity, id, mode, openErasedEntity);
+}
+
+Acad::ErrorStatus AcDbSymbolTableRecord::getName(ACHAR*& name) const
+{
+    name = acutNewString(m_name.c_str());
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbSymbolTableRecord::getName(const ACHAR*& name) const
+{
+    name = m_name.c_str();
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbSymbolTableRecord::setName(const ACHAR* name)
+{
+    if (!mvCanWrite())
+        return Acad::eNotOpenForWrite;
+    if (name == nullptr || *name == 0)
+        return Acad::eInvalidInput;
+    m_name = name;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbSymbolTable::getAt(const ACHAR* entryName, AcDbSymbolTableRecord*& record,
+                                         AcDb::OpenMode mode, bool openErasedRec) const
+{
+    return GetTypedRecord(*this, entryName, record, mode, openErasedRec);
+}
+
+Acad::ErrorStatus AcDbSymbolTable::getAt(const ACHAR* entryName, AcDbObjectId& recordId,
+                                         bool getErasedRecord) const
+{
+    recordId.setNull();
+    if (entryName == nullptr)
+        return Acad::eInvalidInput;
+    for (const AcDbObjectId& id : m_records)
+        if ((getErasedRecord || !id.isErased()) && SameName(NameOf(id), entryName)) {
+            recordId = id;
+            return Acad::eOk;
+        }
+    return Acad::eKeyNotFound;
+}
+
+bool AcDbSymbolTable::has(const ACHAR* name) const
+{
+    AcDbObjectId id;
+    return getAt(name, id) == Acad::eOk;
+}
+
+bool AcDbSymbolTable::has(AcDbObjectId id) const
+{
+    return !id.isErased() && std::find(m_records.begin(), m_records.end(), id) != m_records.end();
+}
+
+Acad::ErrorStatus AcDbSymbolTable::add(AcDbSymbolTableRecord* record)
+{
+    AcDbObjectId id;
+    return add(id, record);
+}
+
+Acad::ErrorStatus AcDbSymbolTable::add(AcDbObjectId& recordId, AcDbSymbolTableRecord* record)
+{
+    recordId.setNull();
+    if (record == nullptr)
+        return Acad::eNullObjectPointer;
+    if (!isWriteEnabled() || database() == nullptr)
+        return Acad::eNotOpenForWrite;
+    if (!record->isNewObject())
+        return Acad::eAlreadyInDb;
+    if (*record->name() == 0)
+        return Acad::eInvalidInput;
+    if (has(record->name()))
+        return Acad::eDuplicateKey;
+    record->setOwnerId(objectId());
+    const Acad::ErrorStatus es = database()->addAcDbObject(recordId, record);
+    if (es == Acad::eOk)
+        m_records.push_back(recordId);
+    return es;
+}
+
+Acad::ErrorStatus AcDbSymbolTable::newIterator(AcDbSymbolTableIterator*& iterator, bool atBeginning,
+                                               bool skipDeleted) const
+{
+    iterator = new AcDbSymbolTableIterator(m_records, atBeginning, skipDeleted);
+    return Acad::eOk;
+}
+
+AcDbLayerTableRecord::AcDbLayerTableRecord()
+{
+    m_color.setColorIndex(7);
+}
+
+Acad::ErrorStatus AcDbLayerTableRecord::setIsLocked(bool locked)
+{
+    if (!mvCanWrite())
+        return Acad::eNotOpenForWrite;
+    m_locked = locked;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbLayerTableRecord::setIsOff(bool off)
+{
+    if (!mvCanWrite())
+        return Acad::eNotOpenForWrite;
+    m_off = off;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbLayerTableRecord::setIsFrozen(bool frozen)
+{
+    if (!mvCanWrite())
+        return Acad::eNotOpenForWrite;
+    m_frozen = frozen;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbLayerTableRecord::setColor(const AcCmColor& color)
+{
+    if (!mvCanWrite())
+        return Acad::eNotOpenForWrite;
+    m_color = color;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbLayerTableRecord::setLinetypeName(const ACHAR* name)
+{
+    if (!mvCanWrite())
+        return Acad::eNotOpenForWrite;
+    m_linetype = name ? name : L"Continuous";
+    return Acad::eOk;
+}
+
+AcDbObject* AcDbLayerTableRecord::mvCloneData() const
+{
+    auto* copy = new AcDbLayerTableRecord;
+    copy->mvCopyName(*this);
+    copy->m_locked = m_locked;
+    copy->m_off = m_off;
+    copy->m_frozen = m_frozen;
+    copy->m_color = m_color;
+    copy->m_linetype = m_linetype;
+    return copy;
+}
+
+Acad::ErrorStatus AcDbLayerTable::getAt(const ACHAR* entryName, AcDbLayerTableRecord*& record,
+                                        AcDb::OpenMode mode, bool openErasedRec) const
+{
+    return GetTypedRecord(*this, entryName, record, mode, openErasedRec);
+}
+
+Acad::ErrorStatus AcDbTextStyleTableRecord::fileName(const ACHAR*& fileName) const
+{
+    fileName = m_fileName.c_str();
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbTextStyleTableRecord::setFileName(const ACHAR* fileName)
+{
+    if (!mvCanWrite())
+        return Acad::eNotOpenForWrite;
+    m_fileName = fileName ? fileName : L"";
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbTextStyleTableRecord::bigFontFileName(const ACHAR*& fileName) const
+{
+    fileName = m_bigFontFileName.c_str();
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbTextStyleTableRecord::setBigFontFileName(const ACHAR* fileName)
+{
+    if (!mvCanWrite())
+        return Acad::eNotOpenForWrite;
+    m_bigFontFileName = fileName ? fileName : L"";
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbTextStyleTableRecord::setTextSize(double size)
+{
+    if (!mvCanWrite())
+        return Acad::eNotOpenForWrite;
+    if (size < 0)
+        return Acad::eInvalidInput;
+    m_textSize = size;
+    return Acad::eOk;
+}
+
+AcDbObject* AcDbTextStyleTableRecord::mvCloneData() const
+{
+    auto* copy = new AcDbTextStyleTableRecord;
+    copy->mvCopyName(*this);
+    copy->m_fileName = m_fileName;
+    copy->m_bigFontFileName = m_bigFontFileName;
+    copy->m_textSize = m_textSize;
+    return copy;
+}
+
+Acad::ErrorStatus AcDbTextStyleTable::getAt(const ACHAR* entryName, AcDbTextStyleTableRecord*& record,
+                                            AcDb::OpenMode mode, bool openErasedRec) const
+{
+    return GetTypedRecord(*this, entryName, record, mode, openErasedRec);
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::appendAcDbEntity(AcDbEntity* entity)
+{
+    AcDbObjectId id;
+    return appendAcDbEntity(id, entity);
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::appendAcDbEntity(AcDbObjectId& entityId, AcDbEntity* entity)
+{
+    entityId.setNull();
+    if (entity == nullptr)
+        return Acad::eNullObjectPointer;
+    if (database() == nullptr || !isWriteEnabled())
+        return Acad::eNotOpenForWrite;
+    if (!entity->isNewObject())
+        return Acad::eAlreadyInDb;
+    AcDbLayerTable* layers = nullptr;
+    if (database()->getLayerTable(layers, AcDb::kForRead) == Acad::eOk) {
+        const bool known = layers->has(entity->layerName());
+        layers->close();
+        if (!known)
+            return Acad::eKeyNotFound;
+    }
+    entity->setOwnerId(objectId());
+    const Acad::ErrorStatus es = database()->addAcDbObject(entityId, entity);
+    if (es == Acad::eOk)
+        m_entities.push_back(entityId);
+    return es;
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::newIterator(AcDbBlockTableRecordIterator*& iterator, bool atBeginning,
+                                                    bool skipDeleted) const
+{
+    iterator = new AcDbBlockTableRecordIterator(m_entities, atBeginning, skipDeleted);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbBlockTable::getAt(const ACHAR* entryName, AcDbBlockTableRecord*& record,
+                                        AcDb::OpenMode mode, bool openErasedEntry) const
+{
+    return GetTypedRecord(*this, entryName, record, mode, openErasedEntry);
+}
+
+// ---- dictionaries -------------------------------------------------------------------------------
+
+bool AcDbDictionaryIterator::next()
+{
+    if (!done())
+        ++m_index;
+    return !done();
+}
+
+Acad::ErrorStatus AcDbDictionaryIterator::getObject(AcDbObject*& object, AcDb::OpenMode mode)
+{
+    return acdbOpenObject(object, objectId(), mode);
+}
+
+Acad::ErrorStatus AcDbDictionary::getAt(const ACHAR* entryName, AcDbObject*& entryObj,
+                                        AcDb::OpenMode mode) const
+{
+    entryObj = nullptr;
+    AcDbObjectId id;
+    const Acad::ErrorStatus es = getAt(entryName, id);
+    return es != Acad::eOk ? es : acdbOpenObject(entryObj, id, mode);
+}
+
+Acad::ErrorStatus AcDbDictionary::getAt(const ACHAR* entryName, AcDbObjectId& entryObj) const
+{
+    entryObj.setNull();
+    for (const auto& [name, id] : m_entries)
+        if (SameName(name, entryName) && !id.isErased()) {
+            entryObj = id;
+            return Acad::eOk;
+        }
+    return Acad::eKeyNotFound;
+}
+
+bool AcDbDictionary::has(const ACHAR* entryName) const
+{
+    AcDbObjectId id;
+    return getAt(entryName, id) == Acad::eOk;
+}
+
+bool AcDbDictionary::has(AcDbObjectId objId) const
+{
+    return std::any_of(m_entries.begin(), m_entries.end(),
+                       [&](const auto& entry) { return entry.second == objId; });
+}
+
+Acad::ErrorStatus AcDbDictionary::setAt(const ACHAR* srchKey, AcDbObject* newValue, AcDbObjectId& retObjId)
+{
+    retObjId.setNull();
+    if (srchKey == nullptr || *srchKey == 0 || newValue == nullptr)
+        return Acad::eInvalidInput;
+    if (database() == nullptr || !isWriteEnabled())
+        return Acad::eNotOpenForWrite;
+    if (newValue->isNewObject()) {
+        newValue->setOwnerId(objectId());
+        const Acad::ErrorStatus es = database()->addAcDbObject(retObjId, newValue);
+        if (es != Acad::eOk)
+            return es;
+    } else {
+        retObjId = newValue->objectId();
+    }
+    AcDbObjectId previous;
+    remove(srchKey, previous);
+    m_entries.emplace_back(srchKey, retObjId);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDictionary::remove(const ACHAR* key)
+{
+    AcDbObjectId id;
+    return remove(key, id);
+}
+
+Acad::ErrorStatus AcDbDictionary::remove(const ACHAR* key, AcDbObjectId& returnId)
+{
+    returnId.setNull();
+    if (!mvCanWrite())
+        return Acad::eNotOpenForWrite;
+    const auto it = std::find_if(m_entries.begin(), m_entries.end(),
+                                 [&](const auto& entry) { return SameName(entry.first, key); });
+    if (it == m_entries.end())
+        return Acad::eKeyNotFound;
+    returnId = it->second;
+    m_entries.erase(it);
+    return Acad::eOk;
+}
+
+AcDbDictionaryIterator* AcDbDictionary::newIterator() const
+{
+    std::vector<std::pair<std::wstring, AcDbObjectId>> live;
+    for (const auto& entry : m_entries)
+        if (!entry.second.isErased())
+            live.push_back(entry);
+    return new AcDbDictionaryIterator(std::move(live));
+}
+
+AcDbObject* AcDbDictionary::mvCloneData() const
+{
+    auto* copy = new AcDbDictionary;
+    copy->m_hard = m_hard;
+    return copy;
+}
+
+AcDbXrecord::~AcDbXrecord()
+{
+    acutRelRb(m_data);
+}
+
+Acad::ErrorStatus AcDbXrecord::rbChain(resbuf** ppRb, AcDbDatabase* auxDb) const
+{
+    *ppRb = CopyChain(m_data);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbXrecord::setFromRbChain(const resbuf& pRb, AcDbDatabase* auxDb)
+{
+    if (!mvCanWrite())
+        return Acad::eNotOpenForWrite;
+    acutRelRb(m_data);
+    m_data = CopyChain(&pRb);
+    return Acad::eOk;
+}
+
+AcDbObject* AcDbXrecord::mvCloneData() const
+{
+    auto* copy = new AcDbXrecord;
+    copy->m_data = CopyChain(m_data);
+    return copy;
+}
+
+// ---- the database -------------------------------------------------------------------------------
+
+AcDbDatabase::AcDbDatabase(bool buildDefaultDrawing, bool noDocument)
+{
+    buildDefault();
+    if (!buildDefaultDrawing)
+        return;
+    AcDbLayerTable* layers = nullptr;
+    getLayerTable(layers, AcDb::kForWrite);
+    auto* layer0 = new AcDbLayerTableRecord;
+    layer0->setName(L"0");
+    layers->add(m_clayer, layer0);
+    layer0->close();
+    layers->close();
+    AcDbTextStyleTable* styles = nullptr;
+    getTextStyleTable(styles, AcDb::kForWrite);
+    auto* standard = new AcDbTextStyleTableRecord;
+    standard->setName(L"Standard");
+    styles->add(m_textStyle, standard);
+    standard->close();
+    styles->close();
+}
+
+AcDbDatabase::~AcDbDatabase()
+{
+    const std::vector<AcDbDatabaseReactor*> reactors = m_reactors;
+    for (AcDbDatabaseReactor* reactor : reactors)
+        reactor->goodbye(this);
+    if (acdbHostApplicationServices()->workingDatabase() == this)
+        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    closeInput(true);
+    // Objects may refer to each other while they go; keep every slot until all objects are gone.
+    for (auto& slot : m_slots)
+        slot->object.reset();
+}
+
+void AcDbDatabase::clear()
+{
+    for (auto& slot : m_slots)
+        slot->object.reset();
+    m_slots.clear();
+    m_handseed = 1;
+    m_blockTable = m_layerTable = m_textStyleTable = m_namedObjects = m_modelSpace = m_paperSpace = {};
+    m_clayer = m_textStyle = {};
+}
+
+// The tables and the two spaces every drawing has, with the handles 1..6.
+void AcDbDatabase::buildDefault()
+{
+    const auto addClosed = [this](AcDbObject* object) {
+        AcDbObjectId id;
+        addAcDbObject(id, object);
+        object->close();
+        return id;
+    };
+    m_blockTable = addClosed(new AcDbBlockTable);
+    m_layerTable = addClosed(new AcDbLayerTable);
+    m_textStyleTable = addClosed(new AcDbTextStyleTable);
+    m_namedObjects = addClosed(new AcDbDictionary);
+    AcDbBlockTable* blocks = nullptr;
+    getBlockTable(blocks, AcDb::kForWrite);
+    for (const ACHAR* name : {ACDB_MODEL_SPACE, ACDB_PAPER_SPACE}) {
+        auto* space = new AcDbBlockTableRecord;
+        space->setName(name);
+        AcDbObjectId id;
+        blocks->add(id, space);
+        space->close();
+        (name == std::wstring(ACDB_MODEL_SPACE) ? m_modelSpace : m_paperSpace) = id;
+    }
+    blocks->close();
+    m_handseed = std::max<Adesk::UInt64>(m_handseed, 16);
+}
+
+mvarx::ObjectSlot* AcDbDatabase::mvMakeSlot(AcDbObject* object)
+{
+    auto slot = std::make_unique<mvarx::ObjectSlot>();
+    slot->database = this;
+    slot->handle = m_handseed++;
+    mvarx::ObjectSlot::Attach(slot.get(), object);
+    m_slots.push_back(std::move(slot));
+    return m_slots.back().get();
+}
+
+Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObject* object)
+{
+    AcDbObjectId id;
+    return addAcDbObject(id, object);
+}
+
+Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& objId, AcDbObject* object)
+{
+    objId.setNull();
+    if (object == nullptr)
+        return Acad::eNullObjectPointer;
+    if (!object->isNewObject())
+        return Acad::eAlreadyInDb;
+    mvarx::ObjectSlot* slot = mvMakeSlot(object);
+    slot->writer = true;
+    objId = AcDbObjectId(slot);
+    mvFireAppended(object);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDatabase::getAcDbObjectId(AcDbObjectId& retId, bool createIfNotFound,
+                                                const AcDbHandle& objHandle, Adesk::UInt32 xRefId)
+{
+    retId.setNull();
+    for (const auto& slot : m_slots)
+        if (slot->handle == objHandle.value() && slot->object != nullptr) {
+            retId = AcDbObjectId(slot.get());
+            return Acad::eOk;
+        }
+    return Acad::eUnknownHandle;
+}
+
+Acad::ErrorStatus AcDbDatabase::setClayer(AcDbObjectId objId)
+{
+    AcDbLayerTableRecord* layer = nullptr;
+    const Acad::ErrorStatus es = acdbOpenObject(layer, objId, AcDb::kForRead);
+    if (es != Acad::eOk)
+        return es;
+    layer->close();
+    if (objId.database() != this)
+        return Acad::eWrongDatabase;
+    m_clayer = objId;
+    return Acad::eOk;
+}
+
+template <class T> static Acad::ErrorStatus OpenTable(AcDbObjectId id, T*& table, AcDb::OpenMode mode)
+{
+    return acdbOpenObject(table, id, mode);
+}
+
+Acad::ErrorStatus AcDbDatabase::getBlockTable(AcDbBlockTable*& table, AcDb::OpenMode mode)
+{
+    return OpenTable(m_blockTable, table, mode);
+}
+
+Acad::ErrorStatus AcDbDatabase::getLayerTable(AcDbLayerTable*& table, AcDb::OpenMode mode)
+{
+    return OpenTable(m_layerTable, table, mode);
+}
+
+Acad::ErrorStatus AcDbDatabase::getTextStyleTable(AcDbTextStyleTable*& table, AcDb::OpenMode mode)
+{
+    return OpenTable(m_textStyleTable, table, mode);
+}
+
+Acad::ErrorStatus AcDbDatabase::getNamedObjectsDictionary(AcDbDictionary*& dict, AcDb::OpenMode mode)
+{
+    return OpenTable(m_namedObjects, dict, mode);
+}
+
+void AcDbDatabase::addReactor(AcDbDatabaseReactor* reactor) const
+{
+    if (reactor != nullptr && std::find(m_reactors.begin(), m_reactors.end(), reactor) == m_reactors.end())
+        m_reactors.push_back(reactor);
+}
+
+void AcDbDatabase::removeReactor(AcDbDatabaseReactor* reactor) const
+{
+    std::erase(m_reactors, reactor);
+}
+
+void AcDbDatabase::mvFireAppended(const AcDbObject* object) const
+{
+    const std::vector<AcDbDatabaseReactor*> reactors = m_reactors;
+    for (AcDbDatabaseReactor* reactor : reactors)
+        if (std::find(m_reactors.begin(), m_reactors.end(), reactor) != m_reactors.end())
+            reactor->objectAppended(this, object);
+}
+
+void AcDbDatabase::mvFireModified(const AcDbObject* object) const
+{
+    const std::vector<AcDbDatabaseReactor*> reactors = m_reactors;
+    for (AcDbDatabaseReactor* reactor : reactors)
+        if (std::find(m_reactors.begin(), m_reactors.end(), reactor) != m_reactors.end())
+            reactor->objectModified(this, object);
+}
+
+void AcDbDatabase::mvFireErased(const AcDbObject* object, bool erased) const
+{
+    const std::vector<AcDbDatabaseReactor*> reactors = m_reactors;
+    for (AcDbDatabaseReactor* reactor : reactors)
+        if (std::find(m_reactors.begin(), m_reactors.end(), reactor) != m_reactors.end())
+            reactor->objectErased(this, object, erased);
+}
+
+Acad::ErrorStatus AcDbDatabase::wblockCloneObjects(const AcDbObjectIdArray& objectIds,
+                                                   const AcDbObjectId& owner, AcDbIdMapping& idMap,
+                                                   AcDb::DuplicateRecordCloning drc, bool deferXlation)
+{
+    AcDbDatabase* dest = owner.database();
+    if (dest == nullptr)
+        return Acad::eNullObjectId;
+    idMap.m_orig = this;
+    idMap.m_dest = dest;
+    idMap.m_drc = drc;
+    AcDbBlockTableRecord* space = nullptr;
+    Acad::ErrorStatus es = acdbOpenObject(space, owner, AcDb::kForWrite);
+    if (es != Acad::eOk)
+        return es == Acad::eNotThatKindOfClass ? Acad::eWrongObjectType : es;
+
+    // A layer the copies use comes along unless the destination has one of that name.
+    const auto mapLayer = [&](const ACHAR* layerName) {
+        AcDbLayerTable* sourceLayers = nullptr;
+        AcDbLayerTable* destLayers = nullptr;
+        if (getLayerTable(sourceLayers, AcDb::kForRead) != Acad::eOk)
+            return;
+        AcDbObjectId sourceId;
+        sourceLayers->getAt(layerName, sourceId);
+        sourceLayers->close();
+        AcDbIdPair known(sourceId, {}, false);
+        if (sourceId.isNull() || idMap.compute(known))
+            return;
+        if (dest->getLayerTable(destLayers, AcDb::kForWrite) != Acad::eOk)
+            return;
+        AcDbObjectId destId;
+        AcDbLayerTableRecord* sourceLayer = nullptr;
+        if (acdbOpenObject(sourceLayer, sourceId, AcDb::kForRead) == Acad::eOk) {
+            if (destLayers->getAt(layerName, destId) == Acad::eOk) {
+                AcDbLayerTableRecord* destLayer = nullptr;
+                if (drc == AcDb::kDrcReplace &&
+                    acdbOpenObject(destLayer, destId, AcDb::kForWrite) == Acad::eOk) {
+                    destLayer->setColor(sourceLayer->color());
+                    destLayer->setIsOff(sourceLayer->isOff());
+                    destLayer->setIsFrozen(sourceLayer->isFrozen());
+                    destLayer->setIsLocked(sourceLayer->isLocked());
+                    destLayer->close();
+                }
+                idMap.assign(AcDbIdPair(sourceId, destId, false));
+            } else {
+                auto* copy = static_cast<AcDbLayerTableRecord*>(sourceLayer->mvCloneData());
+                destLayers->add(destId, copy);
+                copy->close();
+                idMap.assign(AcDbIdPair(sourceId, destId, true));
+            }
+            sourceLayer->close();
+        }
+        destLayers->close();
+    };
+
+    for (const AcDbObjectId& id : objectIds) {
+        if (id.database() != this) {
+            es = Acad::eWrongDatabase;
+            break;
+        }
+        AcDbEntity* source = nullptr;
+        es = acdbOpenObject(source, id, AcDb::kForRead);
+        if (es != Acad::eOk)
+            break;
+        mapLayer(source->layerName());
+        auto* copy = static_cast<AcDbEntity*>(source->mvCloneData());
+        if (copy != nullptr)
+            mvarx::ObjectSlot::SetXData(copy, mvarx::ObjectSlot::XData(source));
+        source->close();
+        if (copy == nullptr) {
+            es = Acad::eNotApplicable;
+            break;
+        }
+        AcDbObjectId copyId;
+        es = space->appendAcDbEntity(copyId, copy);
+        if (es != Acad::eOk) {
+            delete copy;
+            break;
+        }
+        copy->close();
+        idMap.assign(AcDbIdPair(id, copyId, true, true));
+    }
+    space->close();
+    return es;
+}
+
+Acad::ErrorStatus AcDbIdMapping::assign(const AcDbIdPair& pair)
+{
+    for (AcDbIdPair& existing : m_pairs)
+        if (existing.key() == pair.key()) {
+            existing = pair;
+            return Acad::eOk;
+        }
+    m_pairs.push_back(pair);
+    return Acad::eOk;
+}
+
+bool AcDbIdMapping::compute(AcDbIdPair& pair) const
+{
+    for (const AcDbIdPair& existing : m_pairs)
+        if (existing.key() == pair.key()) {
+            pair = existing;
+            return true;
+        }
+    return false;
+}
+
+Acad::ErrorStatus AcDbIdMapping::origDb(AcDbDatabase*& db) const
+{
+    db = m_orig;
+    return db ? Acad::eOk : Acad::eNoDatabase;
+}
+
+Acad::ErrorStatus AcDbIdMapping::destDb(AcDbDatabase*& db) const
+{
+    db = m_dest;
+    return db ? Acad::eOk : Acad::eNoDatabase;
+}
+
+bool AcDbIdMappingIter::getMap(AcDbIdPair& pair) const
+{
+    if (done())
+        return false;
+    pair = m_mapping.mvPairs()[m_index];
+    return true;
+}
+
+bool AcDbIdMappingIter::next()
+{
+    if (!done())
+        ++m_index;
+    return !done();
+}
+
+AcDbHostApplicationServices* acdbHostApplicationServices()
+{
+    static AcDbHostApplicationServices services;
+    return &services;
+}
+
+Acad::ErrorStatus AcDbHostApplicationServices::findFile(ACHAR* pcFullPathOut, int nBufferLength,
+                                                        const ACHAR* pcFilename, AcDbDatabase* pDb)
+{
+    if (nBufferLength <= 0)
+        return Acad::eInvalidInput;
+    return acedFindFile(pcFilename, pcFullPathOut, static_cast<size_t>(nBufferLength)) == RTNORM
+               ? Acad::eOk
+               : Acad::eFileNotFound;
+}

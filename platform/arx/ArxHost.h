@@ -1,0 +1,94 @@
+#pragma once
+// The host's side of the API: the command line (its transcript, its input and the command loop
+// that fires the editor reactors), the main frame, the module loader and the session state.
+
+#include "mfc/String.h"
+
+#include <functional>
+#include <vector>
+
+class CMDIFrameWnd;
+
+namespace mvarx {
+
+// ---- transcript ----------------------------------------------------------------------------------
+// Where the command line's text goes: prompts, echoed input, acutPrintf. Standard output (UTF-8)
+// unless the host or a test sets a writer; an empty function restores standard output.
+using TranscriptWriter = std::function<void(const CString& text)>;
+void SetTranscriptWriter(TranscriptWriter writer);
+void WriteTranscript(const CString& text);
+// As the command line shows text: a leading line feed right after a line end is dropped, so that
+// messages written "\nText" do not leave empty lines after a prompt.
+void WriteCommandLine(const CString& text);
+
+// ---- input ---------------------------------------------------------------------------------------
+// What the user types, one line at a time: a script file or the console.
+class LineSource
+{
+public:
+    virtual ~LineSource() = default;
+    // False at the end of input.
+    virtual bool ReadLine(CString& line) = 0;
+    // Whether the command line shows the line after its prompt (a script's lines are not echoed by
+    // a terminal).
+    virtual bool EchoesInput() const { return true; }
+};
+
+// Lines of a file; ';' starts a comment, and comment and blank lines are skipped.
+class ScriptSource : public LineSource
+{
+public:
+    // False (with a message for the user in error) when the file cannot be read.
+    bool Open(const CString& path, CString& error);
+    bool ReadLine(CString& line) override;
+
+private:
+    std::vector<CString> m_lines;
+    size_t m_next = 0;
+};
+
+// Lines of standard input, comments handled as in a script.
+class ConsoleSource : public LineSource
+{
+public:
+    bool ReadLine(CString& line) override;
+    bool EchoesInput() const override;
+};
+
+// The session's line source (not owned); null when there is none (prompts then ask the UI driver).
+void SetLineSource(LineSource* source);
+
+// Text waiting on the command line (posted, sent to execute, or left of a typed line).
+void QueueInput(const CString& text);
+bool HasQueuedInput();
+void ClearQueuedInput();
+
+// ---- the command loop ----------------------------------------------------------------------------
+// Runs one command by name as if typed at the Command prompt, with the editor's events:
+// commandWillStart, the handler, then commandEnded, commandCancelled (Esc or a cancelled prompt) or
+// commandFailed (the handler threw; the host prints the exception). Unknown names print
+// 'Unknown command "X".  Press F1 for help.'. False when the name is unknown.
+bool RunCommand(const CString& name);
+// Runs what is queued on the command line until nothing is left.
+void RunQueuedInput();
+// Runs the line source until it ends (or QUIT), pumping messages and timers between commands.
+void RunSession();
+// The names of the commands in progress, outermost first.
+std::vector<CString> ActiveCommands();
+bool QuitRequested();
+// Back to a fresh command line: no queued input, no QUIT, default system variables.
+void ResetCommandLine();
+
+// Dispatches the window messages and timers that are due, through the main-window filters.
+int PumpHostMessages();
+
+// ---- frame and modules ---------------------------------------------------------------------------
+// Creates the main frame (and its status bar) once; later calls return it.
+CMDIFrameWnd* CreateAcadFrame();
+void DestroyAcadFrame();
+
+// Folders acedFindFile searches after the drawing's own folder.
+void SetSupportPath(const std::vector<CString>& folders);
+std::vector<CString> GetSupportPath();
+
+} // namespace mvarx

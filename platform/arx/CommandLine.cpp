@@ -1,0 +1,591 @@
+// The host's command line: where typed and posted input waits, the Command prompt, and the loop that
+// runs commands with the editor's events around them.
+
+#include "arx/AcApDocManager.h"
+#include "arx/AcDbDatabase.h"
+#include "arx/AcEdCommandStack.h"
+#include "arx/AcGs.h"
+#include "arx/Aced.h"
+#include "arx/ArxHost.h"
+#include "arx/CommandLineState.h"
+#include "win32/Files.h"
+#include "win32/Text.h"
+#include "win32/WinUser.h"
+
+#include <cstdio>
+#include <deque>
+#include <exception>
+#include <set>
+#include <unistd.h>
+
+namespace {
+
+constexpr wchar_t kEscape = 0x1B;
+
+struct ActiveCommand
+{
+    CString name;
+    bool cancelled = false;
+};
+
+struct CommandLineState
+{
+    mvarx::TranscriptWriter writer;
+    bool atLineStart = true;
+    mvarx::LineSource* source = nullptr;
+    std::wstring pending;
+    std::deque<CString> arguments;
+    std::vector<ActiveCommand> active;
+    std::set<CString> undefinedBuiltins;
+    bool quit = false;
+};
+
+CommandLineState& State()
+{
+    static CommandLineState state;
+    return state;
+}
+
+void RawWrite(const CString& text)
+{
+    if (text.IsEmpty())
+        return;
+    CommandLineState& state = State();
+    if (state.writer) {
+        state.writer(text);
+    } else {
+        const std::string utf8 = text.ToUtf8();
+        std::fwrite(utf8.data(), 1, utf8.size(), stdout);
+        std::fflush(stdout);
+    }
+    state.atLineStart = text[text.GetLength() - 1] == L'\n';
+}
+
+bool Echoes()
+{
+    return State().source == nullptr || State().source->EchoesInput();
+}
+
+CString Upper(CString text)
+{
+    text.MakeUpper();
+    return text;
+}
+
+// Takes the next input: an argument of acedCommand, queued text, else a line of the source.
+mvarx::InputKind TakeInput(bool wholeLine, bool useSource, CString& answer)
+{
+    CommandLineState& state = State();
+    answer.Empty();
+    if (!state.arguments.empty()) {
+        answer = state.arguments.front();
+        state.arguments.pop_front();
+        return answer.GetLength() == 1 && answer[0] == kEscape ? mvarx::InputKind::Cancel
+                                                               : mvarx::InputKind::Text;
+    }
+    if (state.pending.empty()) {
+        CString line;
+        if (!useSource || state.source == nullptr || !state.source->ReadLine(line))
+            return mvarx::InputKind::EndOfInput;
+        state.pending = line.str() + L"\n";
+    }
+    if (state.pending[0] == kEscape) {
+        state.pending.erase(0, 1);
+        return mvarx::InputKind::Cancel;
+    }
+    size_t end = 0;
+    while (end < state.pending.size() && state.pending[end] != L'\n' && state.pending[end] != kEscape &&
+           (wholeLine || state.pending[end] != L' '))
+        ++end;
+    answer = CString(state.pending.substr(0, end));
+    const bool terminator = end < state.pending.size() && state.pending[end] != kEscape;
+    state.pending.erase(0, terminator ? end + 1 : end);
+    return mvarx::InputKind::Text;
+}
+
+void MarkCancelled()
+{
+    if (!State().active.empty())
+        State().active.back().cancelled = true;
+}
+
+// ---- built-in commands ----------------------------------------------------------------------------
+
+CString PromptWord(const CString& prompt, bool wholeLine = false)
+{
+    CString answer;
+    if (mvarx::ReadPromptedInput(mvplatform::PromptKind::String, prompt, wholeLine, answer) !=
+        mvarx::InputKind::Text)
+        return CString();
+    return answer;
+}
+
+void SetVariableCommand(const CString& name)
+{
+    resbuf value;
+    if (acedGetVar(name, &value) != RTNORM)
+        return;
+    CString current;
+    if (value.restype == RTSHORT)
+        current.Format(L"%d", value.resval.rint);
+    else if (value.restype == RTREAL)
+        current.Format(L"%g", value.resval.rreal);
+    else if (value.restype == RTSTR) {
+        current = value.resval.rstring;
+        acutDelString(value.resval.rstring);
+    }
+    const CString answer = PromptWord(L"Enter new value for " + Upper(name) + L" <" + current + L">: ", true);
+    if (answer.IsEmpty())
+        return;
+    resbuf next;
+    next.restype = value.restype;
+    if (value.restype == RTSHORT)
+        next.resval.rint = static_cast<short>(_wtoi(answer));
+    else if (value.restype == RTREAL)
+        next.resval.rreal = std::wcstod(answer, nullptr);
+    else
+        next.resval.rstring = const_cast<ACHAR*>(answer.GetString());
+    if (acedSetVar(name, &next) != RTNORM)
+        acutPrintf(L"\nCannot set %ls to that value.\n", Upper(name).GetString());
+}
+
+void OpenCommand()
+{
+    const CString path = PromptWord(L"Enter name of drawing to open: ", true);
+    if (!path.IsEmpty())
+        acDocManager->appContextOpenDocument(path);
+}
+
+void SaveAsCommand(bool askName)
+{
+    AcApDocument* doc = acDocManager->curDocument();
+    if (doc == nullptr)
+        return;
+    CString path = doc->fileName();
+    if (askName || GetFileAttributesW(path) == INVALID_FILE_ATTRIBUTES) {
+        path = PromptWord(L"Enter file name: ", true);
+        if (path.IsEmpty())
+            return;
+    }
+    const Acad::ErrorStatus es = doc->database()->saveAs(path, true, AcDb::kDHL_CURRENT);
+    if (es != Acad::eOk)
+        acutPrintf(L"\nCannot save \"%ls\" (error %d).\n", path.GetString(), static_cast<int>(es));
+}
+
+void QuitCommand()
+{
+    if (AcEditor* editor = acedEditor)
+        editor->fireQuitWillStart();
+    State().quit = true;
+}
+
+void UndefineCommand(bool undefine)
+{
+    const CString name = Upper(PromptWord(L"Enter command name: "));
+    if (name.IsEmpty())
+        return;
+    if (undefine ? acedRegCmds->undefineCmd(name) == Acad::eOk : acedRegCmds->redefineCmd(name) == Acad::eOk)
+        return;
+    if (undefine)
+        State().undefinedBuiltins.insert(name);
+    else
+        State().undefinedBuiltins.erase(name);
+}
+
+void ArxCommand(bool load)
+{
+    const CString path =
+        PromptWord(load ? L"Enter ARX/DBX file name: " : L"Enter ARX/DBX file name to unload: ", true);
+    if (path.IsEmpty())
+        return;
+    AcRxDynamicLinker* linker = acrxDynamicLinker;
+    const bool done = load ? linker->loadModule(path, true) : linker->unloadModule(path, true);
+    if (!done)
+        acutPrintf(L"\n%ls\n", linker->lastError().c_str());
+}
+
+void RegenCommand()
+{
+    acutPrintf(L"\nRegenerating model.\n");
+    resbuf viewport;
+    if (acedGetVar(L"CVPORT", &viewport) == RTNORM)
+        acgsSetViewParameters(viewport.resval.rint, acgsGetGsView(viewport.resval.rint, false), true, false);
+}
+
+// A host command this stand-in has no screen for: it takes its input and changes nothing.
+void NoScreenCommand(const CString& firstPrompt)
+{
+    if (!firstPrompt.IsEmpty())
+        PromptWord(firstPrompt, true);
+}
+
+using Builtin = void (*)(const CString& name);
+
+struct BuiltinCommand
+{
+    const wchar_t* name;
+    Builtin run;
+};
+
+const BuiltinCommand kBuiltins[] = {
+    {L"QUIT", [](const CString&) { QuitCommand(); }},
+    {L"EXIT", [](const CString&) { QuitCommand(); }},
+    {L"SETVAR",
+     [](const CString&) {
+         const CString name = PromptWord(L"Enter variable name: ");
+         if (!name.IsEmpty())
+             SetVariableCommand(name);
+     }},
+    {L"OPEN", [](const CString&) { OpenCommand(); }},
+    {L"NEW", [](const CString&) { acDocManager->appContextNewDocument(nullptr); }},
+    {L"CLOSE",
+     [](const CString&) {
+         if (AcApDocument* doc = acDocManager->curDocument())
+             acDocManager->closeDocument(doc);
+     }},
+    {L"QSAVE", [](const CString&) { SaveAsCommand(false); }},
+    {L"SAVE", [](const CString&) { SaveAsCommand(true); }},
+    {L"SAVEAS", [](const CString&) { SaveAsCommand(true); }},
+    {L"UNDEFINE", [](const CString&) { UndefineCommand(true); }},
+    {L"REDEFINE", [](const CString&) { UndefineCommand(false); }},
+    {L"ARXLOAD", [](const CString&) { ArxCommand(true); }},
+    {L"ARXUNLOAD", [](const CString&) { ArxCommand(false); }},
+    {L"REGEN", [](const CString&) { RegenCommand(); }},
+    {L"RIBBON", [](const CString&) {}},
+    {L"RIBBONCLOSE", [](const CString&) {}},
+    {L"MENU", [](const CString&) { NoScreenCommand(L"Enter menu file name: "); }},
+    {L"MENUUNLOAD",
+     [](const CString&) { NoScreenCommand(L"Enter the name of the Customization Group to unload: "); }},
+    {L"DIMALIGNED",
+     [](const CString&) { NoScreenCommand(L"Specify first extension line origin or <select object>: "); }},
+};
+
+const BuiltinCommand* FindBuiltin(const CString& name)
+{
+    for (const BuiltinCommand& builtin : kBuiltins)
+        if (name.CompareNoCase(builtin.name) == 0)
+            return &builtin;
+    return nullptr;
+}
+
+bool IsVariable(const CString& name)
+{
+    resbuf value;
+    if (acedGetVar(name, &value) != RTNORM)
+        return false;
+    if (value.restype == RTSTR)
+        acutDelString(value.resval.rstring);
+    return true;
+}
+
+enum class Outcome {
+    Ended,
+    Cancelled,
+    Failed,
+};
+
+Outcome RunHandler(AcEdCommand& command)
+{
+    CommandLineState& state = State();
+    // Esc posted while the command starts (a reactor refusing it) cancels it before it runs.
+    if (!state.pending.empty() && state.pending[0] == kEscape) {
+        while (!state.pending.empty() && state.pending[0] == kEscape)
+            state.pending.erase(0, 1);
+        return Outcome::Cancelled;
+    }
+    try {
+        command.functionAddr()();
+    } catch (const std::exception& e) {
+        acutPrintf(L"\nUnhandled exception in command %ls: %ls\n", command.globalName(),
+                   CString::FromUtf8(e.what()).GetString());
+        return Outcome::Failed;
+    } catch (...) {
+        acutPrintf(L"\nUnhandled exception in command %ls.\n", command.globalName());
+        return Outcome::Failed;
+    }
+    return state.active.back().cancelled ? Outcome::Cancelled : Outcome::Ended;
+}
+
+void RunModuleCommand(AcEdCommand& command)
+{
+    CommandLineState& state = State();
+    const CString name = command.globalName();
+    const bool outermost = state.active.empty();
+    AcApDocManager* docs = acDocManager;
+    AcApDocument* doc = docs->curDocument();
+    const bool wasApplicationContext = docs->isApplicationContext();
+    docs->setApplicationContext((command.commandFlags() & ACRX_CMD_SESSION) != 0);
+    if (outermost && doc != nullptr)
+        doc->inputPointManager()->fireEndQuiescentState();
+    state.active.push_back({name, false});
+    AcEditor* editor = acedEditor;
+    editor->fireCommandWillStart(name);
+    const Outcome outcome = RunHandler(command);
+    switch (outcome) {
+    case Outcome::Ended:
+        editor->fireCommandEnded(name);
+        break;
+    case Outcome::Cancelled:
+        mvarx::WriteCommandLine(L"*Cancel*\n");
+        editor->fireCommandCancelled(name);
+        break;
+    case Outcome::Failed:
+        editor->fireCommandFailed(name);
+        break;
+    }
+    state.active.pop_back();
+    docs->setApplicationContext(wasApplicationContext);
+    // The document may have been closed by the command.
+    if (outermost && docs->curDocument() != nullptr && docs->curDocument() == doc)
+        doc->inputPointManager()->fireBeginQuiescentState();
+}
+
+void RunPrompt(bool useSource)
+{
+    CommandLineState& state = State();
+    while (!state.quit) {
+        mvarx::PumpHostMessages();
+        if (!useSource && state.pending.empty() && state.arguments.empty())
+            return;
+        mvarx::WriteCommandLine(state.atLineStart ? L"Command: " : L"\nCommand: ");
+        CString word;
+        const mvarx::InputKind kind = TakeInput(false, useSource, word);
+        if (kind == mvarx::InputKind::EndOfInput) {
+            mvarx::WriteCommandLine(L"\n");
+            return;
+        }
+        if (kind == mvarx::InputKind::Cancel) {
+            mvarx::WriteCommandLine(L"*Cancel*\n");
+            continue;
+        }
+        mvarx::WriteCommandLine((Echoes() ? word : CString()) + L"\n");
+        if (!word.IsEmpty())
+            mvarx::RunCommand(word);
+    }
+}
+
+} // namespace
+
+void mvarx::SetTranscriptWriter(TranscriptWriter writer)
+{
+    State().writer = std::move(writer);
+    State().atLineStart = true;
+}
+
+void mvarx::WriteTranscript(const CString& text)
+{
+    RawWrite(text);
+}
+
+void mvarx::WriteCommandLine(const CString& text)
+{
+    if (State().atLineStart && !text.IsEmpty() && text[0] == L'\n')
+        RawWrite(text.Mid(1));
+    else
+        RawWrite(text);
+}
+
+bool mvarx::ScriptSource::Open(const CString& path, CString& error)
+{
+    std::string bytes;
+    if (!mvplatform::ReadWholeFile(mvplatform::ToPosixPath(path), bytes)) {
+        error = L"Cannot read the script \"" + path + L"\".";
+        return false;
+    }
+    if (bytes.rfind("\xEF\xBB\xBF", 0) == 0)
+        bytes.erase(0, 3);
+    m_lines.clear();
+    m_next = 0;
+    size_t start = 0;
+    while (start <= bytes.size()) {
+        size_t end = bytes.find('\n', start);
+        if (end == std::string::npos)
+            end = bytes.size();
+        std::string line = bytes.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        m_lines.push_back(CString::FromUtf8(line));
+        start = end + 1;
+    }
+    return true;
+}
+
+// A line's comment starts at ';'; lines left empty are not input.
+static bool TakeScriptLine(CString line, CString& out)
+{
+    const int comment = line.Find(L';');
+    if (comment >= 0)
+        line = line.Left(comment);
+    line.TrimRight();
+    if (line.IsEmpty())
+        return false;
+    out = line;
+    return true;
+}
+
+bool mvarx::ScriptSource::ReadLine(CString& line)
+{
+    while (m_next < m_lines.size())
+        if (TakeScriptLine(m_lines[m_next++], line))
+            return true;
+    return false;
+}
+
+bool mvarx::ConsoleSource::ReadLine(CString& line)
+{
+    std::string bytes;
+    int c;
+    while (true) {
+        bytes.clear();
+        while ((c = std::fgetc(stdin)) != EOF && c != '\n')
+            bytes.push_back(static_cast<char>(c));
+        if (c == EOF && bytes.empty())
+            return false;
+        if (!bytes.empty() && bytes.back() == '\r')
+            bytes.pop_back();
+        if (TakeScriptLine(CString::FromUtf8(bytes), line))
+            return true;
+        if (c == EOF)
+            return false;
+    }
+}
+
+bool mvarx::ConsoleSource::EchoesInput() const
+{
+    return isatty(0) == 0;
+}
+
+void mvarx::SetLineSource(LineSource* source)
+{
+    State().source = source;
+}
+
+void mvarx::QueueInput(const CString& text)
+{
+    State().pending += text.str();
+}
+
+bool mvarx::HasQueuedInput()
+{
+    return !State().pending.empty() || !State().arguments.empty();
+}
+
+void mvarx::ClearQueuedInput()
+{
+    State().pending.clear();
+    State().arguments.clear();
+}
+
+mvarx::InputKind mvarx::ReadPromptedInput(mvplatform::PromptKind kind, const CString& prompt, bool wholeLine,
+                                          CString& answer)
+{
+    PumpHostMessages();
+    WriteCommandLine(prompt);
+    InputKind result = TakeInput(wholeLine, true, answer);
+    if (result == InputKind::EndOfInput) {
+        mvplatform::PromptRequest request;
+        request.kind = kind;
+        request.prompt = prompt;
+        result = mvplatform::GetUiDriver().Prompt(request, answer) ? InputKind::Text : InputKind::Cancel;
+    }
+    if (result == InputKind::Cancel) {
+        WriteCommandLine(L"*Cancel*\n");
+        MarkCancelled();
+        return result;
+    }
+    WriteCommandLine((Echoes() ? answer : CString()) + L"\n");
+    return result;
+}
+
+int mvarx::RunCommandWithArguments(const std::vector<CString>& tokens)
+{
+    if (tokens.empty())
+        return RTNORM;
+    CommandLineState& state = State();
+    const size_t before = state.arguments.size();
+    for (size_t i = tokens.size(); i-- > 1;)
+        state.arguments.push_front(tokens[i]);
+    const bool known = RunCommand(tokens[0]);
+    // Answers the command did not take start commands of their own, as typed text would.
+    while (state.arguments.size() > before && !state.quit) {
+        const CString next = state.arguments.front();
+        state.arguments.pop_front();
+        if (!next.IsEmpty())
+            RunCommand(next);
+    }
+    return known ? RTNORM : RTERROR;
+}
+
+int mvarx::CommandActiveFlags()
+{
+    const size_t depth = State().active.size();
+    return depth == 0 ? 0 : depth == 1 ? 1 : 3;
+}
+
+bool mvarx::RunCommand(const CString& typed)
+{
+    CString name = typed;
+    bool forceBuiltin = false;
+    while (!name.IsEmpty() && (name[0] == L'_' || name[0] == L'.' || name[0] == L'\'')) {
+        forceBuiltin = forceBuiltin || name[0] == L'.';
+        name = name.Mid(1);
+    }
+    const CString upper = Upper(name);
+    const bool builtinAllowed = forceBuiltin || State().undefinedBuiltins.count(upper) == 0;
+    if (builtinAllowed) {
+        if (const BuiltinCommand* builtin = FindBuiltin(name)) {
+            builtin->run(upper);
+            return true;
+        }
+        if (IsVariable(name)) {
+            SetVariableCommand(name);
+            return true;
+        }
+    }
+    if (!forceBuiltin)
+        if (AcEdCommand* command = acedRegCmds->lookupCmd(name)) {
+            RunModuleCommand(*command);
+            return true;
+        }
+    WriteCommandLine(L"Unknown command \"" + upper + L"\".  Press F1 for help.\n");
+    return false;
+}
+
+void mvarx::RunQueuedInput()
+{
+    RunPrompt(false);
+}
+
+void mvarx::RunSession()
+{
+    RunPrompt(true);
+}
+
+std::vector<CString> mvarx::ActiveCommands()
+{
+    std::vector<CString> names;
+    for (const ActiveCommand& command : State().active)
+        names.push_back(command.name);
+    return names;
+}
+
+bool mvarx::QuitRequested()
+{
+    return State().quit;
+}
+
+void mvarx::ResetCommandLine()
+{
+    CommandLineState& state = State();
+    state.pending.clear();
+    state.arguments.clear();
+    state.undefinedBuiltins.clear();
+    state.quit = false;
+    state.atLineStart = true;
+    ResetSystemVariables();
+}
+
+int mvarx::PumpHostMessages()
+{
+    return mvplatform::PumpMessages();
+}

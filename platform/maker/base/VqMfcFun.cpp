@@ -1,0 +1,251 @@
+#include "maker/base/VqMfcFun.h"
+
+#include "maker/base/MakerFiles.h"
+#include "maker/base/VQMemoryManager.h"
+#include "win32/Windows.h"
+
+#include <algorithm>
+#include <cstring>
+#include <cwchar>
+
+namespace {
+
+CString WithoutTrailingSeparators(CString path)
+{
+    // A bare root keeps its separator.
+    while (path.GetLength() > 1 && (path.Right(1) == L"\\" || path.Right(1) == L"/"))
+        path = path.Left(path.GetLength() - 1);
+    return path;
+}
+
+bool HasWildcard(const CString& name)
+{
+    return name.FindOneOf(L"*?") >= 0;
+}
+
+// Whether the absolute POSIX form of inner is outer or lies below it.
+bool IsSameOrInside(const CString& inner, const CString& outer)
+{
+    wchar_t innerFull[4096] = {};
+    wchar_t outerFull[4096] = {};
+    if (!GetFullPathNameW(CString(mvplatform::ToPosixPath(inner).c_str()), 4096, innerFull, nullptr) ||
+        !GetFullPathNameW(CString(mvplatform::ToPosixPath(outer).c_str()), 4096, outerFull, nullptr))
+        return false;
+    const CString a = WithoutTrailingSeparators(innerFull);
+    const CString b = WithoutTrailingSeparators(outerFull);
+    return a == b ||
+           (a.GetLength() > b.GetLength() && a.Left(b.GetLength()) == b && a[b.GetLength()] == L'/');
+}
+
+} // namespace
+
+namespace VqMfc::Fun {
+
+CString GetSysDataPath()
+{
+    return WithoutTrailingSeparators(mvplatform::GetSysDataFolder());
+}
+
+CString GetSysDataPath(HINSTANCE)
+{
+    return GetSysDataPath();
+}
+
+CString GetSoft_SysDataPath()
+{
+    return GetSysDataPath();
+}
+
+CString GetAppPath()
+{
+    const CString parent = SplitFileDir(GetSysDataPath());
+    return parent.IsEmpty() ? GetSysDataPath() : parent;
+}
+
+CString GetAppPath_v2()
+{
+    return GetAppPath();
+}
+
+BOOL CheckFile(const CString& path)
+{
+    if (path.IsEmpty())
+        return FALSE;
+    const DWORD attributes = GetFileAttributesW(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+BOOL CheckFolder(const CString& path)
+{
+    if (path.IsEmpty())
+        return FALSE;
+    const DWORD attributes = GetFileAttributesW(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+BOOL CreateFolder(const CString& path)
+{
+    if (CheckFolder(path))
+        return TRUE;
+    SHCreateDirectoryExW(nullptr, path, nullptr);
+    return CheckFolder(path);
+}
+
+int SplitCString(const CString& text, const CString& separator, CStringArray& parts)
+{
+    parts.RemoveAll();
+    if (separator.IsEmpty()) {
+        if (!text.IsEmpty())
+            parts.Add(text);
+        return parts.GetSize();
+    }
+    int start = 0;
+    while (start <= text.GetLength()) {
+        int found = text.Find(separator, start);
+        if (found < 0)
+            found = text.GetLength();
+        if (found > start)
+            parts.Add(text.Mid(start, found - start));
+        start = found + separator.GetLength();
+    }
+    return parts.GetSize();
+}
+
+CString SplitFileName(const CString& path)
+{
+    const CString trimmed = WithoutTrailingSeparators(path);
+    const int slash = std::max(trimmed.ReverseFind(L'\\'), trimmed.ReverseFind(L'/'));
+    return slash < 0 ? trimmed : trimmed.Mid(slash + 1);
+}
+
+CString SplitFileDir(const CString& path)
+{
+    const CString trimmed = WithoutTrailingSeparators(path);
+    const int slash = std::max(trimmed.ReverseFind(L'\\'), trimmed.ReverseFind(L'/'));
+    if (slash < 0)
+        return CString();
+    return slash == 0 ? trimmed.Left(1) : trimmed.Left(slash);
+}
+
+BOOL CopySimFile(const CString& source, const CString& target, BOOL failIfExists)
+{
+    if (!CheckFile(source)) {
+        SetLastError(ERROR_FILE_NOT_FOUND);
+        return FALSE;
+    }
+    if (failIfExists && CheckFile(target)) {
+        SetLastError(ERROR_FILE_EXISTS);
+        return FALSE;
+    }
+    if (mvplatform::IsFileInUse(target)) {
+        SetLastError(ERROR_SHARING_VIOLATION);
+        return FALSE;
+    }
+    std::string bytes;
+    if (!mvplatform::ReadWholeFile(mvplatform::ToPosixPath(source), bytes))
+        return FALSE;
+    return mvplatform::WriteFileAtomically(mvplatform::ToPosixPath(target), bytes) ? TRUE : FALSE;
+}
+
+BOOL CopyFolder(const CString& sourcePattern, const CString& target, BOOL failIfExists)
+{
+    CString folder = SplitFileDir(sourcePattern);
+    CString pattern = SplitFileName(sourcePattern);
+    if (!HasWildcard(pattern)) {
+        folder = WithoutTrailingSeparators(sourcePattern);
+        pattern = L"*.*";
+    }
+    if (!CheckFolder(folder)) {
+        SetLastError(ERROR_PATH_NOT_FOUND);
+        return FALSE;
+    }
+    if (IsSameOrInside(target, folder)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    if (!CreateFolder(target))
+        return FALSE;
+
+    WIN32_FIND_DATAW found;
+    HANDLE find = FindFirstFileW(folder + L"\\" + pattern, &found);
+    if (find == INVALID_HANDLE_VALUE)
+        return GetLastError() == ERROR_FILE_NOT_FOUND || GetLastError() == ERROR_NO_MORE_FILES;
+    BOOL ok = TRUE;
+    do {
+        const CString name = found.cFileName;
+        if (name == L"." || name == L"..")
+            continue;
+        const CString from = folder + L"\\" + name;
+        const CString to = WithoutTrailingSeparators(target) + L"\\" + name;
+        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+            ok = CopyFolder(from + L"\\*.*", to, failIfExists);
+        else
+            ok = CopySimFile(from, to, failIfExists);
+    } while (ok && FindNextFileW(find, &found));
+    FindClose(find);
+    return ok;
+}
+
+int ScanFolder_HasExtendName(const CString& pattern, CStringArray& files)
+{
+    const CString folder = SplitFileDir(pattern);
+    WIN32_FIND_DATAW found;
+    HANDLE find = FindFirstFileW(pattern, &found);
+    if (find == INVALID_HANDLE_VALUE)
+        return 0;
+    int count = 0;
+    do {
+        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+            continue;
+        files.Add(folder.IsEmpty() ? CString(found.cFileName) : folder + L"\\" + found.cFileName);
+        ++count;
+    } while (FindNextFileW(find, &found));
+    FindClose(find);
+    return count;
+}
+
+BOOL AppendCString2File(const CString& path, const CString& text)
+{
+    return maker::AppendUtf8(path, text.ToUtf8()) ? TRUE : FALSE;
+}
+
+wchar_t* VQ_T2W(const CString& text)
+{
+    wchar_t* copy = MV_NEW_ARRAY(wchar_t, static_cast<std::size_t>(text.GetLength()) + 1);
+    std::wmemcpy(copy, text.GetString(), static_cast<std::size_t>(text.GetLength()));
+    return copy;
+}
+
+void VQ_FreeW(wchar_t* text)
+{
+    MvDeleteArray(text);
+}
+
+char* VQ_T2A(const CString& text)
+{
+    const std::string utf8 = text.ToUtf8();
+    char* copy = MV_NEW_ARRAY(char, utf8.size() + 1);
+    std::memcpy(copy, utf8.data(), utf8.size());
+    return copy;
+}
+
+void VQ_FreeA(char* text)
+{
+    MvDeleteArray(text);
+}
+
+} // namespace VqMfc::Fun
+
+namespace VqKernel::Fun {
+
+TCHAR* VQ_A2T(const char* text)
+{
+    return VqMfc::Fun::VQ_T2W(CString::FromUtf8(text ? text : ""));
+}
+
+void VQ_FreeT(TCHAR* text)
+{
+    VqMfc::Fun::VQ_FreeW(text);
+}
+
+} // namespace VqKernel::Fun

@@ -1,0 +1,118 @@
+#include "maker/callback/UICommonCallBack.h"
+
+namespace {
+
+struct Hooks
+{
+    CUICommonCallBack::InitProjectFun initProject = nullptr;
+    CUICommonCallBack::CheckProjectInfoFun checkProjectInfo = nullptr;
+    CUICommonCallBack::SetProjectInfoFun setProjectInfo = nullptr;
+    CUICommonCallBack::SaveCurProjectFun saveCurProject = nullptr;
+    CUICommonCallBack::IsHoopsShowFun isHoopsShow = nullptr;
+    CUICommonCallBack::ReactorFun closeReactor = nullptr;
+    CUICommonCallBack::ReactorFun openReactor = nullptr;
+    CUICommonCallBack::ProjectInfo lastProject;
+    bool reactorOpen = true;
+};
+
+Hooks& GetHooks()
+{
+    static Hooks hooks;
+    return hooks;
+}
+
+} // namespace
+
+int CUICommonCallBack::CallInitProject()
+{
+    return GetHooks().initProject ? GetHooks().initProject() : 1;
+}
+
+int CUICommonCallBack::CallCheckProjectInfo(const CString& mainFile)
+{
+    return GetHooks().checkProjectInfo ? GetHooks().checkProjectInfo(mainFile) : 1;
+}
+
+void CUICommonCallBack::CallSetProjectInfo(const CString& folder, const CString& name, const CString& text,
+                                           int flag)
+{
+    Hooks& hooks = GetHooks();
+    const int count = hooks.lastProject.count + 1;
+    hooks.lastProject = ProjectInfo{folder, name, text, flag, count};
+    if (hooks.setProjectInfo)
+        hooks.setProjectInfo(folder, name, text, flag);
+}
+
+int CUICommonCallBack::CallSaveCurProject()
+{
+    return GetHooks().saveCurProject ? GetHooks().saveCurProject() : 1;
+}
+
+bool CUICommonCallBack::CallIsHoopsShow()
+{
+    return GetHooks().isHoopsShow ? GetHooks().isHoopsShow() : false;
+}
+
+void CUICommonCallBack::CallCloseReactor()
+{
+    GetHooks().reactorOpen = false;
+    if (GetHooks().closeReactor)
+        GetHooks().closeReactor();
+}
+
+void CUICommonCallBack::CallOpenReactor()
+{
+    GetHooks().reactorOpen = true;
+    if (GetHooks().openReactor)
+        GetHooks().openReactor();
+}
+
+void CUICommonCallBack::RegistInitProject(InitProjectFun fun)
+{
+    GetHooks().initProject = fun;
+}
+
+void CUICommonCallBack::RegistCheckProjectInfo(CheckProjectInfoFun fun)
+{
+    GetHooks().checkProjectInfo = fun;
+}
+
+void CUICommonCallBack::RegistSetProjectInfo(SetProjectInfoFun fun)
+{
+    GetHooks().setProjectInfo = fun;
+}
+
+void CUICommonCallBack::RegistSaveCurProject(SaveCurProjectFun fun)
+{
+    GetHooks().saveCurProject = fun;
+}
+
+void CUICommonCallBack::RegistIsHoopsShow(IsHoopsShowFun fun)
+{
+    GetHooks().isHoopsShow = fun;
+}
+
+void CUICommonCallBack::RegistCloseReactor(ReactorFun fun)
+{
+    GetHooks().closeReactor = fun;
+}
+
+void CUICommonCallBack::RegistOpenReactor(ReactorFun fun)
+{
+    GetHooks().openReactor = fun;
+}
+
+void CUICommonCallBack::UnRegistAll()
+{
+    GetHooks() = Hooks{};
+}
+
+const CUICommonCallBack::ProjectInfo& CUICommonCallBack::GetLastProjectInfo()
+{
+    return GetHooks().lastProject;
+}
+
+bool CUICommonCallBack::IsReactorOpen()
+{
+    return GetHooks().reactorOpen;
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The UI library's project hooks. The UI library registers its functions; with none registered each
+// call answers as a UI library that has nothing against the project would (ready, accepted, 3D off).
+// The announcements are remembered, so the last project announced can be read back.
+
+#include "mfc/String.h"
+
+class CUICommonCallBack
+{
+public:
+    using InitProjectFun = int (*)();
+    using CheckProjectInfoFun = int (*)(const CString& mainFile);
+    using SetProjectInfoFun = void (*)(const CString& folder, const CString& name, const CString& text,
+                                       int flag);
+    using SaveCurProjectFun = int (*)();
+    using IsHoopsShowFun = bool (*)();
+    using ReactorFun = void (*)();
+
+    // Non-zero when the UI library is ready for a project (1 when none is registered).
+    static int CallInitProject();
+    // 0 refuses the project (1 when none is registered).
+    static int CallCheckProjectInfo(const CString& mainFile);
+    static void CallSetProjectInfo(const CString& folder, const CString& name, const CString& text, int flag);
+    static int CallSaveCurProject();
+    // True while the 3D view shows (false when none is registered).
+    static bool CallIsHoopsShow();
+    static void CallCloseReactor();
+    static void CallOpenReactor();
+
+    static void RegistInitProject(InitProjectFun fun);
+    static void RegistCheckProjectInfo(CheckProjectInfoFun fun);
+    static void RegistSetProjectInfo(SetProjectInfoFun fun);
+    static void RegistSaveCurProject(SaveCurProjectFun fun);
+    static void RegistIsHoopsShow(IsHoopsShowFun fun);
+    static void RegistCloseReactor(ReactorFun fun);
+    static void RegistOpenReactor(ReactorFun fun);
+    // Forgets every registration and announcement.
+    static void UnRegistAll();
+
+    struct ProjectInfo
+    {
+        CString folder;
+        CString name;
+        CString text;
+        int flag = 0;
+        int count = 0; // announcements so far
+    };
+    static const ProjectInfo& GetLastProjectInfo();
+    // Reactor state as the last Close/Open call left it (true = on).
+    static bool IsReactorOpen();
+};

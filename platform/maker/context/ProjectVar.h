@@ -1,0 +1,57 @@
+#pragma once
+// The product's project variables: run mode, own-command flag, rebar calculation mode, edition type and
+// the current floor sub-level.
+//
+// The run mode comes from VQCAD_Boot.ini [Run] RunModel in the system-data folder (0 when missing) and is
+// read once per system-data folder; SetRunMode overrides it for the rest of the run.
+
+#include "mfc/String.h"
+
+class CProjectVar
+{
+public:
+    enum WXTEJTType {
+        WXTEJT_None = 0,
+        WXTEJT_Normal = 1,
+        WXTEJT_WK = 2,
+    };
+
+    static CProjectVar* Instance();
+    static void Release();
+
+    static int GetRunMode();
+    static void SetRunMode(int mode);
+    // Forgets an override and the value read, so the next GetRunMode reads the file again.
+    static void ResetRunMode();
+
+    void SetIsVQCommand(int running) { m_isVQCommand = running; }
+    int GetIsVQCommand() const { return m_isVQCommand; }
+
+    // Reads VqConfig.ini [GangJin] CalMode2 (0 when missing) into the rebar calculation mode.
+    void ReadGangJinCalMode2Var();
+    int GetGangJinCalMode2() const { return m_gangJinCalMode2; }
+
+    // VqConfig.ini [Globe] nWXTEJTType (0 when missing).
+    static WXTEJTType GetWXTEJTType();
+
+    // The sub-levels of the current floor, "text\value;" per entry, and the current one.
+    CString GetLevelName() const { return m_levelName; }
+    void SetLevelName(const CString& levels) { m_levelName = levels; }
+    int GetCurLevel() const { return m_curLevel; }
+    void SetCurLevel(int level) { m_curLevel = level; }
+
+    // The signed-in account, empty when none.
+    void GetLogin_UsePwd(CString& user, CString& password) const;
+    void SetLogin_UsePwd(const CString& user, const CString& password);
+    void LogOut();
+
+private:
+    CProjectVar() = default;
+
+    int m_isVQCommand = 0;
+    int m_gangJinCalMode2 = 0;
+    CString m_levelName;
+    int m_curLevel = 0;
+    CString m_user;
+    CString m_password;
+};

@@ -1,0 +1,28 @@
+#pragma once
+// The component manager of the quantity edition: the current floor and component. SaveProject, which
+// writes the project's component data, is defined with the project data (platform/maker/project).
+
+class CSLComponentManager
+{
+public:
+    static CSLComponentManager* Instance();
+    static void Release();
+    // Whether the singleton exists (Instance was called and Release was not since).
+    static bool HasInstance();
+
+    // < 0 when no floor is current.
+    int GetCurFloorID() const { return m_curFloorId; }
+    void SetCurFloorID(int floorId) { m_curFloorId = floorId; }
+    // -1 when no component is current.
+    int GetCurComID() const { return m_curComId; }
+    void SetCurComID(int comId) { m_curComId = comId; }
+
+    // Writes the project's component data; 1 done, 0 not.
+    int SaveProject();
+
+private:
+    CSLComponentManager() = default;
+
+    int m_curFloorId = -1;
+    int m_curComId = -1;
+};

@@ -1,0 +1,357 @@
+#include "maker/data/ConnectBase.h"
+
+#include "maker/data/DataPath.h"
+#include "maker/data/NDataModelDataSet.h"
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+
+class Statement
+{
+public:
+    Statement(sqlite3* db, const std::string& sql)
+    {
+        if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &m_stmt, nullptr) != SQLITE_OK)
+            m_stmt = nullptr;
+    }
+    ~Statement() { sqlite3_finalize(m_stmt); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    sqlite3_stmt* get() const { return m_stmt; }
+
+private:
+    sqlite3_stmt* m_stmt = nullptr;
+};
+
+bool Bind(sqlite3_stmt* stmt, int index, const CDbValue& value)
+{
+    const auto& v = value.Value();
+    if (const auto* i = std::get_if<std::int64_t>(&v))
+        return sqlite3_bind_int64(stmt, index, *i) == SQLITE_OK;
+    if (const auto* d = std::get_if<double>(&v))
+        return sqlite3_bind_double(stmt, index, *d) == SQLITE_OK;
+    if (const auto* s = std::get_if<CString>(&v))
+    {
+        const std::string utf8 = s->ToUtf8();
+        return sqlite3_bind_text(stmt, index, utf8.c_str(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT) ==
+               SQLITE_OK;
+    }
+    if (const auto* b = std::get_if<CDbValue::Blob>(&v))
+    {
+        // An empty blob is still a blob, not a null.
+        static const unsigned char empty = 0;
+        return sqlite3_bind_blob(stmt, index, b->empty() ? &empty : b->data(), static_cast<int>(b->size()),
+                                 SQLITE_TRANSIENT) == SQLITE_OK;
+    }
+    return sqlite3_bind_null(stmt, index) == SQLITE_OK;
+}
+
+int FieldTypeOf(sqlite3_stmt* stmt, int column)
+{
+    const char* declared = sqlite3_column_decltype(stmt, column);
+    const std::string type = declared ? declared : "";
+    auto has = [&type](const char* word) {
+        std::string upper;
+        for (char c : type)
+            upper += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+        return upper.find(word) != std::string::npos;
+    };
+    if (has("INT"))
+        return NDataModelDataSet::kFieldInteger;
+    if (has("REAL") || has("FLOA") || has("DOUB"))
+        return NDataModelDataSet::kFieldDouble;
+    if (has("BLOB"))
+        return NDataModelDataSet::kFieldBlob;
+    if (type.empty())
+    {
+        switch (sqlite3_column_type(stmt, column))
+        {
+        case SQLITE_INTEGER:
+            return NDataModelDataSet::kFieldInteger;
+        case SQLITE_FLOAT:
+            return NDataModelDataSet::kFieldDouble;
+        case SQLITE_BLOB:
+            return NDataModelDataSet::kFieldBlob;
+        default:
+            break;
+        }
+    }
+    return NDataModelDataSet::kFieldText;
+}
+
+void StoreColumn(sqlite3_stmt* stmt, int column, NDataModelDataSet& dataSet, const CString& field, int row)
+{
+    switch (sqlite3_column_type(stmt, column))
+    {
+    case SQLITE_NULL:
+        dataSet.SetNull(field, row);
+        return;
+    case SQLITE_INTEGER:
+        dataSet.SetAsInt64(field, row, sqlite3_column_int64(stmt, column));
+        return;
+    case SQLITE_FLOAT:
+        dataSet.SetAsDouble(field, row, sqlite3_column_double(stmt, column));
+        return;
+    case SQLITE_BLOB: {
+        const auto* bytes = static_cast<const unsigned char*>(sqlite3_column_blob(stmt, column));
+        const int size = sqlite3_column_bytes(stmt, column);
+        dataSet.SetAsBlob(field, row, std::vector<unsigned char>(bytes, bytes + size));
+        return;
+    }
+    default: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+        const int size = sqlite3_column_bytes(stmt, column);
+        dataSet.SetAsString(field, row, CString::FromUtf8(std::string_view(text ? text : "", size)));
+        return;
+    }
+    }
+}
+
+} // namespace
+
+CConnectBase::CConnectBase(const CString& path) : m_path(path)
+{
+    const std::string file = MakerData::ToPosixPath(path);
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size == 0)
+    {
+        m_lastError = CString::FromUtf8("not a database file: " + file);
+        return;
+    }
+    sqlite3* db = nullptr;
+    // Never create: a connection to a missing file is a failure, not a new empty database.
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+    {
+        m_lastError = CString::FromUtf8(db ? sqlite3_errmsg(db) : "cannot open database");
+        sqlite3_close(db);
+        return;
+    }
+    sqlite3_busy_timeout(db, 2000);
+    // Reading the schema is what tells a database from any other file.
+    char* message = nullptr;
+    if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &message) != SQLITE_OK)
+    {
+        m_lastError = CString::FromUtf8(message ? message : sqlite3_errmsg(db));
+        sqlite3_free(message);
+        sqlite3_close(db);
+        return;
+    }
+    sqlite3_exec(db, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr);
+    m_db = db;
+}
+
+CConnectBase::~CConnectBase()
+{
+    if (m_db)
+        sqlite3_close_v2(m_db);
+}
+
+void CConnectBase::SetError(const char* what)
+{
+    std::string text = what;
+    if (m_db)
+        text += std::string(": ") + sqlite3_errmsg(m_db);
+    m_lastError = CString::FromUtf8(text);
+}
+
+bool CConnectBase::Run(const wchar_t* sql, const CDbValue* params, size_t count, NDataModelDataSet* out)
+{
+    if (!m_db || !sql)
+    {
+        m_lastError = L"not connected";
+        return false;
+    }
+    Statement stmt(m_db, CString(sql).ToUtf8());
+    if (!stmt.get())
+    {
+        SetError("prepare");
+        return false;
+    }
+    if (static_cast<size_t>(sqlite3_bind_parameter_count(stmt.get())) != count)
+    {
+        m_lastError = L"parameter count does not match the statement";
+        return false;
+    }
+    for (size_t i = 0; i < count; ++i)
+    {
+        if (!Bind(stmt.get(), static_cast<int>(i + 1), params[i]))
+        {
+            SetError("bind");
+            return false;
+        }
+    }
+    std::vector<CString> fields;
+    bool fieldsKnown = false;
+    for (;;)
+    {
+        const int rc = sqlite3_step(stmt.get());
+        if (rc == SQLITE_DONE)
+            return true;
+        if (rc != SQLITE_ROW)
+        {
+            SetError("step");
+            return false;
+        }
+        if (!out)
+            continue;
+        const int columns = sqlite3_column_count(stmt.get());
+        if (!fieldsKnown)
+        {
+            const bool adopt = out->GetFieldCount() == 0;
+            for (int c = 0; c < columns; ++c)
+            {
+                const CString name = CString::FromUtf8(sqlite3_column_name(stmt.get(), c));
+                if (adopt)
+                    out->AddField(name, FieldTypeOf(stmt.get(), c));
+                fields.push_back(name);
+            }
+            fieldsKnown = true;
+        }
+        const int row = out->InsertRow(0);
+        for (int c = 0; c < columns; ++c)
+        {
+            if (out->HasField(fields[static_cast<size_t>(c)]))
+                StoreColumn(stmt.get(), c, *out, fields[static_cast<size_t>(c)], row);
+        }
+    }
+}
+
+bool CConnectBase::Execute(const wchar_t* sql, Params params)
+{
+    return Run(sql, params.begin(), params.size(), nullptr);
+}
+
+bool CConnectBase::Execute(const wchar_t* sql, const std::vector<CDbValue>& params)
+{
+    return Run(sql, params.data(), params.size(), nullptr);
+}
+
+bool CConnectBase::ExecuteScript(const char* utf8Sql)
+{
+    if (!m_db)
+        return false;
+    char* message = nullptr;
+    if (sqlite3_exec(m_db, utf8Sql, nullptr, nullptr, &message) != SQLITE_OK)
+    {
+        m_lastError = CString::FromUtf8(message ? message : "script failed");
+        sqlite3_free(message);
+        return false;
+    }
+    return true;
+}
+
+bool CConnectBase::Query(NDataModelDataSet& dataSet, const wchar_t* sql, Params params)
+{
+    return Run(sql, params.begin(), params.size(), &dataSet);
+}
+
+bool CConnectBase::Query(NDataModelDataSet& dataSet, const wchar_t* sql, const std::vector<CDbValue>& params)
+{
+    return Run(sql, params.data(), params.size(), &dataSet);
+}
+
+std::int64_t CConnectBase::QueryInt(const wchar_t* sql, Params params, std::int64_t fallback)
+{
+    NDataModelDataSet rows;
+    if (!Query(rows, sql, params) || rows.GetRowCount() < 1 || rows.GetFieldCount() < 1 ||
+        rows.IsNull(rows.GetFieldName(0), 1))
+        return fallback;
+    return rows.GetAsInt64(rows.GetFieldName(0), 1);
+}
+
+CString CConnectBase::QueryString(const wchar_t* sql, Params params, const CString& fallback)
+{
+    NDataModelDataSet rows;
+    if (!Query(rows, sql, params) || rows.GetRowCount() < 1 || rows.GetFieldCount() < 1 ||
+        rows.IsNull(rows.GetFieldName(0), 1))
+        return fallback;
+    return rows.GetAsString(rows.GetFieldName(0), 1);
+}
+
+std::int64_t CConnectBase::LastInsertId() const
+{
+    return m_db ? sqlite3_last_insert_rowid(m_db) : 0;
+}
+
+int CConnectBase::ChangedRows() const
+{
+    return m_db ? sqlite3_changes(m_db) : 0;
+}
+
+bool CConnectBase::HasTable(const wchar_t* table)
+{
+    return QueryInt(L"SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE",
+                    {CString(table)}) > 0;
+}
+
+bool CConnectBase::CheckIntegrity()
+{
+    NDataModelDataSet rows;
+    if (!Query(rows, L"PRAGMA integrity_check"))
+        return false;
+    return rows.GetRowCount() == 1 && rows.GetAsString(rows.GetFieldName(0), 1) == L"ok";
+}
+
+bool CConnectBase::BackUpTo(const CString& path)
+{
+    if (!m_db)
+        return false;
+    const std::string target = MakerData::ToPosixPath(path);
+    const std::string beside = target + ".part";
+    std::remove(beside.c_str());
+    sqlite3* copy = nullptr;
+    if (sqlite3_open_v2(beside.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+    {
+        m_lastError = CString::FromUtf8("cannot create " + beside);
+        sqlite3_close(copy);
+        return false;
+    }
+    bool ok = false;
+    if (sqlite3_backup* backup = sqlite3_backup_init(copy, "main", m_db, "main"))
+    {
+        ok = sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+        ok = sqlite3_backup_finish(backup) == SQLITE_OK && ok;
+    }
+    if (!ok)
+        m_lastError = CString::FromUtf8(sqlite3_errmsg(copy));
+    // The copy is complete and closed (hence on disk) before it takes the backup's name.
+    ok = sqlite3_close(copy) == SQLITE_OK && ok;
+    if (ok && !MakerData::FlushFile(beside))
+        ok = false;
+    if (!ok || std::rename(beside.c_str(), target.c_str()) != 0)
+    {
+        std::remove(beside.c_str());
+        if (ok)
+            m_lastError = CString::FromUtf8("cannot rename to " + target);
+        return false;
+    }
+    return true;
+}
+
+bool CConnectBase::BeginTransaction()
+{
+    return Execute(L"BEGIN IMMEDIATE");
+}
+
+bool CConnectBase::CommitTransaction()
+{
+    return Execute(L"COMMIT");
+}
+
+bool CConnectBase::RollbackTransaction()
+{
+    return Execute(L"ROLLBACK");
+}
+
+bool CConnectBase::InTransaction() const
+{
+    return m_db && sqlite3_get_autocommit(m_db) == 0;
+}

@@ -1,0 +1,91 @@
+#pragma once
+// CConnectBase: one open SQLite database of the data service. Statements take their values as bound
+// parameters only; no text from outside is ever spliced into SQL.
+
+#include "mfc/String.h"
+#include "win32/WinTypes.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+class NDataModelDataSet;
+
+// A value bound to a statement parameter or read from a column.
+class CDbValue
+{
+public:
+    using Blob = std::vector<unsigned char>;
+
+    CDbValue() = default;
+    CDbValue(std::nullptr_t) {}
+    CDbValue(int value) : m_value(static_cast<std::int64_t>(value)) {}
+    CDbValue(std::int64_t value) : m_value(value) {}
+    CDbValue(double value) : m_value(value) {}
+    CDbValue(const wchar_t* value) : m_value(CString(value)) {}
+    CDbValue(const CString& value) : m_value(value) {}
+    CDbValue(Blob value) : m_value(std::move(value)) {}
+
+    bool IsNull() const { return std::holds_alternative<std::monostate>(m_value); }
+    const std::variant<std::monostate, std::int64_t, double, CString, Blob>& Value() const { return m_value; }
+
+private:
+    std::variant<std::monostate, std::int64_t, double, CString, Blob> m_value;
+};
+
+class CConnectBase
+{
+public:
+    using Params = std::initializer_list<CDbValue>;
+
+    // Opens an existing, non-empty database file read-write; IsOpen tells whether it is a usable SQLite
+    // database. A zero-length file (what an interrupted copy leaves) is refused.
+    explicit CConnectBase(const CString& path);
+    ~CConnectBase();
+    CConnectBase(const CConnectBase&) = delete;
+    CConnectBase& operator=(const CConnectBase&) = delete;
+
+    bool IsOpen() const { return m_db != nullptr; }
+    const CString& GetFilePath() const { return m_path; }
+    // The reason of the last failure, for logs and messages.
+    const CString& GetLastError() const { return m_lastError; }
+
+    // One backup per connection: set by HasBakDone, read by CheckHasBakDone.
+    BOOL CheckHasBakDone() const { return m_bakDone ? TRUE : FALSE; }
+    void HasBakDone() { m_bakDone = true; }
+
+    bool Execute(const wchar_t* sql, Params params = {});
+    bool Execute(const wchar_t* sql, const std::vector<CDbValue>& params);
+    // Runs a script of several statements with no parameters (schema creation).
+    bool ExecuteScript(const char* utf8Sql);
+    // Fills the data set with the query's rows; its fields are the result columns unless it already has
+    // fields, in which case columns are matched to fields by name.
+    bool Query(NDataModelDataSet& dataSet, const wchar_t* sql, Params params = {});
+    bool Query(NDataModelDataSet& dataSet, const wchar_t* sql, const std::vector<CDbValue>& params);
+    // The first column of the first row, or fallback when there is no row or the query fails.
+    std::int64_t QueryInt(const wchar_t* sql, Params params = {}, std::int64_t fallback = 0);
+    CString QueryString(const wchar_t* sql, Params params = {}, const CString& fallback = CString());
+    std::int64_t LastInsertId() const;
+    int ChangedRows() const;
+
+    bool HasTable(const wchar_t* table);
+    bool CheckIntegrity();
+    // Copies this database into the file at path with SQLite's backup API, beside and renamed.
+    bool BackUpTo(const CString& path);
+
+    bool BeginTransaction();
+    bool CommitTransaction();
+    bool RollbackTransaction();
+    bool InTransaction() const;
+
+private:
+    bool Run(const wchar_t* sql, const CDbValue* params, size_t count, NDataModelDataSet* out);
+    void SetError(const char* what);
+
+    sqlite3* m_db = nullptr;
+    CString m_path;
+    CString m_lastError;
+    bool m_bakDone = false;
+};

@@ -1,0 +1,38 @@
+#pragma once
+// The maker's data services: connection slots on SQLite databases, the in-memory data sets, the
+// project's tables and operations, archives, the digest and cipher helpers and the file dialog.
+
+#include "maker/data/ConnectBase.h"
+#include "maker/data/ConnectManager.h"
+#include "maker/data/NDataModelDataSet.h"
+
+#include "maker/project/3DEntDataManager.h"
+#include "maker/project/AccessProject_ComponentsTable.h"
+#include "maker/project/AccessProject_FloorTable.h"
+#include "maker/project/AccessProject_KcEntityTable.h"
+#include "maker/project/AccessProject_ProjectInfoTable.h"
+#include "maker/project/ComponentsContainer.h"
+#include "maker/project/FloorDwg_Control.h"
+#include "maker/project/LogicDwg_Control.h"
+#include "maker/project/ComponentsTemplateManager.h"
+#include "maker/project/ManageAxisControl.h"
+#include "maker/project/ManageReportInterface.h"
+#include "maker/project/ProjectCodeOpr.h"
+#include "maker/project/ProjectComponentsOpr.h"
+#include "maker/project/ProjectConnectTransaction.h"
+#include "maker/project/ProjectFloorOpr.h"
+#include "maker/project/ProjectInfoOpr.h"
+#include "maker/project/Project_CheckLayerCache.h"
+#include "maker/project/Project_ComponentsTable.h"
+#include "maker/project/Project_FloorTable.h"
+#include "maker/project/PublicGJManager.h"
+#include "maker/project/SLComponentData.h"
+#include "maker/project/UpdateInterface.h"
+#include "maker/project/Update_Template.h"
+#include "maker/project/VqBimComIdOpr.h"
+#include "maker/project/VqBlockVectorDwgOpr.h"
+#include "maker/project/VqDisReactorCtrl.h"
+
+#include "maker/crypto/DataEncodeFun.h"
+#include "maker/ui/FileDialogEx.h"
+#include "maker/zip/ZipFileManager.h"

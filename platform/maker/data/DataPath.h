@@ -1,0 +1,17 @@
+#pragma once
+// Path and file helpers shared by the data services: the module's Windows-form paths to POSIX ones
+// (as the platform's file layer maps them, case-insensitively), and the flush that makes a file written beside durable before it is renamed into place.
+
+#include "mfc/String.h"
+
+#include <string>
+
+namespace MakerData
+{
+
+std::string ToPosixPath(const CString& path);
+bool FlushFile(const std::string& posixPath);
+// Writes bytes to path atomically: a file beside it, flushed, then renamed over it.
+bool WriteFileAtomic(const std::string& posixPath, const std::string& bytes);
+
+} // namespace MakerData

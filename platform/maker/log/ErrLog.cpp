@@ -1,0 +1,68 @@
+#include "maker/log/ErrLog.h"
+
+#include "maker/base/MakerFiles.h"
+#include "maker/base/VQMemoryManager.h"
+#include "win32/Platform.h"
+
+namespace VqCls::oth {
+
+namespace {
+CErrLog* g_instance = nullptr;
+}
+
+CErrLog* CErrLog::Instance()
+{
+    if (!g_instance) {
+        g_instance = new CErrLog;
+        CVQMemoryManager::AddMemoryInfo(g_instance, __FILE__, __LINE__);
+    }
+    return g_instance;
+}
+
+void CErrLog::Release()
+{
+    MvDelete(g_instance);
+}
+
+void CErrLog::SetErrorLogDir(const CString& folder)
+{
+    CString dir = folder;
+    dir.TrimRight(L"\\/");
+    m_dir = dir.IsEmpty() ? CString() : dir + L"\\Log";
+}
+
+CString CErrLog::GetErrorLogDir() const
+{
+    if (!m_dir.IsEmpty())
+        return m_dir;
+    return mvplatform::GetHomeSubfolder(L"Log");
+}
+
+BOOL CErrLog::PrintErrorMsg(const CString& text, int level)
+{
+    CString line;
+    line.Format(L"%s [%d] %s\n", maker::NowText(true).GetString(), level, text.GetString());
+    return maker::AppendUtf8(GetErrorLogPath(), line.ToUtf8());
+}
+
+BOOL CErrLog::PrintCmdMsg(const CString& text)
+{
+    CString line;
+    line.Format(L"%s %s\n", maker::NowText(true).GetString(), text.GetString());
+    return maker::AppendUtf8(GetCmdLogPath(), line.ToUtf8());
+}
+
+void CErrLog::PrintCurCmdMsg(const CString& text)
+{
+    m_curCmd.push_back(text);
+    while (m_curCmd.size() > static_cast<std::size_t>(kCurCmdLines))
+        m_curCmd.pop_front();
+}
+
+void CErrLog::GetCurCmdMsgs(CStringArray& lines) const
+{
+    for (const CString& line : m_curCmd)
+        lines.Add(line);
+}
+
+} // namespace VqCls::oth

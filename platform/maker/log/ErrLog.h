@@ -1,0 +1,44 @@
+#pragma once
+// The maker's logs: the error log ("VQError.log") and the command log ("VQCmd.log"), both in the
+// error-log folder. That folder is the host's home folder + "\Log" until SetErrorLogDir points it
+// elsewhere (a project points it at its own folder + "\Log"). The last commands are also kept in memory
+// for the crash information file.
+
+#include "mfc/Arrays.h"
+#include "mfc/String.h"
+
+#include <deque>
+
+namespace VqCls::oth {
+
+class CErrLog
+{
+public:
+    static CErrLog* Instance();
+    static void Release();
+
+    // The folder the logs are written to: folder + "\Log". An empty folder returns to the default.
+    void SetErrorLogDir(const CString& folder);
+    CString GetErrorLogDir() const;
+    CString GetErrorLogPath() const { return GetErrorLogDir() + L"\\VQError.log"; }
+    CString GetCmdLogPath() const { return GetErrorLogDir() + L"\\VQCmd.log"; }
+
+    BOOL PrintErrorMsg(const CString& text, int level);
+    // One line of the command log.
+    BOOL PrintCmdMsg(const CString& text);
+    // Remembers the line among the last commands of this run (at most kCurCmdLines, oldest dropped).
+    void PrintCurCmdMsg(const CString& text);
+    // The remembered lines, oldest first.
+    void GetCurCmdMsgs(CStringArray& lines) const;
+    void ClearCurCmdMsgs() { m_curCmd.clear(); }
+
+    static constexpr int kCurCmdLines = 100;
+
+private:
+    CErrLog() = default;
+
+    CString m_dir;
+    std::deque<CString> m_curCmd;
+};
+
+} // namespace VqCls::oth

@@ -1,0 +1,26 @@
+#pragma once
+// CAccessProject_ComponentsTable: the component rows of the open project (slot 0).
+
+#include "mfc/String.h"
+#include "win32/WinTypes.h"
+
+class NDataModelDataSet;
+
+class CAccessProject_ComponentsTable
+{
+public:
+    static int GetRowCount();
+    // Adds a component with the next free id; fills id. Fails on an empty name or unknown floor.
+    static BOOL InsertGJ(int comType, int floorId, const CString& name, int& id);
+    static BOOL FindComponent_ComName(const CString& name, int comType, int& id, int floorId);
+    // New data sets (CProject_ComponentsTable) the caller owns: one component's row, or the components of
+    // a floor and type ordered by showid.
+    static NDataModelDataSet* GetDataSet_ComID(int id);
+    static NDataModelDataSet* GetDataSet(int floorId, int comType);
+    // Writes every row of the set back by id (inserting ids not yet stored), in one transaction.
+    static BOOL SaveDataSet(const NDataModelDataSet* dataSet);
+    // Makes the components of that floor and type exactly the rows of the set.
+    static BOOL SaveDataSet(const NDataModelDataSet* dataSet, int floorId, int comType);
+    static BOOL DeleteComponent(int id);
+    static int GetMaxComId();
+};

@@ -1,0 +1,14 @@
+#pragma once
+// CAccessProject_KcEntityTable: the project's deduction entities (which drawing entity deducts from
+// which component).
+
+#include "mfc/String.h"
+#include "win32/WinTypes.h"
+
+class CAccessProject_KcEntityTable
+{
+public:
+    static BOOL DeleteAllKcEntity();
+    static BOOL AddKcEntity(int comId, int floorId, const CString& handle);
+    static int GetRowCount();
+};

@@ -1,0 +1,14 @@
+#pragma once
+// CComponentsContainer: the cache of component attributes read from the project database.
+
+#include "mfc/String.h"
+
+class CComponentsContainer
+{
+public:
+    // The attribute's value ("parmvalue" of the component's parameter of that name), or the fallback.
+    static CString GetComAttribute(int comId, const CString& parmName, const CString& fallback);
+    // Drops every cached value, so the next read goes to the database.
+    static void DoFreeDataBaseCache();
+    static int GetCacheSize();
+};

@@ -1,0 +1,44 @@
+#pragma once
+// CFloorDwg_Control: the floor drawings of the open project, as the host's documents or read from
+// their files.
+
+#include "mfc/String.h"
+#include "win32/WinTypes.h"
+
+class AcDbDatabase;
+class AcDbEntity;
+class CProject_CheckLayerCache;
+
+class CFloorDwg_Control
+{
+public:
+    // A component's entity carries its component id (1071) and component name (1000) as extended data of
+    // this application.
+    static constexpr const wchar_t* kComIdXDataApp = L"VQ_COMID";
+
+    // The project folder + "\" + the floor's drawing file name; empty when the floor has no drawing.
+    static CString GetDWGFilePath_FloorID(int floorId);
+    // The database of the drawing at path: the host's open document (readFromFile 0), or one read from
+    // the file for this call (readFromFile 1; free it with CLogicDwg_Control::FreeDbDataBase). Null when
+    // the file cannot be read as a drawing.
+    static AcDbDatabase* GetDWGFileDataBase(const CString& path, int& readFromFile);
+    // Makes the component ids of the drawing agree with the project's component table for the floor:
+    // an entity on a component layer (the layer cache; null uses the active one or reads the table)
+    // whose id names no component of this floor and layer class is pointed at the floor's component of
+    // that name and layer type, which is added when missing. Entities with the same stale id stay one
+    // component. With checkOnly non-zero nothing changes and the result says whether every id agreed.
+    // 0 without a drawing, project or such floor, or when a write fails.
+    static int ReFreshComIDDwgDataBase(AcDbDatabase* db, int floorId, int checkOnly,
+                                       const CProject_CheckLayerCache* layerCache);
+    // The entity's component id and name (either may be null); 0 when it carries none.
+    static int GetEntityComID(const AcDbEntity* entity, int* comId, CString* comName);
+    // Tags an entity open for write as an entity of that component.
+    static int SetEntityComID(AcDbEntity* entity, int comId, const CString& comName);
+    // Saves every open document of the project folder to its own file; 1 when all were saved.
+    static int SaveAllDWGFile();
+    // The same for an emergency close: every open document is tried even after a failure.
+    static int ZSSaveAllDWGFile();
+    // Closes every document but the one of keptDwg (file names compared without case); with save
+    // non-zero each is saved first. 1 when every close (and save) succeeded.
+    static int CloseOtherDwgFile(const CString& keptDwg, int save, int prompt);
+};

@@ -1,0 +1,35 @@
+#pragma once
+// CPublicGJManager: the public components (shared definitions from the public component library, slot 7)
+// that the open project uses, kept in memory until the project is saved.
+
+#include "mfc/String.h"
+#include "win32/WinTypes.h"
+
+#include <vector>
+
+class CPublicGJManager
+{
+public:
+    struct CPublicGJ
+    {
+        int gjid = 0;
+        int comtype = 0;
+        CString name;
+        CString parms;
+    };
+
+    static CPublicGJManager* Instance();
+    static void Release();
+
+    // Loads the project's rows; non-zero on success.
+    BOOL LoadPublicGJInfo();
+    void SetPublicGJ(const CPublicGJ& gj);
+    const std::vector<CPublicGJ>& GetPublicGJs() const { return m_items; }
+    // Writes the rows in memory to the open project (replacing its rows) in one transaction.
+    BOOL SavePublicGJInfo();
+    // Copies a definition from the public component library (slot 7) into memory; non-zero when found.
+    BOOL ImportFromLibrary(int gjid);
+
+private:
+    std::vector<CPublicGJ> m_items;
+};

@@ -1,0 +1,110 @@
+#include "maker/project/SLComponentData.h"
+
+#include "maker/base/VQMemoryManager.h"
+#include "maker/context/SLComponentManager.h"
+#include "maker/data/NDataModelDataSet.h"
+#include "maker/project/ProjectDb.h"
+
+namespace
+{
+CSLComponentData* g_instance = nullptr;
+
+NDataModelDataSet* NewParmSet()
+{
+    auto* parms = new NDataModelDataSet();
+    CVQMemoryManager::AddMemoryInfo(parms, __FILE__, __LINE__);
+    parms->AddField(L"parmname", NDataModelDataSet::kFieldText);
+    parms->AddField(L"parmvalue", NDataModelDataSet::kFieldText);
+    parms->AddField(L"DataType", NDataModelDataSet::kFieldInteger);
+    return parms;
+}
+} // namespace
+
+CSLComponentData* CSLComponentData::Instance()
+{
+    if (!g_instance)
+        g_instance = new CSLComponentData();
+    return g_instance;
+}
+
+void CSLComponentData::Release()
+{
+    delete g_instance;
+    g_instance = nullptr;
+}
+
+NDataModelDataSet* CSLComponentData::GetComParmDataSet(int comId) const
+{
+    CConnectBase* db = MakerProject::ProjectConnection();
+    if (!db)
+        return nullptr;
+    const auto it = m_pending.find(comId);
+    if (it != m_pending.end() && m_projectFile == db->GetFilePath())
+    {
+        auto* copy = new NDataModelDataSet(*it->second);
+        CVQMemoryManager::AddMemoryInfo(copy, __FILE__, __LINE__);
+        return copy;
+    }
+    NDataModelDataSet* parms = NewParmSet();
+    if (!db->Query(*parms, L"SELECT parmname, parmvalue, DataType FROM ComParms WHERE comid = ? ORDER BY id", {comId}))
+    {
+        CVQMemoryManager::RemoveMemoryInfo(parms);
+        delete parms;
+        return nullptr;
+    }
+    return parms;
+}
+
+bool CSLComponentData::SetComParmDataSet(int comId, const NDataModelDataSet& parms)
+{
+    CConnectBase* db = MakerProject::ProjectConnection();
+    if (!db || !parms.HasField(L"parmname"))
+        return false;
+    if (m_projectFile != db->GetFilePath())
+    {
+        m_pending.clear();
+        m_projectFile = db->GetFilePath();
+    }
+    m_pending[comId] = std::make_unique<NDataModelDataSet>(parms);
+    return true;
+}
+
+int CSLComponentData::SaveProject()
+{
+    CConnectBase* db = MakerProject::ProjectConnection();
+    if (!db)
+        return 0;
+    if (m_projectFile != db->GetFilePath())
+    {
+        m_pending.clear();
+        m_projectFile = db->GetFilePath();
+    }
+    if (!db->BeginTransaction())
+        return 0;
+    bool ok = true;
+    for (auto it = m_pending.begin(); ok && it != m_pending.end(); ++it)
+    {
+        const NDataModelDataSet& parms = *it->second;
+        ok = db->Execute(L"DELETE FROM ComParms WHERE comid = ?", {it->first});
+        for (int row = 1; ok && row <= parms.GetRowCount(); ++row)
+            ok = db->Execute(L"INSERT INTO ComParms (comid, parmname, parmvalue, DataType) VALUES (?, ?, ?, ?)",
+                             {it->first, parms.GetAsString(L"parmname", row), parms.GetAsString(L"parmvalue", row),
+                              parms.GetAsInteger(L"DataType", row)});
+    }
+    // A save also proves the database takes writes: an empty save still touches it.
+    if (ok)
+        ok = db->Execute(L"INSERT INTO ProjectCode (parmname, parmvalue) VALUES ('SaveCount', '1') "
+                         L"ON CONFLICT(parmname) DO UPDATE SET parmvalue = CAST(parmvalue AS INTEGER) + 1");
+    if (ok && db->CommitTransaction())
+    {
+        m_pending.clear();
+        return 1;
+    }
+    db->RollbackTransaction();
+    return 0;
+}
+
+int CSLComponentManager::SaveProject()
+{
+    return CSLComponentData::Instance()->SaveProject();
+}

@@ -1,0 +1,31 @@
+#pragma once
+// CSLComponentData: the component parameter sets changed since the last save, written to the project
+// database by CSLComponentManager::SaveProject. Changes belong to the project database they were made
+// on; a save on another project drops them.
+
+#include "mfc/String.h"
+
+#include <map>
+#include <memory>
+
+class NDataModelDataSet;
+
+class CSLComponentData
+{
+public:
+    static CSLComponentData* Instance();
+    static void Release();
+
+    // The component's parameters (parmname, parmvalue, DataType): the unsaved set when there is one,
+    // else the stored rows. A new data set the caller owns; null without a project database.
+    NDataModelDataSet* GetComParmDataSet(int comId) const;
+    // Keeps a copy of the set until the next save.
+    bool SetComParmDataSet(int comId, const NDataModelDataSet& parms);
+    int GetPendingCount() const { return static_cast<int>(m_pending.size()); }
+    // 1 when every pending set was written (in one transaction), 0 otherwise (nothing written).
+    int SaveProject();
+
+private:
+    CString m_projectFile;
+    std::map<int, std::unique_ptr<NDataModelDataSet>> m_pending;
+};

@@ -1,0 +1,20 @@
+#pragma once
+// CUpdate_Template: keeps databases in step with the system's project template
+// (SysData\SysData\project.vqdb): every table and column of the template, and the current version.
+
+#include "mfc/String.h"
+#include "win32/WinTypes.h"
+
+class CConnectBase;
+
+class CUpdate_Template
+{
+public:
+    static CString GetTemplatePath();
+    // Stamps the system template with the current data version; non-zero when it is usable.
+    static BOOL Update();
+    // Upgrades the project database at dbPath; non-zero on success. A failure leaves the file as it was.
+    static BOOL Update(const CString& dbPath);
+    // The same on an open connection, inside one transaction.
+    static BOOL UpgradeConnection(CConnectBase& connection, CString& error);
+};

@@ -1,0 +1,11 @@
+#pragma once
+// The product's pictures.
+
+#include "win32/WinTypes.h"
+
+class CSoftShowPicInfoOpr
+{
+public:
+    // The product icon of the frame caption; one icon for the process, owned here.
+    static HICON GetSoftLogIcon(HINSTANCE resources);
+};

@@ -1,0 +1,30 @@
+#pragma once
+// The product's texts, from SoftInfo.ini [Soft] in the system-data folder; each has a default so a
+// missing file still gives a usable product.
+
+#include "mfc/String.h"
+#include "win32/WinTypes.h"
+
+class CSoftShowTextInfoOpr
+{
+public:
+    static void SetAcadHwnd(HWND frame);
+    static HWND GetAcadHwnd();
+
+    // SimSoftName: the short product name of captions ("Morvane").
+    static CString GetSimSoftName();
+    // UpdateSoftName: the update program's name, also part of the instance-marker name ("MorvaneUpdate").
+    static CString GetUpdateSoftName();
+    // HelpFileName ("Morvane.chm").
+    static CString GetHelpFileName();
+    // ProjectFileFilter: the project-file dialog filter ("Morvane工程文件(*.mvp)|*.mvp||").
+    static CString GetProjectFileDialog_Filter();
+    // ProjectFileExt: the project extension with its leading dot (".mvp").
+    static CString GetProjectFileDialog_Ext();
+    // ProjectFileSoftTxt: the product's short text of titles and filters ("Morvane").
+    static CString GetProjectFileDialog_SoftTxt();
+
+    static CString GetSoftInfoFilePath();
+    // The text of a [Soft] key, or the default when the key or the file is missing.
+    static CString GetSoftInfo(const CString& key, const CString& defaultValue);
+};

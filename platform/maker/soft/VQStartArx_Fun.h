@@ -1,0 +1,11 @@
+#pragma once
+// What the maker's start-up library knows of loaded add-ins.
+
+#include "mfc/String.h"
+
+class CVQStartArx_Fun
+{
+public:
+    // The file of the add-in module (*.arx) loaded last into this process; empty when none is loaded.
+    static CString GetLastLoadArxPath();
+};

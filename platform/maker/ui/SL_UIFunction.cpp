@@ -1,0 +1,107 @@
+#include "maker/ui/SL_UIFunction.h"
+
+#include "arx/AcApDocManager.h"
+#include "maker/base/VqConfig.h"
+#include "maker/base/VqMfcFun.h"
+#include "maker/log/VQError.h"
+#include "maker/soft/SoftShowTextInfoOpr.h"
+#include "maker/ui/MakerDialog.h"
+#include "win32/Windows.h"
+
+namespace SL_UIFunction {
+
+namespace {
+
+int g_waitDepth = 0;
+
+CString FirstParts(const CString& version, int count)
+{
+    CStringArray parts;
+    VqMfc::Fun::SplitCString(version, L".", parts);
+    CString text;
+    for (int i = 0; i < parts.GetSize() && i < count; ++i)
+        text += (i ? L"." : L"") + parts[i];
+    return text;
+}
+
+} // namespace
+
+int sendCmdLine(const CString& text, int enter)
+{
+    AcApDocument* document = acDocManager ? acDocManager->curDocument() : nullptr;
+    if (!document)
+        return 0;
+    CString line = text;
+    if (enter && !line.IsEmpty() && line.Right(1) != L" " && line.Right(1) != L"\n")
+        line += L"\n";
+    return acDocManager->sendStringToExecute(document, line) == Acad::eOk ? 1 : 0;
+}
+
+void sendErrorMsg(const CString& text, int code)
+{
+    VQERROR::PrintInfo(FormatString(L"%s (%d)", text.GetString(), code), 1000);
+}
+
+CString GetFullSoftVersion(const CString& modulePath, int full)
+{
+    VqFile::CIniFile info(CSoftShowTextInfoOpr::GetSoftInfoFilePath());
+    CString version;
+    const CString module = VqMfc::Fun::SplitFileName(modulePath);
+    if (!module.IsEmpty())
+        version = info.GetValue(L"Version", module);
+    if (version.IsEmpty())
+        version = info.GetValue(L"Soft", L"FullVersion");
+    version.Trim();
+    return full ? version : FirstParts(version, 3);
+}
+
+CString GetSoftVersion(int full)
+{
+    return GetFullSoftVersion(CString(), full);
+}
+
+int GetSoftCode()
+{
+    return VqFile::CIniFile(CSoftShowTextInfoOpr::GetSoftInfoFilePath()).GetValueI(L"Soft", L"SoftCode", 1);
+}
+
+int CheckCommandCanRun(const CString& commandName)
+{
+    return VqConfig::Instance()->GetValueB(L"DisableCommand", commandName, false) ? 0 : 1;
+}
+
+int GetTemplateInfo(CString& name, CString& path)
+{
+    VqFile::CIniFile info(CSoftShowTextInfoOpr::GetSoftInfoFilePath());
+    name = info.GetValue(L"Template", L"Name");
+    path = info.GetValue(L"Template", L"Path");
+    return !name.IsEmpty() && !path.IsEmpty();
+}
+
+int ShowFloorRectifyDlg(CUIntArray& floorIds, CUIntArray& targetIds, int& mode)
+{
+    maker::MakerDialog dialog(L"CDialog_FloorRectify", L"楼层校正");
+    dialog.AddControl(1001, FormatString(L"%d", mode));
+    const int result = dialog.DoModal();
+    if (result == IDOK)
+        mode = _wtoi(dialog.GetControlValue(1001));
+    return result;
+}
+
+ChangeCursorCtl::ChangeCursorCtl() : m_previous(SetCursor(LoadCursor(nullptr, IDC_WAIT)))
+{
+    ++g_waitDepth;
+}
+
+ChangeCursorCtl::~ChangeCursorCtl()
+{
+    --g_waitDepth;
+    SetCursor(m_previous);
+}
+
+int ChangeCursorCtl::GetWaitDepth()
+{
+    return g_waitDepth;
+}
+
+} // namespace SL_UIFunction

@@ -1,0 +1,53 @@
+#pragma once
+// The maker's quantity-edition UI library: error lines with a system code, product version and code,
+// the command permission test, the wait cursor and the floor-rectify dialog.
+
+#include "mfc/Arrays.h"
+#include "mfc/String.h"
+#include "win32/WinTypes.h"
+
+namespace SL_UIFunction {
+
+// Queues the text on the host's command line of the current drawing, as if typed; with enter non-zero an
+// Enter ends it unless it already ends in a blank or a line feed. 0 when there is no current drawing.
+int sendCmdLine(const CString& text, int enter);
+
+// An error-log line "text (code)" at level 1000.
+void sendErrorMsg(const CString& text, int code);
+
+// The "a.b.c.d" version of the module at the path: SoftInfo.ini [Version] <module file name>, else
+// [Soft] FullVersion; empty when neither is set. With full 0 only the first three parts are given.
+CString GetFullSoftVersion(const CString& modulePath, int full);
+// The product's version text, SoftInfo.ini [Soft] FullVersion (three parts when full is 0).
+CString GetSoftVersion(int full);
+// The product edition code, SoftInfo.ini [Soft] SoftCode (1 rebar, 2 quantity); 1 when not set.
+int GetSoftCode();
+
+// 0 when the product has disabled the command (VqConfig.ini [DisableCommand] <name> true), 1 otherwise.
+int CheckCommandCanRun(const CString& commandName);
+
+// The template the product names for new projects (SoftInfo.ini [Template] Name and Path); non-zero
+// when both are set.
+int GetTemplateInfo(CString& name, CString& path);
+
+// The floor-rectify dialog of the maker's UI, shown modally through the UI driver as "CDialog_FloorRectify";
+// on IDOK the two floor lists are left as they are and mode is set from control 1001. Returns the button.
+int ShowFloorRectifyDlg(CUIntArray& floorIds, CUIntArray& targetIds, int& mode);
+
+// Shows the wait cursor while it lives; nested scopes restore in order.
+class ChangeCursorCtl
+{
+public:
+    ChangeCursorCtl();
+    ~ChangeCursorCtl();
+    ChangeCursorCtl(const ChangeCursorCtl&) = delete;
+    ChangeCursorCtl& operator=(const ChangeCursorCtl&) = delete;
+
+    // How many scopes are alive: the wait cursor shows while this is above 0.
+    static int GetWaitDepth();
+
+private:
+    HCURSOR m_previous = nullptr;
+};
+
+} // namespace SL_UIFunction

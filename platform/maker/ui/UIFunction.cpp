@@ -1,0 +1,56 @@
+#include "maker/ui/UIFunction.h"
+
+#include "maker/base/VqConfig.h"
+#include "maker/base/VqMfcFun.h"
+#include "mfc/Wnd.h"
+#include "win32/Windows.h"
+
+namespace UIFunction {
+
+int VQMessageBox(const CString& text, const CString& caption, UINT style, CWnd* owner)
+{
+    return MessageBox(owner ? owner->GetSafeHwnd() : nullptr, text, caption, style);
+}
+
+int GetSimMsgDlg(const CString& text, const CString& caption, int style)
+{
+    return MessageBox(nullptr, text, caption, static_cast<UINT>(style));
+}
+
+long long GetFreeDiskSpace(const CString& folder)
+{
+    CString existing = folder;
+    while (!existing.IsEmpty() && !VqMfc::Fun::CheckFolder(existing)) {
+        const CString parent = VqMfc::Fun::SplitFileDir(existing);
+        if (parent == existing)
+            break;
+        existing = parent;
+    }
+    // Drive letters live below the host's home folder, so a drive that was never used is measured there.
+    if (existing.IsEmpty() || !VqMfc::Fun::CheckFolder(existing))
+        existing = mvplatform::GetHomeFolder();
+    ULARGE_INTEGER freeToCaller{};
+    if (!GetDiskFreeSpaceExW(existing, &freeToCaller, nullptr, nullptr))
+        return -1;
+    return static_cast<long long>(freeToCaller.QuadPart);
+}
+
+int CheckDiskSpaceIsFull(const CString& folder)
+{
+    const long long minimumMb = VqConfig::Instance()->GetValueI(L"Globe", L"nMinFreeDiskMB", 500);
+    const long long freeBytes = GetFreeDiskSpace(folder);
+    if (freeBytes < 0)
+        return 0;
+    return freeBytes < minimumMb * 1024 * 1024 ? 0 : 1;
+}
+
+} // namespace UIFunction
+
+namespace Globel_Function {
+
+int VQMessageBox(const CString& text, const CString& caption, UINT style)
+{
+    return UIFunction::VQMessageBox(text, caption, style, nullptr);
+}
+
+} // namespace Globel_Function

@@ -1,0 +1,299 @@
+#include "maker/zip/ZipFileManager.h"
+
+#include "maker/data/DataPath.h"
+
+#include <zip.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace
+{
+CString g_lastError;
+
+void Fail(const std::string& text)
+{
+    g_lastError = CString::FromUtf8(text);
+}
+
+std::string StripTrailingSlash(std::string path)
+{
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    return path;
+}
+
+bool IsDirectory(const std::string& path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool SameFile(const std::string& a, const std::string& b)
+{
+    struct stat sa {};
+    struct stat sb {};
+    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
+
+// Collects regular files (and folders, as entries ending in "/") below root, relative names.
+bool Collect(const std::string& root, const std::string& relative, bool recurse, const std::string& skip,
+             std::vector<std::string>& files)
+{
+    const std::string dirPath = relative.empty() ? root : root + "/" + relative;
+    DIR* dir = ::opendir(dirPath.c_str());
+    if (!dir)
+    {
+        Fail("cannot read folder " + dirPath);
+        return false;
+    }
+    bool ok = true;
+    while (const dirent* entry = ::readdir(dir))
+    {
+        const std::string name = entry->d_name;
+        if (name == "." || name == "..")
+            continue;
+        const std::string rel = relative.empty() ? name : relative + "/" + name;
+        const std::string full = root + "/" + rel;
+        struct stat st {};
+        if (::lstat(full.c_str(), &st) != 0)
+            continue;
+        if (S_ISDIR(st.st_mode))
+        {
+            if (!recurse)
+                continue;
+            files.push_back(rel + "/");
+            ok = Collect(root, rel, recurse, skip, files) && ok;
+        }
+        else if (S_ISREG(st.st_mode) && !SameFile(full, skip) && full != skip + ".part")
+            files.push_back(rel);
+    }
+    ::closedir(dir);
+    return ok;
+}
+
+bool MakeDirs(const std::string& path)
+{
+    std::string sofar;
+    size_t start = 0;
+    while (start <= path.size())
+    {
+        const size_t slash = path.find('/', start);
+        const std::string part = path.substr(0, slash == std::string::npos ? path.size() : slash);
+        if (!part.empty() && !IsDirectory(part) && ::mkdir(part.c_str(), 0755) != 0 && errno != EEXIST)
+            return false;
+        if (slash == std::string::npos)
+            break;
+        start = slash + 1;
+    }
+    return IsDirectory(path);
+}
+
+bool WriteEntry(zip_t* archive, zip_uint64_t index, const std::string& target)
+{
+    zip_file_t* in = zip_fopen_index(archive, index, 0);
+    if (!in)
+        return false;
+    const std::string beside = target + ".part";
+    const int fd = ::open(beside.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    bool ok = fd >= 0;
+    char buffer[65536];
+    while (ok)
+    {
+        const zip_int64_t n = zip_fread(in, buffer, sizeof buffer);
+        if (n < 0)
+            ok = false;
+        if (n <= 0)
+            break;
+        ok = ::write(fd, buffer, static_cast<size_t>(n)) == n;
+    }
+    // zip_fclose reports a CRC mismatch of the entry just read.
+    ok = zip_fclose(in) == 0 && ok;
+    if (fd >= 0)
+        ok = ::close(fd) == 0 && ok;
+    if (ok && std::rename(beside.c_str(), target.c_str()) == 0)
+        return true;
+    std::remove(beside.c_str());
+    return false;
+}
+} // namespace
+
+bool CZipFileManager::IsSafeEntryName(const CString& name)
+{
+    std::string text = name.ToUtf8();
+    for (char& c : text)
+    {
+        if (c == '\\')
+            c = '/';
+    }
+    if (text.empty() || text[0] == '/')
+        return false;
+    if (text.size() >= 2 && text[1] == ':')
+        return false;
+    size_t start = 0;
+    while (start <= text.size())
+    {
+        const size_t slash = text.find('/', start);
+        const std::string part = text.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        if (part == "..")
+            return false;
+        if (slash == std::string::npos)
+            break;
+        start = slash + 1;
+    }
+    return text.find('\0') == std::string::npos;
+}
+
+BOOL CZipFileManager::ZipFolder(const CString& archive, const CString& folder, int includeSubFolders)
+{
+    const std::string target = MakerData::ToPosixPath(archive);
+    const std::string root = StripTrailingSlash(MakerData::ToPosixPath(folder));
+    if (archive.IsEmpty() || !IsDirectory(root))
+    {
+        Fail("not a folder: " + root);
+        return FALSE;
+    }
+    std::vector<std::string> files;
+    if (!Collect(root, "", includeSubFolders != 0, target, files))
+        return FALSE;
+    const size_t slash = target.rfind('/');
+    if (slash != std::string::npos && slash > 0 && !MakeDirs(target.substr(0, slash)))
+    {
+        Fail("cannot create the folder of " + target);
+        return FALSE;
+    }
+    const std::string beside = target + ".part";
+    std::remove(beside.c_str());
+    int error = 0;
+    zip_t* zip = zip_open(beside.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (!zip)
+    {
+        Fail("cannot create " + beside);
+        return FALSE;
+    }
+    bool ok = true;
+    for (const std::string& rel : files)
+    {
+        if (rel.back() == '/')
+        {
+            ok = zip_dir_add(zip, rel.substr(0, rel.size() - 1).c_str(), ZIP_FL_ENC_UTF_8) >= 0;
+        }
+        else
+        {
+            zip_source_t* source = zip_source_file(zip, (root + "/" + rel).c_str(), 0, -1);
+            ok = source && zip_file_add(zip, rel.c_str(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) >= 0;
+            if (!ok && source)
+                zip_source_free(source);
+        }
+        if (!ok)
+        {
+            Fail(std::string("cannot add ") + rel + ": " + zip_strerror(zip));
+            break;
+        }
+    }
+    if (ok && zip_close(zip) != 0)
+    {
+        Fail(std::string("cannot write ") + beside + ": " + zip_strerror(zip));
+        ok = false;
+    }
+    if (!ok)
+    {
+        zip_discard(zip);
+        std::remove(beside.c_str());
+        return FALSE;
+    }
+    if (files.empty())
+    {
+        // libzip writes no file for an archive without entries; an empty folder still gives a valid zip.
+        static const char emptyZip[22] = {'P', 'K', 5, 6};
+        ok = MakerData::WriteFileAtomic(beside, std::string(emptyZip, sizeof emptyZip));
+    }
+    if (!ok || !MakerData::FlushFile(beside) || std::rename(beside.c_str(), target.c_str()) != 0)
+    {
+        Fail("cannot move the archive into place: " + target);
+        std::remove(beside.c_str());
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CZipFileManager::ExtractZipFile(const CString& archive, const CString& folder)
+{
+    const std::string source = MakerData::ToPosixPath(archive);
+    const std::string root = StripTrailingSlash(MakerData::ToPosixPath(folder));
+    int error = 0;
+    zip_t* zip = zip_open(source.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    if (!zip)
+    {
+        zip_error_t detail;
+        zip_error_init_with_code(&detail, error);
+        Fail("cannot open archive " + source + ": " + zip_error_strerror(&detail));
+        zip_error_fini(&detail);
+        return FALSE;
+    }
+    const zip_int64_t count = zip_get_num_entries(zip, 0);
+    std::vector<std::string> names;
+    for (zip_int64_t i = 0; i < count; ++i)
+    {
+        const char* raw = zip_get_name(zip, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
+        const std::string name = raw ? raw : "";
+        if (!IsSafeEntryName(CString::FromUtf8(name)))
+        {
+            Fail("refused entry leaving the folder: " + name);
+            zip_discard(zip);
+            return FALSE;
+        }
+        std::string normal = name;
+        for (char& c : normal)
+        {
+            if (c == '\\')
+                c = '/';
+        }
+        names.push_back(normal);
+    }
+    if (!MakeDirs(root))
+    {
+        Fail("cannot create folder " + root);
+        zip_discard(zip);
+        return FALSE;
+    }
+    std::vector<std::string> written;
+    bool ok = true;
+    for (zip_int64_t i = 0; ok && i < count; ++i)
+    {
+        const std::string& name = names[static_cast<size_t>(i)];
+        const std::string target = root + "/" + name;
+        if (name.back() == '/')
+        {
+            ok = MakeDirs(StripTrailingSlash(target));
+            continue;
+        }
+        const size_t slash = target.rfind('/');
+        ok = MakeDirs(target.substr(0, slash)) && WriteEntry(zip, static_cast<zip_uint64_t>(i), target);
+        if (ok)
+            written.push_back(target);
+        else
+            Fail("cannot extract " + name);
+    }
+    zip_discard(zip);
+    if (!ok)
+    {
+        for (const std::string& path : written)
+            std::remove(path.c_str());
+        return FALSE;
+    }
+    return TRUE;
+}
+
+CString CZipFileManager::GetLastError()
+{
+    return g_lastError;
+}

@@ -1,0 +1,444 @@
+#include "win32/Profile.h"
+
+#include "win32/Error.h"
+#include "win32/Files.h"
+#include "win32/OsPaths.h"
+#include "win32/Text.h"
+
+#include <cwchar>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+namespace {
+
+std::mutex& ProfileMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::wstring_view Trim(std::wstring_view text)
+{
+    while (!text.empty() && (text.front() == L' ' || text.front() == L'\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == L' ' || text.back() == L'\t' || text.back() == L'\r'))
+        text.remove_suffix(1);
+    return text;
+}
+
+enum class LineKind { Other, Section, Key };
+
+struct Line
+{
+    std::wstring text;
+    std::string raw; // the bytes as read, written back unchanged while the line is untouched
+    bool changed = false;
+
+    LineKind Kind() const
+    {
+        const std::wstring_view trimmed = Trim(text);
+        if (trimmed.empty() || trimmed.front() == L';')
+            return LineKind::Other;
+        return trimmed.front() == L'[' ? LineKind::Section : LineKind::Key;
+    }
+    std::wstring_view SectionName() const
+    {
+        std::wstring_view trimmed = Trim(text);
+        trimmed.remove_prefix(1);
+        return Trim(trimmed.substr(0, trimmed.find(L']')));
+    }
+    std::wstring_view KeyName() const { return Trim(std::wstring_view(text).substr(0, text.find(L'='))); }
+    // No value when the line has no '='.
+    std::optional<std::wstring_view> Value() const
+    {
+        const size_t equals = text.find(L'=');
+        if (equals == std::wstring::npos)
+            return std::nullopt;
+        return Trim(std::wstring_view(text).substr(equals + 1));
+    }
+};
+
+class ProfileFile
+{
+public:
+    enum class Encoding { Utf8, Utf8Bom, Utf16Le };
+
+    explicit ProfileFile(std::string path) : m_path(std::move(path)) {}
+
+    // False (last error set) when the file exists but cannot be read; a missing file is empty.
+    bool Load()
+    {
+        std::string bytes;
+        struct stat st
+        {
+        };
+        m_exists = ::stat(m_path.c_str(), &st) == 0;
+        if (!m_exists)
+            return true;
+        if (!mvplatform::ReadWholeFile(m_path, bytes))
+            return false;
+        std::string_view body = bytes;
+        if (body.size() >= 2 && body[0] == '\xFF' && body[1] == '\xFE') {
+            m_encoding = Encoding::Utf16Le;
+            SplitWide(mvplatform::Utf16LeToWide(body.substr(2)));
+            return true;
+        }
+        if (body.size() >= 3 && body.substr(0, 3) == "\xEF\xBB\xBF") {
+            m_encoding = Encoding::Utf8Bom;
+            body.remove_prefix(3);
+        }
+        SplitBytes(body);
+        return true;
+    }
+
+    bool Save() const
+    {
+        std::string bytes;
+        if (m_encoding == Encoding::Utf16Le) {
+            std::wstring text;
+            for (const Line& line : m_lines)
+                text += line.text + Utf8Eol();
+            bytes = "\xFF\xFE" + mvplatform::WideToUtf16Le(text);
+        } else {
+            if (m_encoding == Encoding::Utf8Bom)
+                bytes = "\xEF\xBB\xBF";
+            for (const Line& line : m_lines)
+                bytes += (line.changed ? mvplatform::WideToUtf8(line.text) : line.raw) + m_eol;
+        }
+        return mvplatform::WriteFileAtomically(m_path, bytes);
+    }
+
+    bool Exists() const { return m_exists; }
+
+    // Header line of the first section of that name.
+    std::optional<size_t> FindSection(std::wstring_view name) const
+    {
+        for (size_t i = 0; i < m_lines.size(); ++i) {
+            if (m_lines[i].Kind() == LineKind::Section &&
+                mvplatform::EqualsNoCase(m_lines[i].SectionName(), name))
+                return i;
+        }
+        return std::nullopt;
+    }
+    // One past the section's last line.
+    size_t SectionEnd(size_t header) const
+    {
+        size_t i = header + 1;
+        while (i < m_lines.size() && m_lines[i].Kind() != LineKind::Section)
+            ++i;
+        return i;
+    }
+    std::optional<size_t> FindKey(size_t header, std::wstring_view key) const
+    {
+        for (size_t i = header + 1; i < SectionEnd(header); ++i) {
+            if (m_lines[i].Kind() == LineKind::Key && mvplatform::EqualsNoCase(m_lines[i].KeyName(), key))
+                return i;
+        }
+        return std::nullopt;
+    }
+
+    std::vector<Line>& Lines() { return m_lines; }
+    const std::vector<Line>& Lines() const { return m_lines; }
+
+    Line MakeLine(std::wstring text) const
+    {
+        Line line;
+        line.text = std::move(text);
+        line.changed = true;
+        return line;
+    }
+
+    // Where a new key goes: after the section's last line that is not blank.
+    size_t InsertionPoint(size_t header) const
+    {
+        size_t at = header + 1;
+        for (size_t i = header + 1; i < SectionEnd(header); ++i) {
+            if (!Trim(m_lines[i].text).empty())
+                at = i + 1;
+        }
+        return at;
+    }
+
+    void RemoveSections(std::wstring_view name)
+    {
+        while (const auto header = FindSection(name))
+            m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(*header),
+                          m_lines.begin() + static_cast<std::ptrdiff_t>(SectionEnd(*header)));
+    }
+
+private:
+    std::wstring Utf8Eol() const { return m_eol == "\r\n" ? L"\r\n" : L"\n"; }
+
+    void SplitBytes(std::string_view body)
+    {
+        bool sawLf = false;
+        bool sawCrLf = false;
+        while (!body.empty()) {
+            const size_t end = body.find('\n');
+            std::string_view raw = body.substr(0, end);
+            if (end != std::string_view::npos) {
+                sawLf = true;
+                if (!raw.empty() && raw.back() == '\r') {
+                    raw.remove_suffix(1);
+                    sawCrLf = true;
+                }
+            }
+            Line line;
+            line.raw = std::string(raw);
+            line.text = mvplatform::Utf8ToWide(raw);
+            m_lines.push_back(std::move(line));
+            if (end == std::string_view::npos)
+                break;
+            body.remove_prefix(end + 1);
+        }
+        if (sawLf && !sawCrLf)
+            m_eol = "\n";
+    }
+
+    void SplitWide(std::wstring_view body)
+    {
+        bool sawLf = false;
+        bool sawCrLf = false;
+        while (!body.empty()) {
+            const size_t end = body.find(L'\n');
+            std::wstring_view text = body.substr(0, end);
+            if (end != std::wstring_view::npos) {
+                sawLf = true;
+                if (!text.empty() && text.back() == L'\r') {
+                    text.remove_suffix(1);
+                    sawCrLf = true;
+                }
+            }
+            Line line;
+            line.text = std::wstring(text);
+            line.changed = true;
+            m_lines.push_back(std::move(line));
+            if (end == std::wstring_view::npos)
+                break;
+            body.remove_prefix(end + 1);
+        }
+        if (sawLf && !sawCrLf)
+            m_eol = "\n";
+    }
+
+    std::string m_path;
+    bool m_exists = false;
+    Encoding m_encoding = Encoding::Utf8;
+    std::string m_eol = "\r\n";
+    std::vector<Line> m_lines;
+};
+
+// A name without a folder is a file of the Windows folder, as the profile API has it.
+std::string ProfilePath(LPCWSTR fileName)
+{
+    const CString name(fileName);
+    if (name.FindOneOf(L"\\/") < 0 && !(name.GetLength() >= 2 && name[1] == L':')) {
+        wchar_t windows[MAX_PATH * 4];
+        GetWindowsDirectoryW(windows, MAX_PATH * 4);
+        return mvplatform::ToPosixPath(CString(windows) + L"/" + name);
+    }
+    return mvplatform::ToPosixPath(name);
+}
+
+std::wstring StripQuotes(std::wstring_view value)
+{
+    if (value.size() >= 2 && (value.front() == L'"' || value.front() == L'\'') &&
+        value.back() == value.front())
+        value = value.substr(1, value.size() - 2);
+    return std::wstring(value);
+}
+
+DWORD CopyValue(std::wstring_view value, LPWSTR buffer, DWORD size)
+{
+    if (!buffer || size == 0)
+        return 0;
+    const size_t count = std::min<size_t>(value.size(), size - 1);
+    std::wmemcpy(buffer, value.data(), count);
+    buffer[count] = L'\0';
+    return static_cast<DWORD>(count);
+}
+
+// A list of null-terminated strings ending in another null; a list too long for the buffer is cut
+// and ends in two nulls, and size - 2 is returned.
+DWORD CopyList(const std::vector<std::wstring>& items, LPWSTR buffer, DWORD size)
+{
+    if (!buffer || size == 0)
+        return 0;
+    std::wstring all;
+    for (const std::wstring& item : items) {
+        all += item;
+        all += L'\0';
+    }
+    if (all.size() + 1 <= size) {
+        std::wmemcpy(buffer, all.data(), all.size());
+        buffer[all.size()] = L'\0';
+        return static_cast<DWORD>(all.size());
+    }
+    if (size < 2) {
+        buffer[0] = L'\0';
+        return 0;
+    }
+    std::wmemcpy(buffer, all.data(), size - 2);
+    buffer[size - 2] = L'\0';
+    buffer[size - 1] = L'\0';
+    return size - 2;
+}
+
+} // namespace
+
+DWORD GetPrivateProfileStringW(LPCWSTR section, LPCWSTR key, LPCWSTR defaultValue, LPWSTR buffer, DWORD size,
+                               LPCWSTR fileName)
+{
+    if (!buffer || size == 0)
+        return 0;
+    std::wstring_view fallback = defaultValue ? defaultValue : L"";
+    while (!fallback.empty() && fallback.back() == L' ')
+        fallback.remove_suffix(1);
+    if (!fileName || !*fileName)
+        return CopyValue(fallback, buffer, size);
+    std::lock_guard lock(ProfileMutex());
+    ProfileFile file(ProfilePath(fileName));
+    if (!file.Load())
+        return CopyValue(fallback, buffer, size);
+    const auto& lines = file.Lines();
+    if (!section) {
+        std::vector<std::wstring> names;
+        for (const Line& line : lines) {
+            if (line.Kind() != LineKind::Section)
+                continue;
+            const std::wstring name(line.SectionName());
+            bool seen = false;
+            for (const std::wstring& known : names)
+                seen = seen || mvplatform::EqualsNoCase(known, name);
+            if (!seen)
+                names.push_back(name);
+        }
+        return CopyList(names, buffer, size);
+    }
+    const auto header = file.FindSection(Trim(section));
+    if (!header)
+        return CopyValue(fallback, buffer, size);
+    if (!key) {
+        std::vector<std::wstring> keys;
+        for (size_t i = *header + 1; i < file.SectionEnd(*header); ++i) {
+            if (lines[i].Kind() == LineKind::Key)
+                keys.emplace_back(lines[i].KeyName());
+        }
+        return CopyList(keys, buffer, size);
+    }
+    const auto found = file.FindKey(*header, Trim(key));
+    if (!found || !lines[*found].Value())
+        return CopyValue(fallback, buffer, size);
+    return CopyValue(StripQuotes(*lines[*found].Value()), buffer, size);
+}
+
+UINT GetPrivateProfileIntW(LPCWSTR section, LPCWSTR key, INT defaultValue, LPCWSTR fileName)
+{
+    wchar_t value[64];
+    if (GetPrivateProfileStringW(section, key, L"", value, 64, fileName) == 0)
+        return static_cast<UINT>(defaultValue);
+    return static_cast<UINT>(_wtol(value));
+}
+
+DWORD GetPrivateProfileSectionW(LPCWSTR section, LPWSTR buffer, DWORD size, LPCWSTR fileName)
+{
+    if (!buffer || size == 0 || !section || !fileName)
+        return 0;
+    std::lock_guard lock(ProfileMutex());
+    ProfileFile file(ProfilePath(fileName));
+    std::vector<std::wstring> entries;
+    if (file.Load()) {
+        if (const auto header = file.FindSection(Trim(section))) {
+            for (size_t i = *header + 1; i < file.SectionEnd(*header); ++i) {
+                const Line& line = file.Lines()[i];
+                if (line.Kind() != LineKind::Key)
+                    continue;
+                const auto value = line.Value();
+                entries.push_back(value ? std::wstring(line.KeyName()) + L"=" + std::wstring(*value)
+                                        : std::wstring(line.KeyName()));
+            }
+        }
+    }
+    return CopyList(entries, buffer, size);
+}
+
+DWORD GetPrivateProfileSectionNamesW(LPWSTR buffer, DWORD size, LPCWSTR fileName)
+{
+    return GetPrivateProfileStringW(nullptr, nullptr, nullptr, buffer, size, fileName);
+}
+
+BOOL WritePrivateProfileStringW(LPCWSTR section, LPCWSTR key, LPCWSTR value, LPCWSTR fileName)
+{
+    if (!fileName || !*fileName) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    if (!section)
+        return !key && !value ? TRUE : FALSE; // the cache flush of the real API: nothing is cached here
+    std::lock_guard lock(ProfileMutex());
+    ProfileFile file(ProfilePath(fileName));
+    if (!file.Load())
+        return FALSE;
+    auto& lines = file.Lines();
+    const std::wstring_view sectionName = Trim(section);
+    const auto header = file.FindSection(sectionName);
+    if (!key) {
+        if (!header)
+            return TRUE;
+        file.RemoveSections(sectionName);
+        return file.Save() ? TRUE : FALSE;
+    }
+    const std::wstring_view keyName = Trim(key);
+    if (!value) {
+        if (!header || !file.FindKey(*header, keyName))
+            return TRUE;
+        while (const auto found = file.FindKey(*header, keyName))
+            lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(*found));
+        return file.Save() ? TRUE : FALSE;
+    }
+    if (!header) {
+        lines.push_back(file.MakeLine(L"[" + std::wstring(sectionName) + L"]"));
+        lines.push_back(file.MakeLine(std::wstring(keyName) + L"=" + value));
+    } else if (const auto found = file.FindKey(*header, keyName)) {
+        const std::wstring text = std::wstring(lines[*found].KeyName()) + L"=" + value;
+        if (lines[*found].text == text && file.Exists())
+            return TRUE;
+        lines[*found] = file.MakeLine(text);
+    } else {
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(file.InsertionPoint(*header)),
+                     file.MakeLine(std::wstring(keyName) + L"=" + value));
+    }
+    return file.Save() ? TRUE : FALSE;
+}
+
+BOOL WritePrivateProfileSectionW(LPCWSTR section, LPCWSTR keysAndValues, LPCWSTR fileName)
+{
+    if (!fileName || !*fileName || !section) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    if (!keysAndValues)
+        return WritePrivateProfileStringW(section, nullptr, nullptr, fileName);
+    std::lock_guard lock(ProfileMutex());
+    ProfileFile file(ProfilePath(fileName));
+    if (!file.Load())
+        return FALSE;
+    auto& lines = file.Lines();
+    std::vector<Line> body;
+    for (const wchar_t* p = keysAndValues; *p; p += std::wcslen(p) + 1)
+        body.push_back(file.MakeLine(p));
+    const std::wstring_view sectionName = Trim(section);
+    const auto header = file.FindSection(sectionName);
+    if (!header) {
+        lines.push_back(file.MakeLine(L"[" + std::wstring(sectionName) + L"]"));
+        lines.insert(lines.end(), body.begin(), body.end());
+    } else {
+        const auto first = lines.begin() + static_cast<std::ptrdiff_t>(*header + 1);
+        const auto last = lines.begin() + static_cast<std::ptrdiff_t>(file.InsertionPoint(*header));
+        lines.insert(lines.erase(first, last), body.begin(), body.end());
+    }
+    return file.Save() ? TRUE : FALSE;
+}

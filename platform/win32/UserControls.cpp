@@ -1,0 +1,685 @@
+// The built-in window classes: buttons, edit boxes, statics, combo boxes and list boxes with their
+// messages and notifications, the dialog class, the desktop and the common-control classes the code
+// creates by name.
+
+#include "win32/UserInternal.h"
+
+#include <algorithm>
+#include <cwctype>
+
+using namespace mvplatform::user;
+
+namespace {
+
+template <typename T> T& StateOf(HWND hWnd)
+{
+    Window* window = Find(hWnd);
+    if (!window->control)
+        window->control = std::make_unique<T>();
+    return static_cast<T&>(*window->control);
+}
+
+DWORD StyleOf(HWND hWnd) { return static_cast<DWORD>(GetWindowLongPtr(hWnd, GWL_STYLE)); }
+
+std::wstring TitleOf(HWND hWnd)
+{
+    Window* window = Find(hWnd);
+    return window ? window->title : std::wstring();
+}
+
+bool StartsWithNoCase(const std::wstring& text, const std::wstring& prefix)
+{
+    return text.size() >= prefix.size() && Lower(text.substr(0, prefix.size())) == Lower(prefix);
+}
+
+LRESULT CopyText(const std::wstring& text, LPARAM buffer)
+{
+    auto* out = reinterpret_cast<LPWSTR>(buffer);
+    if (!out)
+        return -1;
+    std::copy(text.begin(), text.end(), out);
+    out[text.size()] = L'\0';
+    return static_cast<LRESULT>(text.size());
+}
+
+// ---- button -------------------------------------------------------------------------------------------
+
+struct ButtonState : ControlState
+{
+    int check = BST_UNCHECKED;
+    bool pushed = false;
+    bool down = false;
+    HANDLE image = nullptr;
+};
+
+UINT ButtonType(HWND hWnd) { return StyleOf(hWnd) & BS_TYPEMASK; }
+
+bool IsCheckType(UINT type)
+{
+    return type == BS_CHECKBOX || type == BS_AUTOCHECKBOX || type == BS_RADIOBUTTON || type == BS_3STATE ||
+           type == BS_AUTO3STATE || type == BS_AUTORADIOBUTTON;
+}
+
+void CheckRadioGroup(HWND button)
+{
+    // The group runs from the button with WS_GROUP before it to the next one with WS_GROUP.
+    HWND parent = GetParent(button);
+    Window* p = Find(parent);
+    if (!p)
+        return;
+    const std::vector<HWND>& siblings = p->children;
+    auto at = std::find(siblings.begin(), siblings.end(), button);
+    if (at == siblings.end())
+        return;
+    auto first = at;
+    while (first != siblings.begin() && !(StyleOf(*first) & WS_GROUP))
+        --first;
+    for (auto it = first; it != siblings.end(); ++it) {
+        if (it != first && (StyleOf(*it) & WS_GROUP))
+            break;
+        Window* w = Find(*it);
+        if (w && Lower(w->className) == L"button" && ButtonType(*it) == BS_AUTORADIOBUTTON)
+            SendMessage(*it, BM_SETCHECK, *it == button ? BST_CHECKED : BST_UNCHECKED, 0);
+    }
+}
+
+void ClickButton(HWND hWnd)
+{
+    const UINT type = ButtonType(hWnd);
+    ButtonState& state = StateOf<ButtonState>(hWnd);
+    if (type == BS_AUTOCHECKBOX)
+        state.check = state.check == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED;
+    else if (type == BS_AUTO3STATE)
+        state.check = (state.check + 1) % 3;
+    else if (type == BS_AUTORADIOBUTTON)
+        CheckRadioGroup(hWnd);
+    InvalidateRect(hWnd, nullptr, TRUE);
+    NotifyParent(hWnd, BN_CLICKED);
+}
+
+LRESULT CALLBACK ButtonProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case BM_GETCHECK:
+        return IsCheckType(ButtonType(hWnd)) ? StateOf<ButtonState>(hWnd).check : BST_UNCHECKED;
+    case BM_SETCHECK: {
+        const UINT type = ButtonType(hWnd);
+        if (!IsCheckType(type))
+            return 0;
+        int check = static_cast<int>(wParam);
+        if (check == BST_INDETERMINATE && type != BS_3STATE && type != BS_AUTO3STATE)
+            check = BST_CHECKED;
+        StateOf<ButtonState>(hWnd).check = std::clamp(check, 0, 2);
+        InvalidateRect(hWnd, nullptr, TRUE);
+        return 0;
+    }
+    case BM_GETSTATE: {
+        const ButtonState& state = StateOf<ButtonState>(hWnd);
+        return state.check | (state.pushed ? BST_PUSHED : 0);
+    }
+    case BM_SETSTATE:
+        StateOf<ButtonState>(hWnd).pushed = wParam != 0;
+        InvalidateRect(hWnd, nullptr, TRUE);
+        return 0;
+    case BM_SETSTYLE:
+        SetWindowLongPtr(hWnd, GWL_STYLE, static_cast<LONG_PTR>((StyleOf(hWnd) & ~0xFFFFu) | (wParam & 0xFFFFu)));
+        if (lParam)
+            InvalidateRect(hWnd, nullptr, TRUE);
+        return 0;
+    case BM_CLICK:
+        if (IsWindowEnabled(hWnd))
+            ClickButton(hWnd);
+        return 0;
+    case BM_SETIMAGE: {
+        ButtonState& state = StateOf<ButtonState>(hWnd);
+        const HANDLE old = state.image;
+        state.image = reinterpret_cast<HANDLE>(lParam);
+        InvalidateRect(hWnd, nullptr, TRUE);
+        return reinterpret_cast<LRESULT>(old);
+    }
+    case BM_GETIMAGE:
+        return reinterpret_cast<LRESULT>(StateOf<ButtonState>(hWnd).image);
+    case WM_LBUTTONDOWN:
+        StateOf<ButtonState>(hWnd).down = true;
+        StateOf<ButtonState>(hWnd).pushed = true;
+        SetCapture(hWnd);
+        return 0;
+    case WM_LBUTTONUP: {
+        ButtonState& state = StateOf<ButtonState>(hWnd);
+        const bool wasDown = state.down;
+        state.down = false;
+        state.pushed = false;
+        if (GetCapture() == hWnd)
+            ReleaseCapture();
+        RECT client;
+        GetClientRect(hWnd, &client);
+        const int x = GET_X_LPARAM(lParam);
+        const int y = GET_Y_LPARAM(lParam);
+        if (wasDown && x >= 0 && y >= 0 && x < client.right && y < client.bottom)
+            ClickButton(hWnd);
+        return 0;
+    }
+    case WM_KEYUP:
+        if (wParam == VK_SPACE)
+            ClickButton(hWnd);
+        return 0;
+    case WM_GETDLGCODE:
+        return 0x2000; // DLGC_BUTTON
+    default:
+        return DefWindowProc(hWnd, message, wParam, lParam);
+    }
+}
+
+// ---- edit ---------------------------------------------------------------------------------------------
+
+struct EditState : ControlState
+{
+    int selStart = 0;
+    int selEnd = 0;
+    UINT limit = 0;
+    bool modified = false;
+    wchar_t password = 0;
+};
+
+std::wstring CaseForStyle(HWND hWnd, std::wstring text)
+{
+    const DWORD style = StyleOf(hWnd);
+    if (style & ES_UPPERCASE)
+        for (auto& ch : text)
+            ch = static_cast<wchar_t>(std::towupper(ch));
+    else if (style & ES_LOWERCASE)
+        for (auto& ch : text)
+            ch = static_cast<wchar_t>(std::towlower(ch));
+    return text;
+}
+
+void SetEditText(HWND hWnd, std::wstring text)
+{
+    Window* window = Find(hWnd);
+    EditState& state = StateOf<EditState>(hWnd);
+    if (state.limit && text.size() > state.limit)
+        text.resize(state.limit);
+    window->title = CaseForStyle(hWnd, std::move(text));
+    state.selStart = state.selEnd = static_cast<int>(window->title.size());
+    InvalidateRect(hWnd, nullptr, TRUE);
+}
+
+void ReplaceSelection(HWND hWnd, const std::wstring& text, bool notify)
+{
+    Window* window = Find(hWnd);
+    EditState& state = StateOf<EditState>(hWnd);
+    const int size = static_cast<int>(window->title.size());
+    const int start = std::clamp(std::min(state.selStart, state.selEnd), 0, size);
+    const int end = std::clamp(std::max(state.selStart, state.selEnd), 0, size);
+    std::wstring result = window->title.substr(0, start) + CaseForStyle(hWnd, text) + window->title.substr(end);
+    if (state.limit && result.size() > state.limit)
+        return;
+    window->title = result;
+    state.selStart = state.selEnd = start + static_cast<int>(text.size());
+    state.modified = true;
+    InvalidateRect(hWnd, nullptr, TRUE);
+    if (notify)
+        NotifyParent(hWnd, EN_CHANGE);
+}
+
+LRESULT CALLBACK EditProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_CREATE: {
+        const auto* cs = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+        SetEditText(hWnd, ToWide(cs ? cs->lpszName : nullptr));
+        return 0;
+    }
+    case WM_SETTEXT:
+        SetEditText(hWnd, ToWide(reinterpret_cast<LPCWSTR>(lParam)));
+        StateOf<EditState>(hWnd).modified = false;
+        if (!(StyleOf(hWnd) & ES_MULTILINE)) {
+            NotifyParent(hWnd, EN_UPDATE);
+            NotifyParent(hWnd, EN_CHANGE);
+        }
+        return TRUE;
+    case EM_GETSEL: {
+        const EditState& state = StateOf<EditState>(hWnd);
+        if (wParam)
+            *reinterpret_cast<DWORD*>(wParam) = static_cast<DWORD>(state.selStart);
+        if (lParam)
+            *reinterpret_cast<DWORD*>(lParam) = static_cast<DWORD>(state.selEnd);
+        return MAKELONG(state.selStart, state.selEnd);
+    }
+    case EM_SETSEL: {
+        EditState& state = StateOf<EditState>(hWnd);
+        const int size = static_cast<int>(TitleOf(hWnd).size());
+        int start = static_cast<int>(static_cast<LONG_PTR>(wParam));
+        int end = static_cast<int>(lParam);
+        if (start == -1) {
+            state.selStart = state.selEnd;
+            return 0;
+        }
+        if (start < 0 || start > size)
+            start = size;
+        if (end < 0 || end > size)
+            end = size;
+        state.selStart = start;
+        state.selEnd = end;
+        return 0;
+    }
+    case EM_REPLACESEL:
+        ReplaceSelection(hWnd, ToWide(reinterpret_cast<LPCWSTR>(lParam)), true);
+        return 0;
+    case EM_LIMITTEXT:
+        StateOf<EditState>(hWnd).limit = static_cast<UINT>(wParam);
+        return 0;
+    case 0x00D5: // EM_GETLIMITTEXT
+        return StateOf<EditState>(hWnd).limit ? StateOf<EditState>(hWnd).limit : 0x7FFFFFFE;
+    case EM_GETMODIFY:
+        return StateOf<EditState>(hWnd).modified;
+    case EM_SETMODIFY:
+        StateOf<EditState>(hWnd).modified = wParam != 0;
+        return 0;
+    case EM_SETREADONLY: {
+        const DWORD style = StyleOf(hWnd);
+        SetWindowLongPtr(hWnd, GWL_STYLE, static_cast<LONG_PTR>(wParam ? style | ES_READONLY : style & ~ES_READONLY));
+        return TRUE;
+    }
+    case EM_SETPASSWORDCHAR:
+        StateOf<EditState>(hWnd).password = static_cast<wchar_t>(wParam);
+        return 0;
+    case EM_GETLINECOUNT: {
+        const std::wstring text = TitleOf(hWnd);
+        return 1 + std::count(text.begin(), text.end(), L'\n');
+    }
+    case WM_CHAR: {
+        if (StyleOf(hWnd) & ES_READONLY)
+            return 0;
+        const auto ch = static_cast<wchar_t>(wParam);
+        if (ch == VK_BACK) {
+            EditState& state = StateOf<EditState>(hWnd);
+            if (state.selStart == state.selEnd && state.selStart > 0)
+                --state.selStart;
+            ReplaceSelection(hWnd, L"", true);
+            return 0;
+        }
+        if (ch == VK_RETURN && !(StyleOf(hWnd) & ES_MULTILINE))
+            return 0;
+        if (ch < 0x20 && ch != VK_RETURN && ch != VK_TAB)
+            return 0;
+        if ((StyleOf(hWnd) & ES_NUMBER) && !(ch >= L'0' && ch <= L'9'))
+            return 0;
+        ReplaceSelection(hWnd, ch == VK_RETURN ? std::wstring(L"\r\n") : std::wstring(1, ch), true);
+        return 0;
+    }
+    case WM_GETDLGCODE:
+        return 0x0081; // DLGC_WANTARROWS | DLGC_HASSETSEL
+    default:
+        return DefWindowProc(hWnd, message, wParam, lParam);
+    }
+}
+
+// ---- static -------------------------------------------------------------------------------------------
+
+struct StaticState : ControlState
+{
+    HANDLE image = nullptr;
+    HICON icon = nullptr;
+};
+
+LRESULT CALLBACK StaticProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case STM_SETIMAGE: {
+        StaticState& state = StateOf<StaticState>(hWnd);
+        const HANDLE old = state.image;
+        state.image = reinterpret_cast<HANDLE>(lParam);
+        InvalidateRect(hWnd, nullptr, TRUE);
+        return reinterpret_cast<LRESULT>(old);
+    }
+    case STM_GETIMAGE:
+        return reinterpret_cast<LRESULT>(StateOf<StaticState>(hWnd).image);
+    case STM_SETICON: {
+        StaticState& state = StateOf<StaticState>(hWnd);
+        const HICON old = state.icon;
+        state.icon = reinterpret_cast<HICON>(wParam);
+        InvalidateRect(hWnd, nullptr, TRUE);
+        return reinterpret_cast<LRESULT>(old);
+    }
+    case STM_GETICON:
+        return reinterpret_cast<LRESULT>(StateOf<StaticState>(hWnd).icon);
+    case WM_NCHITTEST:
+        return (StyleOf(hWnd) & SS_NOTIFY) ? HTCLIENT : HTTRANSPARENT;
+    case WM_LBUTTONDOWN:
+        if (StyleOf(hWnd) & SS_NOTIFY)
+            NotifyParent(hWnd, STN_CLICKED);
+        return 0;
+    case WM_LBUTTONDBLCLK:
+        if (StyleOf(hWnd) & SS_NOTIFY)
+            NotifyParent(hWnd, STN_DBLCLK);
+        return 0;
+    default:
+        return DefWindowProc(hWnd, message, wParam, lParam);
+    }
+}
+
+// ---- lists (combo box and list box) -------------------------------------------------------------------
+
+struct ListItem
+{
+    std::wstring text;
+    ULONG_PTR data = 0;
+    bool selected = false;
+};
+
+struct ListState : ControlState
+{
+    std::vector<ListItem> items;
+    int current = -1;
+    int top = 0;
+    bool dropped = false;
+    UINT droppedWidth = 0;
+    UINT itemHeight = 16;
+};
+
+int Count(const ListState& state) { return static_cast<int>(state.items.size()); }
+
+int Insert(ListState& state, int index, std::wstring text, bool sorted)
+{
+    if (sorted) {
+        auto at = std::upper_bound(state.items.begin(), state.items.end(), Lower(text),
+                                   [](const std::wstring& key, const ListItem& item) { return key < Lower(item.text); });
+        index = static_cast<int>(at - state.items.begin());
+    } else if (index < 0 || index > Count(state)) {
+        if (index > Count(state))
+            return -1;
+        index = Count(state);
+    }
+    ListItem item;
+    item.text = std::move(text);
+    state.items.insert(state.items.begin() + index, std::move(item));
+    if (state.current >= index)
+        ++state.current;
+    return index;
+}
+
+int FindItem(const ListState& state, int startAfter, const std::wstring& text, bool exact)
+{
+    const int count = Count(state);
+    if (count == 0)
+        return -1;
+    const int first = (startAfter < -1 || startAfter >= count) ? 0 : startAfter + 1;
+    for (int n = 0; n < count; ++n) {
+        const int i = (first + n) % count;
+        const std::wstring& item = state.items[static_cast<size_t>(i)].text;
+        if (exact ? Lower(item) == Lower(text) : StartsWithNoCase(item, text))
+            return i;
+    }
+    return -1;
+}
+
+// The messages a combo box and a list box share, under their own numbers; unknown returns false.
+bool ListMessage(ListState& state, UINT message, WPARAM wParam, LPARAM lParam, bool sorted, LRESULT& result,
+                 bool combo)
+{
+    const int err = -1;
+    const int index = static_cast<int>(static_cast<LONG_PTR>(wParam));
+    const bool valid = index >= 0 && index < Count(state);
+    auto is = [&](UINT comboMessage, UINT listMessage) { return message == (combo ? comboMessage : listMessage); };
+    if (is(CB_ADDSTRING, LB_ADDSTRING)) {
+        result = Insert(state, -1, ToWide(reinterpret_cast<LPCWSTR>(lParam)), sorted);
+    } else if (is(CB_INSERTSTRING, LB_INSERTSTRING)) {
+        result = Insert(state, index, ToWide(reinterpret_cast<LPCWSTR>(lParam)), false);
+    } else if (is(CB_DELETESTRING, LB_DELETESTRING)) {
+        if (!valid) {
+            result = err;
+        } else {
+            state.items.erase(state.items.begin() + index);
+            if (state.current == index)
+                state.current = -1;
+            else if (state.current > index)
+                --state.current;
+            result = Count(state);
+        }
+    } else if (is(CB_RESETCONTENT, LB_RESETCONTENT)) {
+        state.items.clear();
+        state.current = -1;
+        state.top = 0;
+        result = 0;
+    } else if (is(CB_GETCOUNT, LB_GETCOUNT)) {
+        result = Count(state);
+    } else if (is(CB_GETLBTEXT, LB_GETTEXT)) {
+        result = valid ? CopyText(state.items[static_cast<size_t>(index)].text, lParam) : err;
+    } else if (is(CB_GETLBTEXTLEN, LB_GETTEXTLEN)) {
+        result = valid ? static_cast<LRESULT>(state.items[static_cast<size_t>(index)].text.size()) : err;
+    } else if (is(CB_GETITEMDATA, LB_GETITEMDATA)) {
+        result = valid ? static_cast<LRESULT>(state.items[static_cast<size_t>(index)].data) : err;
+    } else if (is(CB_SETITEMDATA, LB_SETITEMDATA)) {
+        if (valid)
+            state.items[static_cast<size_t>(index)].data = static_cast<ULONG_PTR>(lParam);
+        result = valid ? TRUE : err;
+    } else if (is(CB_FINDSTRING, LB_FINDSTRING)) {
+        result = FindItem(state, index, ToWide(reinterpret_cast<LPCWSTR>(lParam)), false);
+    } else if (is(CB_FINDSTRINGEXACT, LB_FINDSTRINGEXACT)) {
+        result = FindItem(state, index, ToWide(reinterpret_cast<LPCWSTR>(lParam)), true);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void SyncComboText(HWND hWnd, const ListState& state)
+{
+    Window* window = Find(hWnd);
+    if (state.current >= 0 && state.current < Count(state))
+        window->title = state.items[static_cast<size_t>(state.current)].text;
+    else if ((StyleOf(hWnd) & 0x3u) == CBS_DROPDOWNLIST)
+        window->title.clear();
+    InvalidateRect(hWnd, nullptr, TRUE);
+}
+
+LRESULT CALLBACK ComboBoxProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    ListState& state = StateOf<ListState>(hWnd);
+    const bool sorted = (StyleOf(hWnd) & CBS_SORT) != 0;
+    LRESULT result = 0;
+    if (ListMessage(state, message, wParam, lParam, sorted, result, true)) {
+        if (message == CB_DELETESTRING || message == CB_RESETCONTENT)
+            SyncComboText(hWnd, state);
+        return result;
+    }
+    const int index = static_cast<int>(static_cast<LONG_PTR>(wParam));
+    switch (message) {
+    case CB_GETCURSEL:
+        return state.current;
+    case CB_SETCURSEL:
+        state.current = (index >= 0 && index < Count(state)) ? index : -1;
+        SyncComboText(hWnd, state);
+        return state.current == index ? index : CB_ERR;
+    case CB_SELECTSTRING: {
+        const int found = FindItem(state, index, ToWide(reinterpret_cast<LPCWSTR>(lParam)), false);
+        if (found < 0)
+            return CB_ERR;
+        state.current = found;
+        SyncComboText(hWnd, state);
+        return found;
+    }
+    case CB_SHOWDROPDOWN:
+        if ((wParam != 0) != state.dropped) {
+            state.dropped = wParam != 0;
+            NotifyParent(hWnd, state.dropped ? CBN_DROPDOWN : CBN_CLOSEUP);
+        }
+        return TRUE;
+    case CB_GETDROPPEDSTATE:
+        return state.dropped;
+    case CB_SETDROPPEDWIDTH:
+        state.droppedWidth = static_cast<UINT>(wParam);
+        return static_cast<LRESULT>(state.droppedWidth);
+    case 0x015F: // CB_GETDROPPEDWIDTH
+        return static_cast<LRESULT>(state.droppedWidth);
+    case CB_SETITEMHEIGHT:
+        state.itemHeight = static_cast<UINT>(lParam);
+        return 0;
+    case CB_GETITEMHEIGHT:
+        return static_cast<LRESULT>(state.itemHeight);
+    case CB_LIMITTEXT:
+        return TRUE;
+    case WM_SETTEXT: {
+        const std::wstring text = ToWide(reinterpret_cast<LPCWSTR>(lParam));
+        if ((StyleOf(hWnd) & 0x3u) == CBS_DROPDOWNLIST) {
+            const int found = FindItem(state, -1, text, false);
+            if (found < 0)
+                return CB_ERR;
+            state.current = found;
+            SyncComboText(hWnd, state);
+            return TRUE;
+        }
+        Find(hWnd)->title = text;
+        state.current = FindItem(state, -1, text, true);
+        InvalidateRect(hWnd, nullptr, TRUE);
+        return TRUE;
+    }
+    case WM_LBUTTONDOWN:
+        SendMessage(hWnd, CB_SHOWDROPDOWN, !state.dropped, 0);
+        return 0;
+    default:
+        return DefWindowProc(hWnd, message, wParam, lParam);
+    }
+}
+
+bool MultiSelect(HWND hWnd) { return (StyleOf(hWnd) & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) != 0; }
+
+LRESULT CALLBACK ListBoxProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    ListState& state = StateOf<ListState>(hWnd);
+    const bool sorted = (StyleOf(hWnd) & LBS_SORT) != 0;
+    LRESULT result = 0;
+    if (ListMessage(state, message, wParam, lParam, sorted, result, false)) {
+        if (message == LB_ADDSTRING || message == LB_INSERTSTRING || message == LB_DELETESTRING ||
+            message == LB_RESETCONTENT)
+            InvalidateRect(hWnd, nullptr, TRUE);
+        return result;
+    }
+    const int index = static_cast<int>(static_cast<LONG_PTR>(wParam));
+    const bool multi = MultiSelect(hWnd);
+    switch (message) {
+    case LB_GETCURSEL:
+        if (multi)
+            return state.current;
+        return state.current;
+    case LB_SETCURSEL:
+        if (multi)
+            return LB_ERR;
+        for (auto& item : state.items)
+            item.selected = false;
+        state.current = (index >= 0 && index < Count(state)) ? index : -1;
+        if (state.current >= 0)
+            state.items[static_cast<size_t>(state.current)].selected = true;
+        InvalidateRect(hWnd, nullptr, TRUE);
+        return state.current >= 0 ? state.current : LB_ERR;
+    case LB_GETSEL: {
+        const int i = static_cast<int>(lParam);
+        if (i < 0 || i >= Count(state))
+            return LB_ERR;
+        return state.items[static_cast<size_t>(i)].selected ? 1 : 0;
+    }
+    case LB_SETSEL: {
+        if (!multi)
+            return LB_ERR;
+        const int i = static_cast<int>(lParam);
+        if (i == -1) {
+            for (auto& item : state.items)
+                item.selected = wParam != 0;
+        } else if (i >= 0 && i < Count(state)) {
+            state.items[static_cast<size_t>(i)].selected = wParam != 0;
+            state.current = i;
+        } else {
+            return LB_ERR;
+        }
+        InvalidateRect(hWnd, nullptr, TRUE);
+        return 0;
+    }
+    case LB_GETSELCOUNT:
+        if (!multi)
+            return LB_ERR;
+        return std::count_if(state.items.begin(), state.items.end(), [](const ListItem& i) { return i.selected; });
+    case LB_GETSELITEMS: {
+        if (!multi)
+            return LB_ERR;
+        auto* out = reinterpret_cast<int*>(lParam);
+        int n = 0;
+        for (int i = 0; i < Count(state) && n < index; ++i)
+            if (state.items[static_cast<size_t>(i)].selected)
+                out[n++] = i;
+        return n;
+    }
+    case LB_SELECTSTRING: {
+        const int found = FindItem(state, index, ToWide(reinterpret_cast<LPCWSTR>(lParam)), false);
+        if (found < 0)
+            return LB_ERR;
+        if (multi) {
+            state.items[static_cast<size_t>(found)].selected = true;
+            state.current = found;
+        } else {
+            SendMessage(hWnd, LB_SETCURSEL, static_cast<WPARAM>(found), 0);
+        }
+        return found;
+    }
+    case LB_GETTOPINDEX:
+        return state.top;
+    default:
+        return DefWindowProc(hWnd, message, wParam, lParam);
+    }
+}
+
+// ---- dialogs, the desktop, the MDI client -------------------------------------------------------------
+
+LRESULT CALLBACK DesktopProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_CLOSE)
+        return 0;
+    return DefWindowProc(hWnd, message, wParam, lParam);
+}
+
+LRESULT CALLBACK DialogClassProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return DefDlgProc(hWnd, message, wParam, lParam);
+}
+
+} // namespace
+
+namespace mvplatform::user {
+
+void NotifyParent(HWND control, UINT code)
+{
+    Window* window = Find(control);
+    if (!window)
+        return;
+    const HWND parent = window->parent;
+    if (!IsWindow(parent))
+        return;
+    SendMessage(parent, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(window->id), static_cast<WORD>(code)),
+                reinterpret_cast<LPARAM>(control));
+}
+
+void EnsureSystemClasses()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    const auto face = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
+    const auto window = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_WINDOW + 1));
+    AddSystemClass(L"#32769", DesktopProc, 0, 0, nullptr);
+    AddSystemClass(L"#32770", DialogClassProc, CS_SAVEBITS | CS_DBLCLKS, DLGWINDOWEXTRA, face);
+    AddSystemClass(L"Button", ButtonProc, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, 0, nullptr);
+    AddSystemClass(L"Edit", EditProc, CS_DBLCLKS, 0, nullptr);
+    AddSystemClass(L"Static", StaticProc, CS_DBLCLKS, 0, nullptr);
+    AddSystemClass(L"ComboBox", ComboBoxProc, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, 0, nullptr);
+    AddSystemClass(L"ListBox", ListBoxProc, CS_DBLCLKS, 0, nullptr);
+    AddSystemClass(L"MDICLIENT", DefWindowProc, 0, 0, reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_APPWORKSPACE + 1)));
+    // Common controls the code only creates and moves; they behave as plain windows here.
+    for (LPCWSTR name : {L"ScrollBar", L"SysTreeView32", L"SysListView32", L"SysHeader32", L"SysTabControl32",
+                         L"msctls_progress32", L"msctls_statusbar32", L"msctls_trackbar32", L"msctls_updown32",
+                         L"tooltips_class32", L"ToolbarWindow32", L"RichEdit20W", L"RICHEDIT50W",
+                         L"SysDateTimePick32", L"SysLink", L"Shell Embedding"})
+        AddSystemClass(name, DefWindowProc, CS_DBLCLKS, 0, window);
+}
+
+} // namespace mvplatform::user

@@ -1,0 +1,214 @@
+#include "project/DialogSaveLowVersion.h"
+
+#include "project/ProjectFolder.h"
+#include "project/ProjectUi.h"
+#include "project/Project_Control.h"
+
+#include "arx/Arx.h"
+#include "maker/Maker.h"
+#include "maker/data/Data.h"
+#include "maker/ui/FileDialogEx.h"
+
+namespace {
+
+// The version list as the combo's value list gives it: shown text, backslash, value, semicolon.
+constexpr const wchar_t* kVersionList = L"CAD2008\\2008;";
+
+mvplatform::DialogControlTemplate Control(int id, const wchar_t* className, const wchar_t* text, DWORD style,
+                                          int x, int y, int width, int height)
+{
+    // The layout is kept in dialog units and turned into pixels of an 8 pt font.
+    mvplatform::DialogControlTemplate control;
+    control.id = id;
+    control.className = className;
+    control.text = text;
+    control.style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | style;
+    control.rect = RECT{x * 3 / 2, y * 13 / 8, (x + width) * 3 / 2, (y + height) * 13 / 8};
+    return control;
+}
+
+void RegisterTemplate()
+{
+    static const bool registered = [] {
+        mvplatform::DialogTemplate dialog;
+        dialog.title = L"另存为CAD低版本";
+        dialog.rect = RECT{0, 0, 374 * 3 / 2, 118 * 13 / 8};
+        dialog.controls.push_back(Control(-1, L"Static", L"保存路径:", SS_RIGHT, 21, 25, 37, 8));
+        dialog.controls.push_back(
+            Control(IDC_EDIT_LOW_VERSION_PATH, L"Edit", L"", ES_AUTOHSCROLL, 63, 24, 276, 13));
+        dialog.controls.push_back(Control(IDC_BUTTON_LOW_VERSION_BROWSE, L"Button", L"...", 0, 343, 24, 17, 12));
+        dialog.controls.push_back(Control(-1, L"Static", L"CAD版本:", SS_RIGHT, 24, 55, 34, 8));
+        dialog.controls.push_back(
+            Control(IDC_COMBO_LOW_VERSION, L"ComboBox", L"", CBS_DROPDOWNLIST, 63, 53, 119, 111));
+        dialog.controls.push_back(Control(IDOK, L"Button", L"确定", BS_DEFPUSHBUTTON, 259, 97, 50, 14));
+        dialog.controls.push_back(Control(IDCANCEL, L"Button", L"取消", 0, 317, 97, 50, 14));
+        mvplatform::RegisterDialogTemplate(IDD_DIALOG_SAVE_LOW_VERSION, dialog);
+        return true;
+    }();
+    (void)registered;
+}
+
+} // namespace
+
+AcDb::AcDbDwgVersion LowVersionDwgFormat(const CString& version)
+{
+    return version == L"2014" ? AcDb::kDHL_1014 : AcDb::kDHL_1800;
+}
+
+void ListFloorDwgFiles(const CString& folder, CStringArray& files)
+{
+    files.RemoveAll();
+    CUIntArray ids;
+    CAccessProject_FloorTable::GetFloorIdAry(ids);
+    for (INT_PTR i = 0; i < ids.GetSize(); ++i) {
+        CString name;
+        if (CAccessProject_FloorTable::GetFloorDwgName(static_cast<int>(ids[i]), name))
+            files.Add(folder + name);
+    }
+}
+
+int ConvertFloorDwgs(const CString& version, const CStringArray& files)
+{
+    const AcDb::AcDbDwgVersion format = LowVersionDwgFormat(version);
+    int converted = 0;
+    CUICommonCallBack::CallCloseReactor();
+    for (INT_PTR i = 0; i < files.GetSize(); ++i) {
+        const CString& path = files[i];
+        BOOL readFromFile = FALSE;
+        AcDbDatabase* database = CFloorDwg_Control::GetDWGFileDataBase(path, readFromFile);
+        if (!database)
+            continue;
+        const CString temp = path + L".temp";
+        const Acad::ErrorStatus status = database->saveAs(temp, false, format);
+        if (readFromFile)
+            CLogicDwg_Control::FreeDbDataBase(database);
+        // The copied drawing stays as it was unless its converted twin is complete.
+        if (status != Acad::eOk) {
+            DeleteFileW(temp);
+            VQERROR::PrintInfo(L"ConvertFloorDwgs: 图纸转换失败 " + path, 10000);
+            continue;
+        }
+        if (MoveFileExW(temp, path, MOVEFILE_REPLACE_EXISTING))
+            ++converted;
+        else
+            DeleteFileW(temp);
+    }
+    CUICommonCallBack::CallOpenReactor();
+    return converted;
+}
+
+int SaveProjectAsLowVersion(const CString& version, const CString& folder)
+{
+    CStringArray files;
+    ListFloorDwgFiles(folder, files);
+    ConvertFloorDwgs(version, files);
+    const CString mainFile = folder + CProject_Control::Instance()->GetMainFileName();
+    VqMfc::Fun::WriteIniFileInfo(L"Project", L"CADPT", version, mainFile);
+    VqMfc::Fun::WriteIniFileInfo(L"Project", L"RunMode", L"0", mainFile);
+    return 1;
+}
+
+CDialogSaveLowVersion::CDialogSaveLowVersion(CWnd* parent)
+    : CDialog((RegisterTemplate(), IDD_DIALOG_SAVE_LOW_VERSION), parent)
+{
+}
+
+BOOL CDialogSaveLowVersion::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    m_strTargetFolder = CConnectManager::Instance()->GetFileDir(0);
+    while (m_strTargetFolder.GetLength() > 1 &&
+           (m_strTargetFolder.Right(1) == L"\\" || m_strTargetFolder.Right(1) == L"/"))
+        m_strTargetFolder = m_strTargetFolder.Left(m_strTargetFolder.GetLength() - 1);
+    m_strTargetFolder += L"_New";
+    SetDlgItemText(IDC_EDIT_LOW_VERSION_PATH, m_strTargetFolder);
+
+    m_versionCombo.SubclassDlgItem(IDC_COMBO_LOW_VERSION, this);
+    CStringArray entries;
+    VqMfc::Fun::SplitCString(kVersionList, L";", entries);
+    m_versionValues.RemoveAll();
+    for (INT_PTR i = 0; i < entries.GetSize(); ++i) {
+        const CString& entry = entries[i];
+        const int slash = entry.Find(L'\\');
+        if (entry.IsEmpty() || slash < 0)
+            continue;
+        m_versionCombo.AddString(entry.Left(slash));
+        m_versionValues.Add(entry.Mid(slash + 1));
+    }
+    m_versionCombo.SetCurSel(0);
+    return TRUE;
+}
+
+CString CDialogSaveLowVersion::SelectedVersion() const
+{
+    const int index = m_versionCombo.GetCurSel();
+    if (index < 0 || index >= m_versionValues.GetSize())
+        return CString();
+    return m_versionValues[index];
+}
+
+BOOL CDialogSaveLowVersion::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (LOWORD(wParam) == IDC_BUTTON_LOW_VERSION_BROWSE) {
+        OnBrowse();
+        return TRUE;
+    }
+    return CDialog::OnCommand(wParam, lParam);
+}
+
+void CDialogSaveLowVersion::OnBrowse()
+{
+    CProject_Control* control = CProject_Control::Instance();
+    CVQFileDialogEx::FileDialogInfo info;
+    info.nType = 0;
+    info.strTitle = L"另存为工程的位置";
+    info.strFilter = CSoftShowTextInfoOpr::GetProjectFileDialog_Filter();
+    info.strDefExt = CSoftShowTextInfoOpr::GetProjectFileDialog_Ext();
+    CVQFileDialogEx dialog;
+    for (;;) {
+        CString chosen;
+        if (!dialog.GetFilePath(info, chosen, 1))
+            return;
+        CString title;
+        if (!dialog.GetFileTitle(title))
+            return;
+        const CString target = ProjectFolder::StripLastExtension(chosen);
+        if (ProjectFolder::IsSameOrInside(target, control->GetProjectPath()) || VqMfc::Fun::CheckFile(target) ||
+            VqMfc::Fun::CheckFolder(target)) {
+            ProjectUi::Message(L"指定工程文件夹名与目录下文件重名!");
+            continue;
+        }
+        m_strTargetFolder = target;
+        SetDlgItemText(IDC_EDIT_LOW_VERSION_PATH, m_strTargetFolder);
+        return;
+    }
+}
+
+void CDialogSaveLowVersion::OnOK()
+{
+    GetDlgItemText(IDC_EDIT_LOW_VERSION_PATH, m_strTargetFolder);
+    m_strTargetFolder.Trim();
+    const CString version = SelectedVersion();
+    if (m_strTargetFolder.IsEmpty()) {
+        ProjectUi::Message(L"路径不能为空!");
+        return;
+    }
+    if (version.IsEmpty()) {
+        ProjectUi::Message(L"没有选择CAD平台");
+        return;
+    }
+    CProgressDlg_Control progress(CProgressDlg_Control::CProgressInfo(L"正在转化，请稍后..."));
+    CProject_Control* control = CProject_Control::Instance();
+    // The copy may not go into the project it copies, nor over it.
+    if (ProjectFolder::IsSameOrInside(m_strTargetFolder, control->GetProjectPath())) {
+        ProjectUi::Message(L"指定工程文件夹名与目录下文件重名!");
+        return;
+    }
+    if (!control->CopyProjectTo(m_strTargetFolder))
+        return;
+    CString folder = m_strTargetFolder;
+    if (folder.Right(1) != L"\\" && folder.Right(1) != L"/")
+        folder += L"\\";
+    SaveProjectAsLowVersion(version, folder);
+    EndDialog(IDOK);
+}

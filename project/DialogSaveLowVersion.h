@@ -1,0 +1,43 @@
+#pragma once
+// Saving a copy of the open project whose floor drawings an older CAD release can open: the dialog that
+// asks for the target folder and version, and the conversion itself, which the project save-as also uses
+// on a folder it has copied already.
+
+#include "mfc/Afx.h"
+
+#include "arx/AcDbObject.h"
+
+constexpr int IDD_DIALOG_SAVE_LOW_VERSION = 311;
+constexpr int IDC_EDIT_LOW_VERSION_PATH = 318;
+constexpr int IDC_COMBO_LOW_VERSION = 317;
+constexpr int IDC_BUTTON_LOW_VERSION_BROWSE = 274;
+
+// The drawing format a version value ("2008", "2010", "2014") is saved in.
+AcDb::AcDbDwgVersion LowVersionDwgFormat(const CString& version);
+// The target folder (ending with a separator) followed by each floor's drawing name, in floor-id order.
+void ListFloorDwgFiles(const CString& folder, CStringArray& files);
+// Saves each drawing again in the version's format; returns how many were converted.
+int ConvertFloorDwgs(const CString& version, const CStringArray& files);
+// Converts the floor drawings in the target folder (ending with a separator) and marks the copy's main
+// file with the version as a closed project. 1.
+int SaveProjectAsLowVersion(const CString& version, const CString& folder);
+
+class CDialogSaveLowVersion : public CDialog
+{
+public:
+    explicit CDialogSaveLowVersion(CWnd* parent = nullptr);
+
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+    CString GetTargetFolder() const { return m_strTargetFolder; }
+
+private:
+    void OnBrowse();
+    CString SelectedVersion() const;
+
+    CString m_strTargetFolder;
+    CComboBox m_versionCombo;
+    CStringArray m_versionValues;
+};

@@ -1,0 +1,77 @@
+#include "project/Dialog_Project_PWD.h"
+
+#include "project/ProjectUi.h"
+#include "project/Project_Control.h"
+
+#include "maker/Maker.h"
+
+int CDialog_Project_PWD::s_nWrongEntries = 1;
+
+namespace {
+
+mvplatform::DialogControlTemplate Control(int id, const wchar_t* className, const wchar_t* text, DWORD style,
+                                          int x, int y, int width, int height)
+{
+    mvplatform::DialogControlTemplate control;
+    control.id = id;
+    control.className = className;
+    control.text = text;
+    control.style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | style;
+    control.rect = RECT{x * 3 / 2, y * 13 / 8, (x + width) * 3 / 2, (y + height) * 13 / 8};
+    return control;
+}
+
+void RegisterTemplate()
+{
+    static const bool registered = [] {
+        mvplatform::DialogTemplate dialog;
+        dialog.title = L"请输入您的密码";
+        dialog.rect = RECT{0, 0, 150 * 3 / 2, 56 * 13 / 8};
+        dialog.controls.push_back(Control(-1, L"Static", L"请输入密码：", 0, 14, 15, 50, 11));
+        dialog.controls.push_back(
+            Control(IDC_EDIT_PROJECT_PWD, L"Edit", L"", ES_PASSWORD | ES_AUTOHSCROLL, 69, 13, 68, 12));
+        dialog.controls.push_back(Control(IDOK, L"Button", L"确定", BS_DEFPUSHBUTTON, 16, 33, 50, 14));
+        dialog.controls.push_back(Control(IDCANCEL, L"Button", L"取消", 0, 80, 34, 50, 14));
+        mvplatform::RegisterDialogTemplate(IDD_DIALOG_PROJECT_PWD, dialog);
+        return true;
+    }();
+    (void)registered;
+}
+
+} // namespace
+
+CDialog_Project_PWD::CDialog_Project_PWD(CWnd* parent)
+    : CDialog((RegisterTemplate(), IDD_DIALOG_PROJECT_PWD), parent)
+{
+}
+
+int CDialog_Project_PWD::GetWrongEntryCount()
+{
+    return s_nWrongEntries;
+}
+
+void CDialog_Project_PWD::OnOK()
+{
+    CString typed;
+    GetDlgItemText(IDC_EDIT_PROJECT_PWD, typed);
+    const CString digest = VQDataEncodeFun::VQMD5::GetMD5Text(typed);
+    // The typed text goes no further than its digest.
+    typed.Empty();
+    CProject_Control* control = CProject_Control::Instance();
+    CString stored;
+    if (!control->ReadMainFileInfo(L"Project", L"ProjectPWD", stored)) {
+        SL_UIFunction::sendErrorMsg(L"工程文件读取失败! 系统错误", GetLastError());
+        ProjectUi::Message(L"工程文件读取失败!");
+        return;
+    }
+    if (stored != digest) {
+        ProjectUi::Message(L"密码错误!");
+        if (s_nWrongEntries > 3) {
+            ProjectUi::Message(L"密码错误超过3次!CAD退出");
+            control->CloseCAD();
+        }
+        ++s_nWrongEntries;
+        return;
+    }
+    EndDialog(IDOK);
+}

@@ -1,0 +1,22 @@
+#pragma once
+// CDialog_Project_PWD: the password prompt of a protected project. It ends with IDOK only after the right
+// password; the fourth wrong entry since the host started closes the host.
+
+#include "mfc/Afx.h"
+
+constexpr int IDD_DIALOG_PROJECT_PWD = 265;
+constexpr int IDC_EDIT_PROJECT_PWD = 223;
+
+class CDialog_Project_PWD : public CDialog
+{
+public:
+    explicit CDialog_Project_PWD(CWnd* parent = nullptr);
+
+    void OnOK() override;
+
+    // Wrong entries so far, counted from 1 for as long as the host runs.
+    static int GetWrongEntryCount();
+
+private:
+    static int s_nWrongEntries;
+};

@@ -1,0 +1,20 @@
+#pragma once
+// Rules for the folders a project lives in. Paths are compared as the file system sees them: either
+// separator, without regard to case, without trailing separators.
+
+#include "mfc/String.h"
+
+namespace ProjectFolder {
+
+// Backslashes only, no repeated or trailing separator, lower case.
+CString Normalize(const CString& path);
+bool IsSame(const CString& a, const CString& b);
+// True when path lies strictly below folder.
+bool IsInside(const CString& path, const CString& folder);
+bool IsSameOrInside(const CString& path, const CString& folder);
+// Removes the extension of the last path component only ("D:\my.proj\new.ext" -> "D:\my.proj\new").
+CString StripLastExtension(const CString& path);
+// A bare file name: no folder part, no drive, not "." or "..".
+bool IsPlainFileName(const CString& name);
+
+} // namespace ProjectFolder

@@ -1,0 +1,83 @@
+#include "project/ProjectUi.h"
+
+#include "net/ReportRelationOpr.h"
+#include "panels/Morvane_Control.h"
+#include "project/Dialog_Project_PWD.h"
+
+#include "arx/AcRx.h"
+#include "arx/AcadApp.h"
+#include "arx/Aced.h"
+#include "mfc/Afx.h"
+#include "maker/ui/UIFunction.h"
+
+namespace ProjectUi {
+
+int Message(const CString& text, UINT style)
+{
+    return UIFunction::VQMessageBox(text, L"", style, nullptr);
+}
+
+bool CanChangeFloor()
+{
+    CMorvane_Control* drawer = GetDrawerDockBar();
+    return !drawer || drawer->GetDrawerDialog().GetIsCanChangeFloor() != 0;
+}
+
+void SetEmptyComId() {}
+void ClearComInfo() {}
+void SaveComponentList() {}
+void ClearComponentToolInfo() {}
+void CloseReportWithNoHint() {}
+void CloseReportApp()
+{
+    CReportRelationOpr::Instance()->CloseApp();
+}
+void CalOpenProject() {}
+void CalBeforeCloseProject() {}
+void CalCloseProject() {}
+
+bool GetTemplateFromCallback(CString& templatePath)
+{
+    return false;
+}
+
+void ResetWXTEJTType(int type) {}
+
+bool AskProjectPassword()
+{
+    CDialog_Project_PWD prompt;
+    return prompt.DoModal() == IDOK;
+}
+
+HWND FrameWindow()
+{
+    CMDIFrameWnd* frame = acedGetAcadFrame();
+    return frame ? frame->GetSafeHwnd() : nullptr;
+}
+
+void SetFrameTitle(const CString& title)
+{
+    if (CMDIFrameWnd* frame = acedGetAcadFrame())
+        frame->SetWindowText(title);
+}
+
+void Print(const CString& text)
+{
+    acutPrintf(L"%s", text.GetString());
+}
+
+void SetGroupDisplayMode()
+{
+    resbuf value;
+    value.restype = RTSHORT;
+    value.resval.rint = 0;
+    acedSetVar(L"GROUPDISPLAYMODE", &value);
+}
+
+void LoadAddIn(const CString& path)
+{
+    if (AcRxDynamicLinker* linker = acrxDynamicLinker)
+        linker->loadModule(path, false);
+}
+
+} // namespace ProjectUi

@@ -1,0 +1,27 @@
+#include "resources/MorvaneResources.h"
+
+#include "mfc/Afx.h"
+
+namespace {
+
+// A child dialog without caption or border, hosted by a dock bar.
+mvplatform::DialogTemplate HostedDialog(int width, int height)
+{
+    mvplatform::DialogTemplate dialog;
+    dialog.style = WS_CHILD;
+    dialog.rect = RECT{0, 0, width, height};
+    return dialog;
+}
+
+} // namespace
+
+void RegisterMorvaneResources()
+{
+    mvplatform::RegisterDialogTemplate(IDD_DIALOG_DRAWER_PROPERTY, HostedDialog(220, 600));
+    mvplatform::RegisterDialogTemplate(IDD_DIALOG_COMINFO_PROPERTY, HostedDialog(176, 600));
+    mvplatform::RegisterDialogTemplate(IDD_DIALOG_SHOWGJ_TAB, HostedDialog(230, 520));
+    // Five places for the caption, the X and Y edits and their labels.
+    mvplatform::ToolBarResource toolbar;
+    toolbar.items = {34106, 34104, 34107, 34105, ID_SEPARATOR};
+    mvplatform::RegisterToolBarResource(IDR_PYSZ_TOOLBAR, toolbar);
+}

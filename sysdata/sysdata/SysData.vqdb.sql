@@ -1,0 +1,42 @@
+-- The system data: component classes (multiples of 100), the component types of each class
+-- (class + n) and the component templates a project can start from.
+BEGIN;
+CREATE TABLE ComClass (
+    classid INTEGER PRIMARY KEY,
+    name TEXT NOT NULL
+);
+CREATE TABLE ComType (
+    comtype INTEGER PRIMARY KEY,
+    classid INTEGER NOT NULL REFERENCES ComClass(classid),
+    name TEXT NOT NULL,
+    layername TEXT NOT NULL,
+    defaultname TEXT NOT NULL
+);
+CREATE TABLE ComTemplate (
+    id INTEGER PRIMARY KEY,
+    name TEXT NOT NULL,
+    remark TEXT NOT NULL DEFAULT ''
+);
+INSERT INTO ComClass VALUES (100, '柱'), (200, '梁'), (300, '板'), (400, '墙'), (500, '基础'), (600, '楼梯'),
+    (700, '门窗洞');
+INSERT INTO ComType VALUES
+    (101, 100, '框架柱', 'VQ_柱', 'KZ'),
+    (102, 100, '构造柱', 'VQ_构造柱', 'GZ'),
+    (103, 100, '暗柱', 'VQ_暗柱', 'AZ'),
+    (201, 200, '框架梁', 'VQ_框架梁', 'KL'),
+    (202, 200, '次梁', 'VQ_次梁', 'L'),
+    (203, 200, '连梁', 'VQ_连梁', 'LL'),
+    (204, 200, '圈梁', 'VQ_圈梁', 'QL'),
+    (301, 300, '现浇板', 'VQ_板', 'LB'),
+    (302, 300, '预制板', 'VQ_预制板', 'YB'),
+    (401, 400, '剪力墙', 'VQ_剪力墙', 'Q'),
+    (402, 400, '砌体墙', 'VQ_砌体墙', 'QTQ'),
+    (501, 500, '独立基础', 'VQ_独立基础', 'DJ'),
+    (502, 500, '桩承台', 'VQ_承台', 'CT'),
+    (503, 500, '筏板基础', 'VQ_筏板', 'FB'),
+    (601, 600, '直行楼梯', 'VQ_楼梯', 'LT'),
+    (701, 700, '门', 'VQ_门', 'M'),
+    (702, 700, '窗', 'VQ_窗', 'C');
+INSERT INTO ComTemplate VALUES (1, '框架-剪力墙结构', '住宅与办公'), (2, '框架结构', '多层公共建筑'),
+    (3, '砌体结构', '多层住宅');
+COMMIT;

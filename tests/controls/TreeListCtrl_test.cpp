@@ -1,0 +1,271 @@
+#include "controls/TreeListCtrl.h"
+
+#include "maker/base/VQMemoryManager.h"
+#include "support/TempFolder.h"
+#include "win32/UiDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+namespace {
+
+// Records the notifications of its children.
+class NotifyParent : public CWnd
+{
+public:
+    struct Seen
+    {
+        UINT code;
+        int data;
+        CString cmd;
+        int expandedWhenSent;
+    };
+    std::vector<Seen> seen;
+    BOOL OnNotify(WPARAM, LPARAM lParam, LRESULT* result) override
+    {
+        const auto* info = reinterpret_cast<const TREEITEM_NMINFO*>(lParam);
+        seen.push_back({info->hdr.code, info->nData, info->strCmdLine, info->pItem->IsExpan()});
+        *result = 0;
+        return TRUE;
+    }
+};
+
+class RecordingDriver : public mvplatform::CancellingUiDriver
+{
+public:
+    std::vector<CString> messages;
+    int MessageBox(const mvplatform::MessageBoxRequest& request) override
+    {
+        messages.push_back(request.text);
+        return IDOK;
+    }
+};
+
+CTreeListItem* AddItem(CTreeListItem* parent, const CString& text, int data, int height = 30)
+{
+    CTreeListItem* item = MV_NEW(CTreeListItem);
+    item->SetText(text);
+    item->SetData(data);
+    item->SetItemHeight(height);
+    item->SetCmdLine(L"CMD" + text);
+    item->SetParent(parent);
+    return item;
+}
+
+class TreeListTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(parent.CreateEx(0, nullptr, L"page", WS_POPUP | WS_VISIBLE, 0, 0, 220, 120, nullptr, nullptr));
+        ASSERT_TRUE(tree.Create(L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100), &parent, 336));
+        group = AddItem(tree.Root(), L"墙", 100, 40);
+        wall = AddItem(group, L"砖墙", 101);
+        AddItem(group, L"砼墙", 102);
+        column = AddItem(tree.Root(), L"柱", 200, 30);
+        Render();
+    }
+    void TearDown() override
+    {
+        if (tree.GetSafeHwnd())
+            tree.DestroyWindow();
+        parent.DestroyWindow();
+    }
+    mvplatform::WindowImage Render() { return mvplatform::RenderWindowToImage(parent.GetSafeHwnd()); }
+    void Send(UINT message, int x, int y, WPARAM wParam = 0)
+    {
+        ::SendMessage(tree.GetSafeHwnd(), message, wParam, MAKELPARAM(x, y));
+    }
+    // Runs the UI thread until the expand sequence has ended.
+    bool PumpUntilIdle()
+    {
+        for (int i = 0; i < 2000; ++i) {
+            mvplatform::PumpMessages();
+            if (!tree.IsBusy())
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    }
+
+    NotifyParent parent;
+    CTreeListCtrl tree;
+    CTreeListItem* group = nullptr;
+    CTreeListItem* wall = nullptr;
+    CTreeListItem* column = nullptr;
+};
+
+TEST_F(TreeListTest, RowsAreDrawnWhereHitTestsFindThem)
+{
+    const mvplatform::WindowImage image = Render();
+    // Collapsed: group 0..40, column 40..70, background below.
+    EXPECT_EQ(image.At(5, 20), RGB(0xF0, 0xF0, 0xF0));
+    EXPECT_EQ(image.At(5, 55), RGB(0xF0, 0xF0, 0xF0));
+    EXPECT_EQ(image.At(5, 85), RGB(255, 255, 255));
+    struct Case
+    {
+        int x, y;
+        CTreeListItem* expected;
+    } cases[] = {{5, 0, group}, {5, 40, group}, {5, 41, column}, {5, 70, column}, {5, 71, nullptr}, {-1, 10, nullptr}};
+    for (const Case& c : cases)
+        EXPECT_EQ(tree.HitTest(CPoint(c.x, c.y)), c.expected) << c.x << "," << c.y;
+}
+
+TEST_F(TreeListTest, HoverAndSelectionChangeTheRowColours)
+{
+    Send(WM_MOUSEMOVE, 20, 50);
+    EXPECT_EQ(tree.GetHoverItem(), column);
+    EXPECT_EQ(Render().At(5, 55), RGB(0x26, 0x88, 0xEE));
+    ::SendMessage(tree.GetSafeHwnd(), WM_MOUSELEAVE, 0, 0);
+    Send(WM_LBUTTONDOWN, 20, 50);
+    Send(WM_LBUTTONUP, 20, 50);
+    EXPECT_EQ(tree.GetSelectItem(), column);
+    const mvplatform::WindowImage image = Render();
+    EXPECT_EQ(image.At(5, 55), RGB(0x78, 0xB4, 0xF1));
+    EXPECT_EQ(image.At(5, 41), RGB(0xA2, 0xBD, 0xE6)); // the selection frame's top line
+    int textPixels = 0;
+    for (int x = 36; x < 120; ++x)
+        for (int y = 42; y < 68; ++y)
+            textPixels += image.At(x, y) != RGB(0x78, 0xB4, 0xF1);
+    EXPECT_GT(textPixels, 10);
+    ASSERT_EQ(parent.seen.size(), 1u);
+    EXPECT_EQ(parent.seen[0].code, 0x1105u);
+    EXPECT_EQ(parent.seen[0].data, 200);
+    EXPECT_EQ(parent.seen[0].cmd, CString(L"CMD柱"));
+    Send(WM_RBUTTONDOWN, 20, 10);
+    ASSERT_EQ(parent.seen.size(), 2u);
+    EXPECT_EQ(parent.seen[1].code, 0x1106u);
+    EXPECT_EQ(parent.seen[1].data, 100);
+}
+
+TEST_F(TreeListTest, ClickOnAParentNotifiesAtOnceThenExpands)
+{
+    Send(WM_LBUTTONDOWN, 20, 10);
+    Send(WM_LBUTTONUP, 20, 10);
+    ASSERT_EQ(parent.seen.size(), 1u);
+    EXPECT_EQ(parent.seen[0].expandedWhenSent, 0);
+    EXPECT_TRUE(tree.IsBusy());
+    Send(WM_LBUTTONDOWN, 20, 50); // ignored while the sequence runs
+    EXPECT_EQ(parent.seen.size(), 1u);
+    Send(WM_LBUTTONUP, 20, 50);
+    ASSERT_TRUE(PumpUntilIdle());
+    EXPECT_EQ(group->IsExpan(), 1);
+    tree.RebuildDrawItems();
+    EXPECT_EQ(tree.GetDrawItems().length(), 4);
+    EXPECT_EQ(tree.HitTest(CPoint(20, 50)), wall);
+    EXPECT_EQ(tree.GetItemRect(column).top, 100);
+}
+
+TEST_F(TreeListTest, DestroyingTheControlMidSequenceIsSafe)
+{
+    Send(WM_LBUTTONDOWN, 20, 10);
+    tree.DestroyWindow();
+    for (int i = 0; i < 20; ++i)
+        mvplatform::PumpMessages();
+    EXPECT_FALSE(tree.IsBusy());
+}
+
+TEST_F(TreeListTest, WheelScrollsAndClampsToTheContent)
+{
+    // Collapsed content (70) is shorter than the view: the offset stays 0.
+    Send(WM_MOUSEWHEEL, 20, 20, MAKEWPARAM(0, static_cast<WORD>(-120)));
+    EXPECT_EQ(tree.GetOffset(), 0);
+    for (int i = 0; i < 10; ++i)
+        AddItem(tree.Root(), L"项", 300 + i, 30);
+    Render();
+    ASSERT_TRUE(tree.GetScroll().IsWindowVisible());
+    Send(WM_MOUSEWHEEL, 20, 20, MAKEWPARAM(0, static_cast<WORD>(-120)));
+    EXPECT_EQ(tree.GetOffset(), -30);
+    for (int i = 0; i < 20; ++i)
+        Send(WM_MOUSEWHEEL, 20, 20, MAKEWPARAM(0, static_cast<WORD>(-120)));
+    EXPECT_EQ(tree.GetOffset(), 100 - 370);
+    EXPECT_EQ(tree.GetScroll().GetPos(), 100);
+    EXPECT_EQ(tree.HitTest(CPoint(20, 99))->GetData(), 309);
+    ::SendMessage(tree.GetSafeHwnd(), 0x14ED, 0, 0);
+    EXPECT_EQ(tree.GetOffset(), 0);
+}
+
+TEST_F(TreeListTest, SelectByDataExpandsAncestorsAndUnknownDataChangesNothing)
+{
+    tree.SelectByData(999);
+    EXPECT_EQ(tree.GetSelectItem(), nullptr);
+    tree.SelectByData(102);
+    EXPECT_EQ(tree.GetSelectItem()->GetData(), 102);
+    EXPECT_EQ(group->IsExpan(), 1);
+    tree.MoveItemUp(group);
+    EXPECT_EQ(tree.Root()->GetChildEdit()[0], group);
+    tree.MoveItemDown(group);
+    EXPECT_EQ(tree.Root()->GetChildEdit()[1], group);
+}
+
+TEST_F(TreeListTest, PageFileRoundTripsAnyName)
+{
+    const CString names[] = {L"say \"hi\"", L"<a> & <b>", L"钢筋混凝土墙", L"it's"};
+    tree.ReleaseItems();
+    CTreeListItem* top = AddItem(tree.Root(), names[0], 100, 40);
+    for (int i = 1; i < 4; ++i)
+        AddItem(top, names[i], 100 + i);
+    top->SetItemNormalColor(RGB(255, 0, 0));
+    mvtest::TempFolder folder;
+    const CString path = CString::FromUtf8((folder.Path() / "UserDrawBarControl.xml").string());
+    tree.Save2XML(path);
+    std::ifstream in((folder.Path() / "UserDrawBarControl.xml").string(), std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(bytes.size(), 10u);
+    EXPECT_EQ(bytes.substr(0, 4), std::string("<\0?\0", 4)); // UTF-16LE, no byte-order mark
+    CTreeListCtrl reader;
+    ASSERT_EQ(reader.ReadXML(path, L""), 1);
+    VqArray<CTreeListItem*> all;
+    reader.Root()->GetChilds(all, 1);
+    ASSERT_EQ(all.length(), 4);
+    for (int i = 0; i < 4; ++i) {
+        CString text;
+        all[i]->GetText(text);
+        EXPECT_EQ(text, names[i]);
+    }
+    EXPECT_EQ(all[0]->GetItemNormalColor(), RGB(255, 0, 0));
+    EXPECT_EQ(all[1]->GetItemHeight(), 30);
+}
+
+TEST_F(TreeListTest, BrokenPageFilesLoadEmptyAndStayOnDisk)
+{
+    mvtest::TempFolder folder;
+    const std::string valid = std::string("<\0s\0e\0c\0t\0i\0o\0n\0>\0", 18);
+    const std::string cases[] = {
+        valid + std::string("<\0", 2) + "x",                 // truncated to an odd length
+        "<section><section Name=\"a\" /></section>",           // UTF-8, not UTF-16LE
+        valid + std::string("<\0s\0e\0c\0", 8),               // broken XML
+    };
+    RecordingDriver driver;
+    mvplatform::SetUiDriver(&driver);
+    for (const std::string& content : cases) {
+        const auto file = folder.Path() / "UserDrawBarControl.xml";
+        std::ofstream(file, std::ios::binary) << content;
+        const CString path = CString::FromUtf8(file.string());
+        CTreeListCtrl page;
+        driver.messages.clear();
+        EXPECT_EQ(page.ReadXML(path, L""), -1);
+        EXPECT_EQ(page.Root()->HasChildItems(), 0);
+        ASSERT_EQ(driver.messages.size(), 1u);
+        EXPECT_GE(driver.messages[0].Find(path), 0);
+        page.Save2XML(path);
+        std::ifstream in(file, std::ios::binary);
+        EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), content);
+    }
+    mvplatform::SetUiDriver(nullptr);
+}
+
+TEST_F(TreeListTest, LeavesAPictureOfASampleTree)
+{
+    tree.SelectByData(101);
+    Send(WM_MOUSEMOVE, 20, 80);
+    const auto out = mvtest::TestOutputFolder();
+    std::filesystem::create_directories(out);
+    EXPECT_TRUE(mvplatform::RenderWindowToPng(parent.GetSafeHwnd(), CString::FromUtf8((out / "treelist.png").string())));
+    EXPECT_TRUE(std::filesystem::file_size(out / "treelist.png") > 100);
+}
+
+} // namespace

@@ -1,0 +1,347 @@
+#include "arx/AcDbDatabase.h"
+
+#include "ArxFixture.h"
+#include "support/TempFolder.h"
+#include "win32/Error.h"
+#include "win32/Files.h"
+#include "win32/Sync.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+struct DrawingTest : mvtest::ArxTest
+{
+    CString PathOf(const char* name) const { return CString::FromUtf8((folder.Path() / name).string()); }
+
+    // A drawing with two layers (one locked), a text style with a big font and three entities.
+    static void Fill(AcDbDatabase& db)
+    {
+        AcDbLayerTable* layers = nullptr;
+        ASSERT_EQ(db.getLayerTable(layers, AcDb::kForWrite), Acad::eOk);
+        auto* walls = new AcDbLayerTableRecord;
+        walls->setName(L"VQ_墙");
+        AcCmColor red;
+        red.setColorIndex(1);
+        walls->setColor(red);
+        ASSERT_EQ(layers->add(walls), Acad::eOk);
+        walls->close();
+        auto* locked = new AcDbLayerTableRecord;
+        locked->setName(L"Locked");
+        locked->setIsLocked(true);
+        ASSERT_EQ(layers->add(locked), Acad::eOk);
+        locked->close();
+        layers->close();
+
+        AcDbTextStyleTable* styles = nullptr;
+        ASSERT_EQ(db.getTextStyleTable(styles, AcDb::kForWrite), Acad::eOk);
+        auto* style = new AcDbTextStyleTableRecord;
+        style->setName(L"HZ");
+        style->setFileName(L"simplex.shx");
+        style->setBigFontFileName(L"hzfs");
+        ASSERT_EQ(styles->add(style), Acad::eOk);
+        style->close();
+        styles->close();
+
+        AcDbBlockTable* blocks = nullptr;
+        ASSERT_EQ(db.getBlockTable(blocks, AcDb::kForRead), Acad::eOk);
+        AcDbBlockTableRecord* space = nullptr;
+        ASSERT_EQ(blocks->getAt(ACDB_MODEL_SPACE, space, AcDb::kForWrite), Acad::eOk);
+        blocks->close();
+        auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 5, 0));
+        line->setLayer(L"VQ_墙");
+        ASSERT_EQ(space->appendAcDbEntity(line), Acad::eOk);
+        line->close();
+        auto* text = new AcDbText(AcGePoint3d(1, 2, 0), L"一层平面", AcDbObjectId::kNull, 350);
+        ASSERT_EQ(space->appendAcDbEntity(text), Acad::eOk);
+        text->close();
+        auto* circle = new AcDbCircle(AcGePoint3d(3, 3, 0), AcGeVector3d::kZAxis, 2);
+        circle->setLayer(L"Locked");
+        ASSERT_EQ(space->appendAcDbEntity(circle), Acad::eOk);
+        circle->close();
+        space->close();
+    }
+
+    static std::vector<std::wstring> Describe(AcDbDatabase& db)
+    {
+        std::vector<std::wstring> lines;
+        AcDbLayerTable* layers = nullptr;
+        db.getLayerTable(layers, AcDb::kForRead);
+        AcDbSymbolTableIterator* it = nullptr;
+        layers->newIterator(it);
+        for (; !it->done(); it->step()) {
+            AcDbSymbolTableRecord* record = nullptr;
+            it->getRecord(record);
+            auto* layer = AcDbLayerTableRecord::cast(record);
+            lines.push_back(L"layer " + std::wstring(layer->name()) + L" " +
+                            std::to_wstring(layer->color().colorIndex()) +
+                            (layer->isLocked() ? L" locked" : L""));
+            record->close();
+        }
+        delete it;
+        layers->close();
+        AcDbTextStyleTable* styles = nullptr;
+        db.getTextStyleTable(styles, AcDb::kForRead);
+        AcDbTextStyleTableRecord* style = nullptr;
+        if (styles->getAt(L"hz", style, AcDb::kForRead) == Acad::eOk) {
+            const ACHAR* bigFont = nullptr;
+            style->bigFontFileName(bigFont);
+            lines.push_back(L"style HZ " + std::wstring(bigFont));
+            style->close();
+        }
+        styles->close();
+        AcDbBlockTable* blocks = nullptr;
+        db.getBlockTable(blocks, AcDb::kForRead);
+        AcDbBlockTableRecord* space = nullptr;
+        blocks->getAt(ACDB_MODEL_SPACE, space, AcDb::kForRead);
+        blocks->close();
+        AcDbBlockTableRecordIterator* entities = nullptr;
+        space->newIterator(entities);
+        for (; !entities->done(); entities->step()) {
+            AcDbEntity* entity = nullptr;
+            entities->getEntity(entity);
+            std::wstring line = std::wstring(entity->isA()->name()) + L" on " + entity->layerName();
+            if (auto* text = AcDbText::cast(entity))
+                line += L" \"" + std::wstring(text->textStringConst()) + L"\"";
+            if (auto* l = AcDbLine::cast(entity))
+                line += L" to " + std::to_wstring(static_cast<int>(l->endPoint().x));
+            lines.push_back(line);
+            entity->close();
+        }
+        delete entities;
+        space->close();
+        return lines;
+    }
+
+    mvtest::TempFolder folder;
+};
+
+TEST_F(DrawingTest, RoundTripKeepsTablesEntitiesAndTheFormatVersion)
+{
+    struct Case
+    {
+        AcDb::AcDbDwgVersion version;
+        const wchar_t* name;
+    };
+    const Case cases[] = {{AcDb::kDHL_1014, L"AC1014"}, {AcDb::kDHL_1015, L"AC1015"},
+                          {AcDb::kDHL_1018, L"AC1018"}, {AcDb::kDHL_1021, L"AC1021"},
+                          {AcDb::kDHL_1024, L"AC1024"}, {AcDb::kDHL_1027, L"AC1027"}};
+    AcDbDatabase original;
+    Fill(original);
+    const std::vector<std::wstring> expected = Describe(original);
+    ASSERT_EQ(expected.size(), 7u);
+    for (const Case& c : cases) {
+        const CString path = PathOf("round.dwg");
+        ASSERT_EQ(original.saveAs(path, false, c.version), Acad::eOk);
+        EXPECT_EQ(original.lastSavedAsVersion(), c.version);
+        original.closeInput(true);
+        AcDbDatabase copy(false);
+        ASSERT_EQ(copy.readDwgFile(path), Acad::eOk);
+        EXPECT_EQ(copy.originalFileVersion(), c.version);
+        EXPECT_STREQ(mvarx::DwgVersionName(copy.originalFileVersion()), c.name);
+        EXPECT_EQ(Describe(copy), expected);
+    }
+    EXPECT_EQ(original.saveAs(PathOf("bad.dwg"), false, static_cast<AcDb::AcDbDwgVersion>(30)),
+              Acad::eInvalidDwgVersion);
+    EXPECT_EQ(GetFileAttributesW(PathOf("bad.dwg")), INVALID_FILE_ATTRIBUTES);
+}
+
+TEST_F(DrawingTest, AnOpenDrawingIsInUseForOtherProcessesUntilItIsClosed)
+{
+    const CString path = PathOf("locked.dwg");
+    {
+        AcDbDatabase db;
+        ASSERT_EQ(db.saveAs(path, false, AcDb::kDHL_CURRENT), Acad::eOk);
+    }
+    EXPECT_FALSE(mvplatform::IsFileInUse(path));
+    auto db = std::make_unique<AcDbDatabase>(false);
+    ASSERT_EQ(db->readDwgFile(path), Acad::eOk);
+    EXPECT_TRUE(db->mvHoldsFileLock());
+    EXPECT_TRUE(mvplatform::IsFileInUse(path));
+    EXPECT_FALSE(DeleteFileW(path));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_SHARING_VIOLATION));
+
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(mvplatform::IsFileInUse(path) && !DeleteFileW(path) ? 0 : 1);
+    int status = -1;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "another process could take the drawing";
+
+    // Saving over its own file is allowed and keeps the lock.
+    EXPECT_EQ(db->saveAs(path, true, AcDb::kDHL_1018), Acad::eOk);
+    EXPECT_TRUE(mvplatform::IsFileInUse(path));
+    EXPECT_NE(GetFileAttributesW(PathOf("locked.bak")), INVALID_FILE_ATTRIBUTES);
+    db.reset();
+    EXPECT_FALSE(mvplatform::IsFileInUse(path));
+    EXPECT_TRUE(DeleteFileW(path));
+}
+
+TEST_F(DrawingTest, FilesThatAreNotDrawingsGiveAClearErrorAndLoseNothing)
+{
+    struct Case
+    {
+        const char* name;
+        std::string bytes;
+        Acad::ErrorStatus expected;
+    };
+    const Case cases[] = {
+        {"empty.dwg", "", Acad::eFilerError},
+        {"text.dwg", "this is not a drawing", Acad::eFilerError},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(folder.Path() / c.name, std::ios::binary) << c.bytes;
+        AcDbDatabase db;
+        EXPECT_EQ(db.readDwgFile(PathOf(c.name)), c.expected) << c.name;
+        EXPECT_FALSE(db.mvHoldsFileLock());
+        // The database keeps what it had.
+        AcDbLayerTable* layers = nullptr;
+        db.getLayerTable(layers, AcDb::kForRead);
+        EXPECT_TRUE(layers->has(L"0"));
+        layers->close();
+    }
+    AcDbDatabase db(false);
+    EXPECT_EQ(db.readDwgFile(PathOf("missing.dwg")), Acad::eFileNotFound);
+}
+
+TEST_F(DrawingTest, AFailedSaveLeavesThePreviousFileWhole)
+{
+    const CString path = PathOf("keep.dwg");
+    AcDbDatabase db;
+    Fill(db);
+    ASSERT_EQ(db.saveAs(path, false, AcDb::kDHL_CURRENT), Acad::eOk);
+    db.closeInput(true);
+    std::string before;
+    ASSERT_TRUE(mvplatform::ReadWholeFile(path.ToUtf8(), before));
+
+    // Another program holds the file: the save is refused and the file is unchanged.
+    HANDLE other = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(other, INVALID_HANDLE_VALUE);
+    AcDbDatabase empty;
+    EXPECT_EQ(empty.saveAs(path, false, AcDb::kDHL_CURRENT), Acad::eFileSharingViolation);
+    CloseHandle(other);
+    EXPECT_EQ(empty.saveAs(PathOf("no/such/folder/x.dwg"), false, AcDb::kDHL_CURRENT), Acad::eFileAccessErr);
+    std::string after;
+    ASSERT_TRUE(mvplatform::ReadWholeFile(path.ToUtf8(), after));
+    EXPECT_EQ(after, before);
+}
+
+TEST_F(DrawingTest, OpenRulesFollowTheHost)
+{
+    AcDbDatabase db;
+    Fill(db);
+    AcDbBlockTable* blocks = nullptr;
+    db.getBlockTable(blocks, AcDb::kForRead);
+    AcDbBlockTableRecord* space = nullptr;
+    blocks->getAt(ACDB_MODEL_SPACE, space, AcDb::kForRead);
+    blocks->close();
+    std::vector<AcDbObjectId> ids(space->mvEntityIds().begin(), space->mvEntityIds().end());
+    space->close();
+    ASSERT_EQ(ids.size(), 3u);
+    const AcDbObjectId line = ids[0];
+    const AcDbObjectId onLockedLayer = ids[2];
+
+    AcDbEntity* first = nullptr;
+    AcDbEntity* second = nullptr;
+    ASSERT_EQ(acdbOpenObject(first, line, AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(acdbOpenObject(second, line, AcDb::kForRead), Acad::eOk);
+    AcDbEntity* writer = nullptr;
+    EXPECT_EQ(acdbOpenObject(writer, line, AcDb::kForWrite), Acad::eWasOpenForRead);
+    EXPECT_EQ(writer, nullptr);
+    first->close();
+    EXPECT_EQ(second->upgradeOpen(), Acad::eOk);
+    AcDbEntity* third = nullptr;
+    EXPECT_EQ(acdbOpenObject(third, line, AcDb::kForRead), Acad::eWasOpenForWrite);
+    EXPECT_EQ(second->transformBy(AcGeMatrix3d::translation(AcGeVector3d(100, 0, 0))), Acad::eOk);
+    EXPECT_EQ(second->erase(), Acad::eOk);
+    second->close();
+
+    EXPECT_EQ(acdbOpenObject(first, line, AcDb::kForRead), Acad::eWasErased);
+    ASSERT_EQ(acdbOpenObject(first, line, AcDb::kForRead, true), Acad::eOk);
+    EXPECT_DOUBLE_EQ(AcDbLine::cast(first)->endPoint().x, 110);
+    first->close();
+
+    EXPECT_EQ(acdbOpenObject(first, onLockedLayer, AcDb::kForWrite), Acad::eOnLockedLayer);
+    AcDbDictionary* notADictionary = nullptr;
+    EXPECT_EQ(acdbOpenObject(notADictionary, onLockedLayer, AcDb::kForRead), Acad::eNotThatKindOfClass);
+    EXPECT_EQ(notADictionary, nullptr);
+    // Nothing stayed open: a write open works once the layer is unlocked.
+    EXPECT_EQ(acdbOpenObject(first, onLockedLayer, AcDb::kForRead), Acad::eOk);
+    first->close();
+
+    // Erased entities are skipped by the iterator and not saved.
+    db.getBlockTable(blocks, AcDb::kForRead);
+    blocks->getAt(ACDB_MODEL_SPACE, space, AcDb::kForRead);
+    blocks->close();
+    AcDbBlockTableRecordIterator* it = nullptr;
+    space->newIterator(it);
+    int live = 0;
+    for (; !it->done(); it->step())
+        ++live;
+    delete it;
+    space->close();
+    EXPECT_EQ(live, 2);
+}
+
+struct AppendRecorder : AcDbDatabaseReactor
+{
+    void objectAppended(const AcDbDatabase*, const AcDbObject* object) override
+    {
+        if (auto* layer = AcDbLayerTableRecord::cast(object))
+            appended.push_back(layer->name());
+    }
+    std::vector<std::wstring> appended;
+};
+
+TEST_F(DrawingTest, ReactorsHearOfAppendedRecordsAndClonesBringTheirLayers)
+{
+    AcDbDatabase source;
+    Fill(source);
+    AcDbDatabase target;
+    AppendRecorder recorder;
+    target.addReactor(&recorder);
+
+    AcDbBlockTable* blocks = nullptr;
+    source.getBlockTable(blocks, AcDb::kForRead);
+    AcDbBlockTableRecord* space = nullptr;
+    blocks->getAt(ACDB_MODEL_SPACE, space, AcDb::kForRead);
+    blocks->close();
+    AcDbObjectIdArray ids;
+    for (const AcDbObjectId& id : space->mvEntityIds())
+        ids.append(id);
+    space->close();
+
+    AcDbObjectId targetSpace;
+    target.getBlockTable(blocks, AcDb::kForRead);
+    blocks->getAt(ACDB_MODEL_SPACE, targetSpace);
+    blocks->close();
+    AcDbIdMapping mapping;
+    ASSERT_EQ(source.wblockCloneObjects(ids, targetSpace, mapping, AcDb::kDrcIgnore), Acad::eOk);
+    target.removeReactor(&recorder);
+
+    EXPECT_EQ(recorder.appended, (std::vector<std::wstring>{L"VQ_墙", L"Locked"}));
+    int primary = 0;
+    int cloned = 0;
+    AcDbIdMappingIter iter(mapping);
+    for (iter.start(); !iter.done(); iter.next()) {
+        AcDbIdPair pair;
+        iter.getMap(pair);
+        primary += pair.isPrimary();
+        cloned += pair.isCloned();
+        EXPECT_EQ(pair.value().database(), &target);
+    }
+    EXPECT_EQ(primary, 3);
+    EXPECT_EQ(cloned, 5);
+    AcDbDatabase* orig = nullptr;
+    mapping.origDb(orig);
+    EXPECT_EQ(orig, &source);
+    const std::vector<std::wstring> copied = Describe(target);
+    EXPECT_NE(std::find(copied.begin(), copied.end(), L"AcDbLine on VQ_墙 to 10"), copied.end());
+    EXPECT_NE(std::find(copied.begin(), copied.end(), L"layer Locked 7 locked"), copied.end());
+}
+
+} // namespace

@@ -1,0 +1,317 @@
+#include "mfc/Afx.h"
+#include "win32/GdiPlus.h"
+
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+// A memory DC with a w x h bitmap filled white.
+class MemSurface
+{
+public:
+    MemSurface(int w, int h)
+    {
+        dc = CreateCompatibleDC(nullptr);
+        bitmap = CreateCompatibleBitmap(dc, w, h);
+        old = SelectObject(dc, bitmap);
+        RECT all{0, 0, w, h};
+        FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    }
+    ~MemSurface()
+    {
+        SelectObject(dc, old);
+        DeleteObject(bitmap);
+        DeleteDC(dc);
+    }
+    HDC dc;
+    HBITMAP bitmap;
+    HGDIOBJ old;
+};
+
+const COLORREF kWhite = RGB(255, 255, 255);
+const COLORREF kRed = RGB(255, 0, 0);
+const COLORREF kBlue = RGB(0, 0, 255);
+
+TEST(WinGdi, FillRectCoversLeftTopButNotRightBottom)
+{
+    MemSurface s(20, 20);
+    HBRUSH red = CreateSolidBrush(kRed);
+    RECT r{5, 5, 10, 10};
+    FillRect(s.dc, &r, red);
+    DeleteObject(red);
+    struct Case
+    {
+        int x, y;
+        COLORREF expected;
+    } cases[] = {{5, 5, kRed}, {9, 9, kRed}, {10, 9, kWhite}, {9, 10, kWhite}, {4, 5, kWhite}, {7, 4, kWhite}};
+    for (const Case& c : cases)
+        EXPECT_EQ(GetPixel(s.dc, c.x, c.y), c.expected) << c.x << "," << c.y;
+}
+
+TEST(WinGdi, LinesStopBeforeTheirEndPoint)
+{
+    MemSurface s(20, 20);
+    HPEN pen = CreatePen(PS_SOLID, 1, kBlue);
+    HGDIOBJ old = SelectObject(s.dc, pen);
+    MoveToEx(s.dc, 2, 3, nullptr);
+    LineTo(s.dc, 12, 3);
+    MoveToEx(s.dc, 15, 2, nullptr);
+    LineTo(s.dc, 15, 8);
+    SelectObject(s.dc, old);
+    EXPECT_TRUE(DeleteObject(pen));
+    struct Case
+    {
+        int x, y;
+        COLORREF expected;
+    } cases[] = {{2, 3, kBlue},   {11, 3, kBlue},  {12, 3, kWhite}, {1, 3, kWhite},
+                 {15, 2, kBlue},  {15, 7, kBlue},  {15, 8, kWhite}, {2, 4, kWhite}};
+    for (const Case& c : cases)
+        EXPECT_EQ(GetPixel(s.dc, c.x, c.y), c.expected) << c.x << "," << c.y;
+}
+
+TEST(WinGdi, RectangleFramesWithPenAndFillsWithBrush)
+{
+    MemSurface s(20, 20);
+    HPEN pen = CreatePen(PS_SOLID, 1, kBlue);
+    HBRUSH brush = CreateSolidBrush(kRed);
+    HGDIOBJ oldPen = SelectObject(s.dc, pen);
+    HGDIOBJ oldBrush = SelectObject(s.dc, brush);
+    Rectangle(s.dc, 2, 2, 8, 8);
+    EXPECT_EQ(GetPixel(s.dc, 2, 2), kBlue);
+    EXPECT_EQ(GetPixel(s.dc, 7, 7), kBlue);
+    EXPECT_EQ(GetPixel(s.dc, 4, 4), kRed);
+    EXPECT_EQ(GetPixel(s.dc, 8, 8), kWhite);
+    // Objects still selected cannot be deleted; once deselected they can.
+    EXPECT_FALSE(DeleteObject(pen));
+    SelectObject(s.dc, oldPen);
+    SelectObject(s.dc, oldBrush);
+    EXPECT_TRUE(DeleteObject(pen));
+    EXPECT_TRUE(DeleteObject(brush));
+}
+
+TEST(WinGdi, ClippingLimitsDrawingAndRestoreDcLiftsIt)
+{
+    MemSurface s(20, 20);
+    HBRUSH red = CreateSolidBrush(kRed);
+    const int saved = SaveDC(s.dc);
+    IntersectClipRect(s.dc, 0, 0, 5, 5);
+    RECT all{0, 0, 20, 20};
+    FillRect(s.dc, &all, red);
+    EXPECT_EQ(GetPixel(s.dc, 4, 4), kRed);
+    EXPECT_EQ(GetPixel(s.dc, 5, 5), kWhite);
+    RestoreDC(s.dc, saved);
+    FillRect(s.dc, &all, red);
+    EXPECT_EQ(GetPixel(s.dc, 15, 15), kRed);
+    DeleteObject(red);
+}
+
+TEST(WinGdi, BitBltCopiesFromSourceOffset)
+{
+    MemSurface src(10, 10);
+    MemSurface dst(10, 10);
+    SetPixel(src.dc, 3, 4, kRed);
+    BitBlt(dst.dc, 0, 0, 10, 10, src.dc, 2, 2, SRCCOPY);
+    EXPECT_EQ(GetPixel(dst.dc, 1, 2), kRed);
+    EXPECT_EQ(GetPixel(dst.dc, 3, 4), kWhite);
+}
+
+TEST(WinGdi, TextIsDrawnInsideItsExtentInTheTextColour)
+{
+    MemSurface s(200, 40);
+    LOGFONT lf;
+    lf.lfHeight = -16;
+    wcscpy(lf.lfFaceName, L"微软雅黑");
+    HFONT font = CreateFontIndirect(&lf);
+    HGDIOBJ old = SelectObject(s.dc, font);
+    SIZE one, two;
+    GetTextExtentPoint32(s.dc, L"构件", 2, &one);
+    GetTextExtentPoint32(s.dc, L"构件构件", 4, &two);
+    EXPECT_GT(one.cx, 10);
+    EXPECT_GT(two.cx, one.cx);
+    EXPECT_GE(one.cy, 16);
+    SetTextColor(s.dc, kBlue);
+    SetBkMode(s.dc, TRANSPARENT);
+    TextOut(s.dc, 10, 5, L"构件", 2);
+    int inside = 0, outside = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 200; ++x) {
+            const COLORREF p = GetPixel(s.dc, x, y);
+            const bool in = x >= 10 && x < 10 + one.cx && y >= 5 && y < 5 + one.cy;
+            if (p != kWhite)
+                (in ? inside : outside)++;
+        }
+    EXPECT_GT(inside, 20);
+    EXPECT_EQ(outside, 0);
+    SelectObject(s.dc, old);
+    DeleteObject(font);
+}
+
+TEST(WinGdi, DrawTextAlignsWithinTheRectangle)
+{
+    MemSurface s(200, 40);
+    SIZE size;
+    GetTextExtentPoint32(s.dc, L"ABC", 3, &size);
+    struct Case
+    {
+        UINT format;
+        int expectedLeft;
+    } cases[] = {{DT_LEFT | DT_SINGLELINE, 0}, {DT_RIGHT | DT_SINGLELINE, 200 - size.cx},
+                 {DT_CENTER | DT_SINGLELINE, (200 - size.cx) / 2}};
+    for (const Case& c : cases) {
+        RECT all{0, 0, 200, 40};
+        FillRect(s.dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        DrawText(s.dc, L"ABC", 3, &all, c.format);
+        int leftmost = 200;
+        for (int x = 0; x < 200 && leftmost == 200; ++x)
+            for (int y = 0; y < 40; ++y)
+                if (GetPixel(s.dc, x, y) != kWhite) {
+                    leftmost = x;
+                    break;
+                }
+        EXPECT_NEAR(leftmost, c.expectedLeft, 3) << c.format;
+    }
+    RECT calc{0, 0, 0, 0};
+    DrawText(s.dc, L"ABC", 3, &calc, DT_CALCRECT | DT_SINGLELINE);
+    EXPECT_EQ(calc.right, size.cx);
+}
+
+TEST(WinGdi, BottomUpDibSectionKeepsRowsInCallerOrder)
+{
+    BITMAPINFO info{};
+    info.bmiHeader.biWidth = 4;
+    info.bmiHeader.biHeight = 3;
+    void* bits = nullptr;
+    HBITMAP dib = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    ASSERT_TRUE(dib);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, dib);
+    SetPixel(dc, 0, 0, kRed);
+    // Row 0 of the picture is the last row of a bottom-up DIB.
+    const auto* pixels = static_cast<const DWORD*>(bits);
+    EXPECT_EQ(pixels[2 * 4] & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(pixels[0] & 0xFFFFFF, 0u);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    DeleteObject(dib);
+}
+
+TEST(WinGdi, LoadsBmpFilesAndRegisteredBitmapResources)
+{
+    mvtest::TempFolder folder;
+    const auto path = folder.Path() / "two.bmp";
+    {
+        // 2 x 1, 24 bits: a blue and a red pixel, rows padded to 4 bytes.
+        const unsigned char bmp[] = {'B', 'M', 62, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 2, 0, 0, 0, 1,
+                                     0, 0, 0, 1, 0, 24, 0, 0, 0, 0, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                     0, 0, 0, 0, 0, 0, 255, 0, 0, 0, 0, 255, 0, 0};
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bmp), sizeof bmp);
+    }
+    mvplatform::RegisterBitmapResource(nullptr, 4711, CString::FromUtf8(path.string()));
+    HBITMAP loaded[] = {static_cast<HBITMAP>(LoadImage(nullptr, CString::FromUtf8(path.string()), IMAGE_BITMAP, 0, 0,
+                                                       LR_LOADFROMFILE)),
+                        LoadBitmap(nullptr, MAKEINTRESOURCE(4711))};
+    for (HBITMAP bitmap : loaded) {
+        ASSERT_TRUE(bitmap);
+        BITMAP info;
+        GetObject(bitmap, sizeof info, &info);
+        EXPECT_EQ(info.bmWidth, 2);
+        HDC dc = CreateCompatibleDC(nullptr);
+        HGDIOBJ old = SelectObject(dc, bitmap);
+        EXPECT_EQ(GetPixel(dc, 0, 0), kBlue);
+        EXPECT_EQ(GetPixel(dc, 1, 0), kRed);
+        SelectObject(dc, old);
+        DeleteDC(dc);
+        DeleteObject(bitmap);
+    }
+    EXPECT_EQ(LoadBitmap(nullptr, MAKEINTRESOURCE(4712)), nullptr);
+}
+
+TEST(GdiPlus, FillsExactPixelsAndScalesImages)
+{
+    Gdiplus::Bitmap image(4, 4);
+    {
+        Gdiplus::Graphics g(&image);
+        g.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+        Gdiplus::SolidBrush red(Gdiplus::Color(255, 255, 0, 0));
+        g.FillRectangle(&red, 0, 0, 2, 4);
+    }
+    Gdiplus::Color c;
+    image.GetPixel(1, 1, &c);
+    EXPECT_EQ(c.GetValue(), 0xFFFF0000u);
+    image.GetPixel(2, 1, &c);
+    EXPECT_EQ(c.GetA(), 0);
+
+    MemSurface s(40, 40);
+    Gdiplus::Graphics g(s.dc);
+    g.SetInterpolationMode(Gdiplus::InterpolationModeNearestNeighbor);
+    g.DrawImage(&image, 0, 0, 40, 40);
+    EXPECT_EQ(GetPixel(s.dc, 5, 20), kRed);
+    EXPECT_EQ(GetPixel(s.dc, 35, 20), kWhite); // transparent half shows what was there
+
+    HBITMAP hbm = nullptr;
+    ASSERT_EQ(image.GetHBITMAP(Gdiplus::Color(255, 0, 0, 255), &hbm), Gdiplus::Ok);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, hbm);
+    EXPECT_EQ(GetPixel(dc, 0, 0), kRed);
+    EXPECT_EQ(GetPixel(dc, 3, 0), kBlue);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    DeleteObject(hbm);
+}
+
+TEST(GdiPlus, MissingAndBrokenImageFilesReportTheirStatus)
+{
+    mvtest::TempFolder folder;
+    const auto broken = folder.Path() / "broken.png";
+    std::ofstream(broken) << "not an image";
+    Gdiplus::Image missing(L"/nonexistent/x.png");
+    Gdiplus::Image bad(CString::FromUtf8(broken.string()));
+    EXPECT_EQ(missing.GetLastStatus(), Gdiplus::FileNotFound);
+    EXPECT_EQ(bad.GetLastStatus(), Gdiplus::UnknownImageFormat);
+    EXPECT_EQ(bad.GetWidth(), 0u);
+}
+
+// A window that paints its client area in one colour and counts its erase requests.
+class PaintedWnd : public CWnd
+{
+public:
+    explicit PaintedWnd(COLORREF c) : colour(c) {}
+    COLORREF colour;
+    int erases = 0;
+    void OnPaint() override
+    {
+        CPaintDC dc(this);
+        CRect rc;
+        GetClientRect(&rc);
+        dc.FillSolidRect(&rc, colour);
+    }
+    BOOL OnEraseBkgnd(CDC*) override
+    {
+        ++erases;
+        return TRUE;
+    }
+};
+
+TEST(WinGdi, WindowPicturesComposeChildrenWhereTheyLie)
+{
+    PaintedWnd parent(kBlue);
+    PaintedWnd child(kRed);
+    ASSERT_TRUE(parent.CreateEx(0, nullptr, L"parent", WS_POPUP | WS_VISIBLE, 0, 0, 100, 80, nullptr, nullptr));
+    ASSERT_TRUE(child.Create(nullptr, L"child", WS_CHILD | WS_VISIBLE, CRect(10, 20, 30, 40), &parent, 5));
+    const mvplatform::WindowImage image = mvplatform::RenderWindowToImage(parent.GetSafeHwnd());
+    ASSERT_EQ(image.width, 100);
+    ASSERT_EQ(image.height, 80);
+    EXPECT_EQ(image.At(5, 5), kBlue);
+    EXPECT_EQ(image.At(10, 20), kRed);
+    EXPECT_EQ(image.At(29, 39), kRed);
+    EXPECT_EQ(image.At(30, 40), kBlue);
+    EXPECT_GE(parent.erases, 1);
+    child.DestroyWindow();
+    parent.DestroyWindow();
+}
+
+} // namespace

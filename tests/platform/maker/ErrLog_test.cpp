@@ -1,0 +1,66 @@
+#include "MakerFolders.h"
+
+#include "maker/log/ErrLog.h"
+#include "maker/log/Timing.h"
+#include "maker/log/VQError.h"
+#include "maker/ui/SL_UIFunction.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using mvtest::MakerFolders;
+
+class ErrLogTest : public ::testing::Test
+{
+protected:
+    MakerFolders folders;
+};
+
+TEST_F(ErrLogTest, LinesGoToTheHomeLogUntilAProjectTakesThem)
+{
+    VQERROR::PrintInfo(L"Morvane::UnloadApplication start", 1);
+    SL_UIFunction::sendErrorMsg(L"工程另存为出错! 系统错误", 5);
+    const std::string home = MakerFolders::ReadText(folders.HomePath() / "Log" / "VQError.log");
+    EXPECT_NE(std::string::npos, home.find("[1] Morvane::UnloadApplication start\n"));
+    EXPECT_NE(std::string::npos, home.find("[1000] 工程另存为出错! 系统错误 (5)\n"));
+
+    VqCls::oth::CErrLog::Instance()->SetErrorLogDir(MakerFolders::Win(folders.Root() / "P") + L"\\");
+    VQERROR::PrintInfo(L"in project", 0);
+    EXPECT_NE(std::string::npos,
+              MakerFolders::ReadText(folders.Root() / "P" / "Log" / "VQError.log").find("in project"));
+    EXPECT_EQ(std::string::npos,
+              MakerFolders::ReadText(folders.HomePath() / "Log" / "VQError.log").find("in project"));
+}
+
+TEST_F(ErrLogTest, CommandLogAndRecentCommands)
+{
+    VqCls::oth::CErrLog* log = VqCls::oth::CErrLog::Instance();
+    log->ClearCurCmdMsgs();
+    EXPECT_TRUE(log->PrintCmdMsg(L"执行 LINE"));
+    EXPECT_TRUE(log->PrintCmdMsg(L"结束 LINE"));
+    const std::string text = MakerFolders::ReadText(folders.HomePath() / "Log" / "VQCmd.log");
+    EXPECT_LT(text.find("执行 LINE"), text.find("结束 LINE"));
+
+    for (int i = 0; i < VqCls::oth::CErrLog::kCurCmdLines + 5; ++i)
+        log->PrintCurCmdMsg(FormatString(L"cmd %d", i));
+    CStringArray lines;
+    log->GetCurCmdMsgs(lines);
+    ASSERT_EQ(VqCls::oth::CErrLog::kCurCmdLines, lines.GetSize());
+    EXPECT_EQ(L"cmd 5", lines[0]);
+    EXPECT_EQ(FormatString(L"cmd %d", VqCls::oth::CErrLog::kCurCmdLines + 4), lines[lines.GetUpperBound()]);
+    log->ClearCurCmdMsgs();
+}
+
+TEST_F(ErrLogTest, TimingWritesOnlyWhenEnabled)
+{
+    {
+        CTiming on(L"OpenProject", true, L"CProject_Control", false);
+        CTiming off(L"Hidden", false, L"CProject_Control", false);
+    }
+    const std::string text = MakerFolders::ReadText(folders.HomePath() / "Log" / "VQTiming.log");
+    EXPECT_NE(std::string::npos, text.find("CProject_Control OpenProject: "));
+    EXPECT_EQ(std::string::npos, text.find("Hidden"));
+}
+
+} // namespace

@@ -1,0 +1,237 @@
+#include "maker/zip/ZipFileManager.h"
+
+#include "DataTestFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+std::uint32_t Crc32(const std::string& bytes)
+{
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (unsigned char c : bytes)
+    {
+        crc ^= c;
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+void Put(std::string& out, std::uint32_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out += static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+// An archive of stored entries with exactly these names, as another program could write it.
+void WriteRawZip(const std::string& path, const std::vector<std::string>& names)
+{
+    const std::string body = "payload";
+    const std::uint32_t crc = Crc32(body);
+    std::string out;
+    std::string central;
+    for (const std::string& name : names)
+    {
+        const std::uint32_t offset = static_cast<std::uint32_t>(out.size());
+        Put(out, 0x04034b50, 4);
+        Put(out, 20, 2);
+        Put(out, 0, 2);
+        Put(out, 0, 2);
+        Put(out, 0, 4);
+        Put(out, crc, 4);
+        Put(out, body.size(), 4);
+        Put(out, body.size(), 4);
+        Put(out, name.size(), 2);
+        Put(out, 0, 2);
+        out += name + body;
+        Put(central, 0x02014b50, 4);
+        Put(central, 20, 2);
+        Put(central, 20, 2);
+        Put(central, 0, 2);
+        Put(central, 0, 2);
+        Put(central, 0, 4);
+        Put(central, crc, 4);
+        Put(central, body.size(), 4);
+        Put(central, body.size(), 4);
+        Put(central, name.size(), 2);
+        Put(central, 0, 2);
+        Put(central, 0, 2);
+        Put(central, 0, 2);
+        Put(central, 0, 2);
+        Put(central, 0, 4);
+        Put(central, offset, 4);
+        central += name;
+    }
+    const std::uint32_t centralOffset = static_cast<std::uint32_t>(out.size());
+    out += central;
+    Put(out, 0x06054b50, 4);
+    Put(out, 0, 2);
+    Put(out, 0, 2);
+    Put(out, names.size(), 2);
+    Put(out, names.size(), 2);
+    Put(out, central.size(), 4);
+    Put(out, centralOffset, 4);
+    Put(out, 0, 2);
+    DataTestFolder::Write(path, out);
+}
+
+TEST(ZipFileManagerTest, RoundTripKeepsFilesFoldersAndChineseNames)
+{
+    DataTestFolder folder;
+    const std::string project = folder.File("工程一");
+    DataTestFolder::Write(project + "/project.vqdb", std::string("SQLite format 3\0 data", 21));
+    DataTestFolder::Write(project + "/工程一.vqp", "[Project]\nRunMode=1\n");
+    DataTestFolder::Write(project + "/1层.dwg", std::string(100000, 'd'));
+    DataTestFolder::Write(project + "/图纸/备份/a.txt", "nested");
+    std::filesystem::create_directories(project + "/空文件夹");
+
+    const std::string archive = folder.File("导出.zip");
+    ASSERT_TRUE(CZipFileManager::ZipFolder(CString::FromUtf8(archive), CString::FromUtf8(project), 1));
+    EXPECT_FALSE(std::filesystem::exists(archive + ".part"));
+
+    const std::string copy = folder.File("解压");
+    ASSERT_TRUE(CZipFileManager::ExtractZipFile(CString::FromUtf8(archive), CString::FromUtf8(copy)));
+    for (const char* name : {"project.vqdb", "工程一.vqp", "1层.dwg", "图纸/备份/a.txt"})
+    {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(DataTestFolder::Read(copy + "/" + name), DataTestFolder::Read(project + "/" + name));
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(copy + "/空文件夹"));
+}
+
+TEST(ZipFileManagerTest, WithoutSubFoldersOnlyTopFilesAreZipped)
+{
+    DataTestFolder folder;
+    DataTestFolder::Write(folder.File("p/top.txt"), "top");
+    DataTestFolder::Write(folder.File("p/sub/inner.txt"), "inner");
+    ASSERT_TRUE(CZipFileManager::ZipFolder(folder.Wide("a.zip"), folder.Wide("p"), 0));
+    ASSERT_TRUE(CZipFileManager::ExtractZipFile(folder.Wide("a.zip"), folder.Wide("out")));
+    EXPECT_TRUE(std::filesystem::exists(folder.File("out/top.txt")));
+    EXPECT_FALSE(std::filesystem::exists(folder.File("out/sub")));
+}
+
+TEST(ZipFileManagerTest, AnArchiveInsideTheFolderIsNotZippedIntoItself)
+{
+    DataTestFolder folder;
+    DataTestFolder::Write(folder.File("p/a.txt"), "a");
+    ASSERT_TRUE(CZipFileManager::ZipFolder(folder.Wide("p/self.zip"), folder.Wide("p"), 1));
+    ASSERT_TRUE(CZipFileManager::ZipFolder(folder.Wide("p/self.zip"), folder.Wide("p"), 1));
+    ASSERT_TRUE(CZipFileManager::ExtractZipFile(folder.Wide("p/self.zip"), folder.Wide("out")));
+    EXPECT_TRUE(std::filesystem::exists(folder.File("out/a.txt")));
+    EXPECT_FALSE(std::filesystem::exists(folder.File("out/self.zip")));
+}
+
+TEST(ZipFileManagerTest, TheArchivesFolderIsMadeWhenMissing)
+{
+    DataTestFolder folder;
+    DataTestFolder::Write(folder.File("p/a.txt"), "a");
+    ASSERT_TRUE(CZipFileManager::ZipFolder(folder.Wide("out/2024/p.zip"), folder.Wide("p"), 1));
+    ASSERT_TRUE(CZipFileManager::ExtractZipFile(folder.Wide("out/2024/p.zip"), folder.Wide("back")));
+    EXPECT_EQ(DataTestFolder::Read(folder.File("back/a.txt")), "a");
+
+    // A file where the folder should be cannot be replaced.
+    DataTestFolder::Write(folder.File("taken"), "a file");
+    EXPECT_FALSE(CZipFileManager::ZipFolder(folder.Wide("taken/p.zip"), folder.Wide("p"), 1));
+    EXPECT_EQ(DataTestFolder::Read(folder.File("taken")), "a file");
+}
+
+TEST(ZipFileManagerTest, FailedZipLeavesTheOldArchiveWhole)
+{
+    DataTestFolder folder;
+    DataTestFolder::Write(folder.File("old.zip"), "the previous archive");
+    EXPECT_FALSE(CZipFileManager::ZipFolder(folder.Wide("old.zip"), folder.Wide("no-such-folder"), 1));
+    EXPECT_EQ(DataTestFolder::Read(folder.File("old.zip")), "the previous archive");
+    EXPECT_FALSE(std::filesystem::exists(folder.File("old.zip.part")));
+}
+
+TEST(ZipFileManagerTest, EmptyFolderGivesAValidEmptyArchive)
+{
+    DataTestFolder folder;
+    std::filesystem::create_directories(folder.File("empty"));
+    ASSERT_TRUE(CZipFileManager::ZipFolder(folder.Wide("e.zip"), folder.Wide("empty"), 1));
+    EXPECT_TRUE(CZipFileManager::ExtractZipFile(folder.Wide("e.zip"), folder.Wide("out")));
+}
+
+struct EntryCase
+{
+    const char* name;
+    bool safe;
+};
+
+TEST(ZipFileManagerTest, EntryNamesThatLeaveTheFolderAreRefused)
+{
+    const EntryCase cases[] = {
+        {"project.vqdb", true},
+        {"图纸/1层.dwg", true},
+        {"a/b/../c.txt", false},
+        {"../evil.txt", false},
+        {"..\\evil.txt", false},
+        {"sub/../../evil.txt", false},
+        {"/etc/evil.txt", false},
+        {"\\evil.txt", false},
+        {"C:\\evil.txt", false},
+        {"c:evil.txt", false},
+        {"..", false},
+        {"", false},
+        {"..foo/ok.txt", true},
+        {"a..b.txt", true},
+    };
+    for (const EntryCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(CZipFileManager::IsSafeEntryName(CString::FromUtf8(c.name)), c.safe);
+    }
+
+    {
+        DataTestFolder folder;
+        WriteRawZip(folder.File("fine.zip"), {"good.txt", "sub/other.txt"});
+        ASSERT_TRUE(CZipFileManager::ExtractZipFile(folder.Wide("fine.zip"), folder.Wide("t")));
+        EXPECT_EQ(DataTestFolder::Read(folder.File("t/sub/other.txt")), "payload");
+    }
+    for (const EntryCase& c : cases)
+    {
+        if (c.safe || !*c.name)
+            continue;
+        SCOPED_TRACE(c.name);
+        DataTestFolder folder;
+        const std::string archive = folder.File("slip.zip");
+        WriteRawZip(archive, {"good.txt", c.name});
+        EXPECT_FALSE(CZipFileManager::ExtractZipFile(CString::FromUtf8(archive), folder.Wide("target/inner")));
+        EXPECT_FALSE(std::filesystem::exists(folder.File("target/inner/good.txt"))) << "nothing is extracted";
+        EXPECT_FALSE(std::filesystem::exists(folder.File("target/evil.txt")));
+        EXPECT_FALSE(std::filesystem::exists(folder.File("evil.txt")));
+    }
+}
+
+TEST(ZipFileManagerTest, BrokenArchivesFailCleanly)
+{
+    DataTestFolder folder;
+    DataTestFolder::Write(folder.File("p/a.txt"), std::string(50000, 'a'));
+    ASSERT_TRUE(CZipFileManager::ZipFolder(folder.Wide("good.zip"), folder.Wide("p"), 1));
+    const std::string good = DataTestFolder::Read(folder.File("good.zip"));
+
+    const std::pair<const char*, std::string> cases[] = {
+        {"not a zip", "hello, this is text"},
+        {"empty file", ""},
+        {"truncated", good.substr(0, good.size() / 2)},
+    };
+    for (const auto& [name, bytes] : cases)
+    {
+        SCOPED_TRACE(name);
+        DataTestFolder::Write(folder.File("bad.zip"), bytes);
+        EXPECT_FALSE(CZipFileManager::ExtractZipFile(folder.Wide("bad.zip"), folder.Wide("out")));
+        EXPECT_FALSE(std::filesystem::exists(folder.File("out/a.txt")));
+        EXPECT_FALSE(CZipFileManager::GetLastError().IsEmpty());
+    }
+    EXPECT_FALSE(CZipFileManager::ExtractZipFile(folder.Wide("missing.zip"), folder.Wide("out")));
+}
+
+} // namespace

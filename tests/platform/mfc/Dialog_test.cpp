@@ -1,0 +1,156 @@
+// Modal dialogs from registered templates, worked by the scripted UI driver.
+
+#include "mfc/Afx.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kTemplate = 9315;
+
+void RegisterTemplate()
+{
+    mvplatform::DialogTemplate dialog;
+    dialog.title = L"材质选择";
+    dialog.rect = RECT{0, 0, 300, 200};
+    dialog.controls = {
+        {1001, L"Edit", L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, RECT{10, 10, 200, 30}},
+        {1002, L"Button", L"勾选", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, RECT{10, 40, 200, 60}},
+        {1003, L"ComboBox", L"", WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, RECT{10, 70, 200, 90}},
+        {1004, L"Edit", L"", WS_CHILD | WS_VISIBLE | ES_READONLY, RECT{10, 100, 200, 120}},
+        {IDOK, L"Button", L"确定", WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON, RECT{10, 150, 80, 170}},
+        {IDCANCEL, L"Button", L"取消", WS_CHILD | WS_VISIBLE, RECT{100, 150, 170, 170}},
+    };
+    mvplatform::RegisterDialogTemplate(kTemplate, dialog);
+}
+
+class CDialog_Sample : public CDialog
+{
+public:
+    CDialog_Sample() : CDialog(kTemplate) {}
+
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        m_combo.AddString(L"红");
+        m_combo.AddString(L"绿");
+        m_combo.SetCurSel(0);
+        ++m_inits;
+        return TRUE;
+    }
+    void DoDataExchange(CDataExchange* dx) override
+    {
+        DDX_Control(dx, 1003, m_combo);
+        DDX_Text(dx, 1001, m_name);
+        DDX_Check(dx, 1002, m_checked);
+        DDX_CBString(dx, 1003, m_colour);
+    }
+    void OnOK() override
+    {
+        ++m_oks;
+        CDialog::OnOK();
+    }
+
+    CComboBox m_combo;
+    CString m_name = L"初始";
+    int m_checked = 0;
+    CString m_colour;
+    int m_inits = 0;
+    int m_oks = 0;
+};
+
+class DialogTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { RegisterTemplate(); }
+    mvplatform::ScriptedUiDriver m_driver;
+};
+
+TEST_F(DialogTest, DoModalAppliesTheScriptedValuesAndPressesOk)
+{
+    m_driver.ExpectDialog(kTemplate, IDOK, {{1001, L"新名字"}, {1002, L"1"}, {1003, L"绿"}});
+    mvplatform::ScopedUiDriver installed(m_driver);
+    CDialog_Sample dialog;
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_TRUE(m_driver.Unexpected().empty()) << m_driver.Unexpected().front().ToUtf8();
+    EXPECT_EQ(dialog.m_inits, 1);
+    EXPECT_EQ(dialog.m_oks, 1);
+    EXPECT_EQ(dialog.m_name, CString(L"新名字"));
+    EXPECT_EQ(dialog.m_checked, 1);
+    EXPECT_EQ(dialog.m_colour, CString(L"绿"));
+    EXPECT_EQ(dialog.GetSafeHwnd(), nullptr);
+}
+
+TEST_F(DialogTest, CancelLeavesTheMembersAsTheyWere)
+{
+    m_driver.ExpectDialog(L"CDialog_Sample", IDCANCEL, {{1001, L"丢弃"}});
+    mvplatform::ScopedUiDriver installed(m_driver);
+    CDialog_Sample dialog;
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_TRUE(m_driver.Unexpected().empty());
+    EXPECT_EQ(dialog.m_name, CString(L"初始"));
+    EXPECT_EQ(dialog.m_oks, 0);
+}
+
+struct RefusedCase
+{
+    const char* name;
+    int control;
+    const wchar_t* value;
+};
+
+class DialogRefusalTest : public DialogTest, public ::testing::WithParamInterface<RefusedCase>
+{
+};
+
+TEST_P(DialogRefusalTest, AValueNoUserCouldGiveCancelsTheDialog)
+{
+    m_driver.ExpectDialog(kTemplate, IDOK, {{GetParam().control, GetParam().value}});
+    mvplatform::ScopedUiDriver installed(m_driver);
+    CDialog_Sample dialog;
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL) << GetParam().name;
+    EXPECT_EQ(m_driver.Unexpected().size(), 1u);
+    EXPECT_EQ(dialog.m_oks, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, DialogRefusalTest,
+                         ::testing::Values(RefusedCase{"missing control", 4242, L"x"},
+                                           RefusedCase{"read-only edit", 1004, L"x"},
+                                           RefusedCase{"entry not in the list", 1003, L"蓝"},
+                                           RefusedCase{"check box value", 1002, L"yes"}));
+
+TEST_F(DialogTest, AnotherDialogThanExpectedIsCancelledAndTheAnswerKept)
+{
+    m_driver.ExpectDialog(317, IDOK);
+    mvplatform::ScopedUiDriver installed(m_driver);
+    CDialog_Sample dialog;
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(m_driver.Unexpected().size(), 1u);
+    EXPECT_EQ(m_driver.Remaining(), 1u);
+}
+
+TEST_F(DialogTest, AMissingTemplateGivesMinusOne)
+{
+    mvplatform::ScopedUiDriver installed(m_driver);
+    CDialog dialog(4711);
+    EXPECT_EQ(dialog.DoModal(), -1);
+    EXPECT_FALSE(dialog.Create(4711));
+    EXPECT_TRUE(m_driver.Seen().empty());
+}
+
+TEST_F(DialogTest, ModelessDialogLivesUntilDestroyed)
+{
+    CDialog_Sample dialog;
+    ASSERT_TRUE(dialog.Create(kTemplate));
+    EXPECT_EQ(dialog.m_inits, 1);
+    CString text;
+    dialog.GetDlgItemText(1001, text);
+    EXPECT_EQ(text, CString(L"初始"));
+    dialog.SetDlgItemText(1001, L"改");
+    EXPECT_TRUE(dialog.UpdateData(TRUE));
+    EXPECT_EQ(dialog.m_name, CString(L"改"));
+    EXPECT_TRUE(dialog.DestroyWindow());
+    EXPECT_EQ(dialog.GetSafeHwnd(), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,256 @@
+#include "OsFixture.h"
+
+#include "win32/Windows.h"
+
+#include <cctype>
+#include <cwchar>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using mvtest::OsFixture;
+
+class ProfileTest : public OsFixture
+{
+protected:
+    CString File() const { return Win("test.ini"); }
+    std::string PosixFile() const { return Posix("test.ini"); }
+    std::wstring Read(const wchar_t* section, const wchar_t* key, const wchar_t* fallback,
+                      DWORD* result = nullptr)
+    {
+        wchar_t buffer[256] = {L'#'};
+        const DWORD n = GetPrivateProfileStringW(section, key, fallback, buffer, 256, File());
+        if (result)
+            *result = n;
+        return std::wstring(buffer, n);
+    }
+};
+
+struct ReadCase
+{
+    const char* name;
+    const char* content; // nullptr: the file does not exist
+    const wchar_t* section;
+    const wchar_t* key;
+    const wchar_t* fallback;
+    const wchar_t* expected;
+};
+
+const ReadCase kReadCases[] = {
+    {"plain", "[s]\r\nk=v\r\n", L"s", L"k", L"d", L"v"},
+    {"section and key without regard to case", "[Sec]\r\nKey=v\r\n", L"sEC", L"kEY", L"d", L"v"},
+    {"first of duplicate keys", "[s]\r\nk=1\r\nk=2\r\n", L"s", L"k", L"d", L"1"},
+    {"first of duplicate sections", "[s]\r\nk=1\r\n[S]\r\nk=2\r\n", L"s", L"k", L"d", L"1"},
+    {"white space trimmed", "[ s ]\r\n  k \t=  v w \t\r\n", L"s", L"k", L"d", L"v w"},
+    {"names trimmed in the call", "[s]\r\nk=v\r\n", L" s ", L" k ", L"d", L"v"},
+    {"present but empty", "[s]\r\nk=\r\n", L"s", L"k", L"d", L""},
+    {"absent key", "[s]\r\nk=v\r\n", L"s", L"x", L"d", L"d"},
+    {"absent section", "[s]\r\nk=v\r\n", L"t", L"k", L"d", L"d"},
+    {"missing file", nullptr, L"s", L"k", L"d", L"d"},
+    {"null default", "[s]\r\n", L"s", L"k", nullptr, L""},
+    {"default loses trailing blanks", "[s]\r\n", L"s", L"k", L"d  ", L"d"},
+    {"double quotes stripped", "[s]\r\nk=\"a b\"\r\n", L"s", L"k", L"d", L"a b"},
+    {"single quotes stripped", "[s]\r\nk='a b'\r\n", L"s", L"k", L"d", L"a b"},
+    {"unmatched quote kept", "[s]\r\nk=\"a b\r\n", L"s", L"k", L"d", L"\"a b"},
+    {"mixed quotes kept", "[s]\r\nk=\"a'\r\n", L"s", L"k", L"d", L"\"a'"},
+    {"inner quotes kept", "[s]\r\nk=\"a\"b\"\r\n", L"s", L"k", L"d", L"a\"b"},
+    {"equals sign in the value", "[s]\r\nk=a=b\r\n", L"s", L"k", L"d", L"a=b"},
+    {"line without equals sign", "[s]\r\nk\r\n", L"s", L"k", L"d", L"d"},
+    {"comment is no key", "[s]\r\n;k=v\r\n", L"s", L";k", L"d", L"d"},
+    {"key of a later section", "[s]\r\na=1\r\n[t]\r\nk=2\r\n", L"s", L"k", L"d", L"d"},
+    {"LF line ends", "[s]\nk=v\n", L"s", L"k", L"d", L"v"},
+    {"no line end at the end", "[s]\r\nk=v", L"s", L"k", L"d", L"v"},
+    {"text after the bracket", "[s] ; note\r\nk=v\r\n", L"s", L"k", L"d", L"v"},
+    {"Chinese names and values", "[项目]\r\n名称=测试项目\r\n", L"项目", L"名称", L"d", L"测试项目"},
+    {"UTF-8 byte-order mark", "\xEF\xBB\xBF[s]\r\nk=v\r\n", L"s", L"k", L"d", L"v"},
+};
+
+class ProfileReadTest : public ProfileTest, public ::testing::WithParamInterface<ReadCase>
+{
+};
+
+TEST_P(ProfileReadTest, ReturnsValueOrDefault)
+{
+    const ReadCase& c = GetParam();
+    if (c.content)
+        WriteBytes(PosixFile(), c.content);
+    DWORD result = 0;
+    EXPECT_EQ(Read(c.section, c.key, c.fallback, &result), c.expected);
+    EXPECT_EQ(result, std::wcslen(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ProfileReadTest, ::testing::ValuesIn(kReadCases), [](const auto& info) {
+    std::string name;
+    for (const char* p = info.param.name; *p; ++p)
+        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+    return name;
+});
+
+TEST_F(ProfileTest, Utf16FileIsReadAndStaysUtf16)
+{
+    WriteBytes(PosixFile(), "\xFF\xFE" + mvplatform::WideToUtf16Le(L"[节]\r\n键=值\r\n"));
+    EXPECT_EQ(Read(L"节", L"键", L"d"), L"值");
+    ASSERT_TRUE(WritePrivateProfileStringW(L"节", L"新", L"二", File()));
+    const std::string bytes = ReadBytes(PosixFile());
+    ASSERT_GE(bytes.size(), 2u);
+    EXPECT_EQ(bytes.substr(0, 2), "\xFF\xFE");
+    EXPECT_EQ(mvplatform::Utf16LeToWide(bytes.substr(2)), L"[节]\r\n键=值\r\n新=二\r\n");
+}
+
+TEST_F(ProfileTest, ShortBufferCutsTheValue)
+{
+    WriteBytes(PosixFile(), "[s]\r\nk=abcdef\r\n");
+    wchar_t buffer[4] = {};
+    EXPECT_EQ(GetPrivateProfileStringW(L"s", L"k", L"", buffer, 4, File()), 3u);
+    EXPECT_EQ(std::wstring(buffer), L"abc");
+    EXPECT_EQ(GetPrivateProfileStringW(L"s", L"k", L"", buffer, 0, File()), 0u);
+}
+
+TEST_F(ProfileTest, ListsSectionsAndKeys)
+{
+    WriteBytes(PosixFile(), "[a]\r\nx=1\r\n;c=3\r\ny\r\n\r\n[b]\r\n[A]\r\nz=2\r\n");
+    wchar_t buffer[64];
+    DWORD n = GetPrivateProfileSectionNamesW(buffer, 64, File());
+    EXPECT_EQ(std::wstring(buffer, n), std::wstring(L"a\0b\0", 4));
+    EXPECT_EQ(buffer[n], L'\0');
+    n = GetPrivateProfileStringW(L"A", nullptr, L"", buffer, 64, File());
+    EXPECT_EQ(std::wstring(buffer, n), std::wstring(L"x\0y\0", 4));
+    n = GetPrivateProfileSectionW(L"a", buffer, 64, File());
+    EXPECT_EQ(std::wstring(buffer, n), std::wstring(L"x=1\0y\0", 6));
+    // Too small: the list is cut and still ends in two nulls.
+    n = GetPrivateProfileSectionNamesW(buffer, 3, File());
+    EXPECT_EQ(n, 1u);
+    EXPECT_EQ(buffer[1], L'\0');
+    EXPECT_EQ(buffer[2], L'\0');
+}
+
+struct IntCase
+{
+    const char* value; // nullptr: the key is absent
+    UINT expected;
+};
+
+class ProfileIntTest : public ProfileTest, public ::testing::WithParamInterface<IntCase>
+{
+};
+
+TEST_P(ProfileIntTest, ParsesLeadingNumber)
+{
+    std::string content = "[s]\r\n";
+    if (GetParam().value)
+        content += std::string("k=") + GetParam().value + "\r\n";
+    WriteBytes(PosixFile(), content);
+    EXPECT_EQ(GetPrivateProfileIntW(L"s", L"k", 99, File()), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ProfileIntTest,
+                         ::testing::Values(IntCase{"12", 12}, IntCase{" 7 ", 7},
+                                           IntCase{"-3", static_cast<UINT>(-3)}, IntCase{"12abc", 12},
+                                           IntCase{"abc", 0}, IntCase{"", 99}, IntCase{nullptr, 99},
+                                           IntCase{"\"5\"", 5}, IntCase{"0x10", 0}));
+
+struct WriteCase
+{
+    const char* name;
+    const char* before; // nullptr: no file
+    const wchar_t* section;
+    const wchar_t* key;
+    const wchar_t* value;
+    const char* after;
+};
+
+const WriteCase kWriteCases[] = {
+    {"creates the file", nullptr, L"s", L"k", L"v", "[s]\r\nk=v\r\n"},
+    {"replaces in place and keeps comments", "; top\r\n[s]\r\na=1\r\nk=old ; x\r\n\r\n[t]\r\nx=1\r\n", L"s",
+     L"k", L"new", "; top\r\n[s]\r\na=1\r\nk=new\r\n\r\n[t]\r\nx=1\r\n"},
+    {"adds a key after the section's last line", "[s]\r\na=1\r\n\r\n[t]\r\n", L"s", L"b", L"2",
+     "[s]\r\na=1\r\nb=2\r\n\r\n[t]\r\n"},
+    {"adds a section at the end", "[s]\r\na=1\r\n", L"t", L"b", L"2", "[s]\r\na=1\r\n[t]\r\nb=2\r\n"},
+    {"deletes a key", "[s]\r\na=1\r\nb=2\r\n", L"s", L"a", nullptr, "[s]\r\nb=2\r\n"},
+    {"deletes every duplicate of a key", "[s]\r\na=1\r\na=2\r\nb=2\r\n", L"S", L"A", nullptr,
+     "[s]\r\nb=2\r\n"},
+    {"deletes a section", "[s]\r\na=1\r\n[t]\r\nb=2\r\n", L"s", nullptr, nullptr, "[t]\r\nb=2\r\n"},
+    {"keeps the key's own spelling", "[S]\r\nKey=1\r\n", L"s", L"KEY", L"2", "[S]\r\nKey=2\r\n"},
+    {"keeps LF line ends", "[s]\na=1\n", L"s", L"b", L"2", "[s]\na=1\nb=2\n"},
+    {"keeps bytes of other lines", "[s]\r\nx=\xB2\xE2\r\n", L"s", L"a", L"1", "[s]\r\nx=\xB2\xE2\r\na=1\r\n"},
+    {"writes an empty value", "[s]\r\n", L"s", L"a", L"", "[s]\r\na=\r\n"},
+    {"keeps the byte-order mark", "\xEF\xBB\xBF[s]\r\n", L"s", L"a", L"1", "\xEF\xBB\xBF[s]\r\na=1\r\n"},
+    {"deleting what is absent changes nothing", "[s]\r\na=1\r\n", L"t", L"a", nullptr, "[s]\r\na=1\r\n"},
+};
+
+class ProfileWriteTest : public ProfileTest, public ::testing::WithParamInterface<WriteCase>
+{
+};
+
+TEST_P(ProfileWriteTest, ChangesOnlyWhatItNames)
+{
+    const WriteCase& c = GetParam();
+    if (c.before)
+        WriteBytes(PosixFile(), c.before);
+    EXPECT_TRUE(WritePrivateProfileStringW(c.section, c.key, c.value, File()));
+    EXPECT_EQ(ReadBytes(PosixFile()), c.after);
+    // Only the file itself is left in the folder: the write went beside it and was renamed.
+    size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(Dir()))
+        files += entry.is_regular_file() ? 1 : 0;
+    EXPECT_EQ(files, c.before || c.value ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ProfileWriteTest, ::testing::ValuesIn(kWriteCases), [](const auto& info) {
+    std::string name;
+    for (const char* p = info.param.name; *p; ++p)
+        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+    return name;
+});
+
+TEST_F(ProfileTest, WrittenValueReadsBack)
+{
+    ASSERT_TRUE(WritePrivateProfileStringW(L"工程", L"路径", L"  D:\\项目\\a b  ", File()));
+    EXPECT_EQ(Read(L"工程", L"路径", L""), L"D:\\项目\\a b");
+}
+
+TEST_F(ProfileTest, FileFoundWithoutRegardToCase)
+{
+    WriteBytes(Posix("Mixed.INI"), "[s]\r\nk=v\r\n");
+    wchar_t buffer[16];
+    EXPECT_EQ(GetPrivateProfileStringW(L"s", L"k", L"", buffer, 16, Win("mixed.ini")), 1u);
+    ASSERT_TRUE(WritePrivateProfileStringW(L"s", L"j", L"w", Win("MIXED.ini")));
+    EXPECT_EQ(ReadBytes(Posix("Mixed.INI")), "[s]\r\nk=v\r\nj=w\r\n");
+}
+
+TEST_F(ProfileTest, WriteIntoMissingFolderFails)
+{
+    EXPECT_FALSE(WritePrivateProfileStringW(L"s", L"k", L"v", Win("missing\\test.ini")));
+    EXPECT_FALSE(std::filesystem::exists(Posix("missing")));
+}
+
+TEST_F(ProfileTest, ReadOnlyFileIsLeftWhole)
+{
+    WriteBytes(PosixFile(), "[s]\r\nk=v\r\n");
+    ASSERT_TRUE(SetFileAttributesW(File(), FILE_ATTRIBUTE_READONLY));
+    EXPECT_FALSE(WritePrivateProfileStringW(L"s", L"k", L"w", File()));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
+    EXPECT_EQ(ReadBytes(PosixFile()), "[s]\r\nk=v\r\n");
+}
+
+TEST_F(ProfileTest, SectionIsReplacedOrAdded)
+{
+    WriteBytes(PosixFile(), "[s]\r\na=1\r\nb=2\r\n\r\n[t]\r\nc=3\r\n");
+    ASSERT_TRUE(WritePrivateProfileSectionW(L"s", L"x=9\0y=8\0", File()));
+    ASSERT_TRUE(WritePrivateProfileSectionW(L"u", L"z=7\0", File()));
+    EXPECT_EQ(ReadBytes(PosixFile()), "[s]\r\nx=9\r\ny=8\r\n\r\n[t]\r\nc=3\r\n[u]\r\nz=7\r\n");
+}
+
+TEST_F(ProfileTest, BareNameMeansTheWindowsFolder)
+{
+    ASSERT_TRUE(WritePrivateProfileStringW(L"s", L"k", L"v", L"Bare.ini"));
+    wchar_t windows[MAX_PATH];
+    GetWindowsDirectoryW(windows, MAX_PATH);
+    EXPECT_TRUE(std::filesystem::exists(mvplatform::ToPosixPath(CString(windows) + L"/Bare.ini")));
+    EXPECT_EQ(GetPrivateProfileIntW(L"s", L"k", 5, L"bare.ini"), 0u);
+}
+
+} // namespace

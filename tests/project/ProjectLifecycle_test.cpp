@@ -1,0 +1,361 @@
+#include "ProjectFixture.h"
+
+#include "project/ProjectFolder.h"
+
+#include "arx/Arx.h"
+#include "maker/Maker.h"
+#include "maker/data/Data.h"
+#include "maker/zip/ZipFileManager.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void AddComponents(int count)
+{
+    CConnectBase* db = CConnectManager::Instance()->GetConnectCtrl(0);
+    ASSERT_NE(db, nullptr);
+    CUIntArray floors;
+    ASSERT_TRUE(CAccessProject_FloorTable::GetFloorIdAry(floors));
+    ASSERT_GT(floors.GetSize(), 0);
+    for (int i = 0; i < count; ++i) {
+        ASSERT_TRUE(db->Execute(L"INSERT INTO Components (comname, floorid, comtype) VALUES (?, ?, ?)",
+                                {FormatString(L"KZ-%d", i), static_cast<int>(floors[0]), 101}));
+    }
+}
+
+TEST_F(ProjectTest, NewProjectFillsTheFolderFromTheTemplates)
+{
+    CreateProject("work/Tower");
+    const fs::path folder = Posix("work/Tower");
+    EXPECT_TRUE(fs::exists(folder / "project.vqdb"));
+    EXPECT_TRUE(fs::exists(folder / "AllFloor.Dwg"));
+    EXPECT_TRUE(fs::exists(folder / ("Tower" + Control()->GetProjectExt().ToUtf8())));
+    // One drawing per floor of the template, each listed in the main file.
+    const int drawings = _wtoi(MainKey("work/Tower", L"DwgInfo", L"DwgNum"));
+    EXPECT_GT(drawings, 1);
+    for (int i = 1; i <= drawings; ++i) {
+        const CString name = MainKey("work/Tower", L"DwgInfo", FormatString(L"DwgPath%d", i));
+        EXPECT_TRUE(fs::exists(folder / name.ToUtf8())) << name.ToUtf8();
+    }
+    EXPECT_EQ(CAccessProject_FloorTable::GetRowCount(), drawings);
+    EXPECT_EQ(MainKey("work/Tower", L"Project", L"RunMode"), L"1");
+    EXPECT_EQ(MainKey("work/Tower", L"Project", L"CADPT"), L"2010");
+    // The sample template comes with its components; the check code counts them.
+    EXPECT_EQ(MainKey("work/Tower", L"Project", L"PWD"),
+              VQDataEncodeFun::VQMD5::GetMD5Text(
+                  FormatString(L"%d|%d|", drawings, CProjectComponentsOpr::GetRowCount())));
+    EXPECT_FALSE(MainKey("work/Tower", L"Project", L"CreateTime").IsEmpty());
+    EXPECT_TRUE(Ui().Unexpected().empty());
+}
+
+TEST_F(ProjectTest, ModelMegIsWrittenOnlyWhenTheSettingAsksForIt)
+{
+    CreateProject("plain");
+    EXPECT_TRUE(MainKey("plain", L"Project", L"ModelMeg").IsEmpty());
+    Control()->CloseCurProject();
+
+    SetConfig(L"SoftInfo", L"ModelMeg", L"licence-7");
+    CreateProject("stamped");
+    const CString cipher = MainKey("stamped", L"Project", L"ModelMeg");
+    ASSERT_FALSE(cipher.IsEmpty());
+    // The stamp is the setting and a GUID under the installation's key, never the plain text.
+    CString plain;
+    ASSERT_TRUE(VQDataEncodeFun::VQAES::DecodingHEXInfo(
+        16, VqConfig::Instance()->GetValue(L"SoftInfo", L"ModelMegKey", L""), cipher, plain));
+    EXPECT_EQ(plain.Left(10), L"licence-7|");
+    EXPECT_LT(cipher.Find(L"licence"), 0);
+}
+
+struct NewRefusal
+{
+    const char* name;
+    const char* existingFile; // put into the chosen folder first
+    const wchar_t* message;
+};
+
+class NewProjectRefusal : public ProjectTest, public testing::WithParamInterface<NewRefusal>
+{
+};
+
+TEST_P(NewProjectRefusal, LeavesTheFolderAsItWas)
+{
+    const NewRefusal& c = GetParam();
+    fs::create_directories(Posix("target"));
+    const fs::path existing = Posix("target") / c.existingFile;
+    std::ofstream(existing) << "someone's data";
+    EXPECT_EQ(Control()->NewProject(Win("target")), PROJECT_REFUSED);
+    EXPECT_TRUE(Shown(c.message));
+    EXPECT_TRUE(Control()->GetProjectPath().IsEmpty());
+    std::ifstream in(existing);
+    std::string text;
+    std::getline(in, text);
+    EXPECT_EQ(text, "someone's data");
+    EXPECT_FALSE(fs::exists(Posix("target") / "AllFloor.Dwg") && std::string(c.existingFile) != "AllFloor.Dwg");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FolderHoldsAProject, NewProjectRefusal,
+    testing::Values(NewRefusal{"database", "project.vqdb", L"指定工程名称与现有文件夹重名，请重新指定名称。"},
+                    NewRefusal{"drawing", "AllFloor.Dwg", L"指定工程名称与现有文件夹重名，请重新指定名称。"},
+                    NewRefusal{"mainfile", "other.mvp", L"指定工程名称与现有文件夹重名，请重新指定名称。"}),
+    [](const testing::TestParamInfo<NewRefusal>& info) { return std::string(info.param.name); });
+
+TEST_F(ProjectTest, NewProjectInAFolderThatCannotBeMadeIsRefused)
+{
+    std::ofstream(Posix("blocker")) << "a file where a folder should go";
+    EXPECT_EQ(Control()->NewProject(Win("blocker/inner")), PROJECT_REFUSED);
+    EXPECT_TRUE(Shown(L"无法创建工程文件夹:" + Win("blocker/inner")));
+    EXPECT_TRUE(Control()->GetProjectPath().IsEmpty());
+}
+
+TEST_F(ProjectTest, NewProjectWithAMissingTemplateRemovesWhatItMade)
+{
+    fs::remove(Posix("SysData/sysdata/Tem.dwg"));
+    EXPECT_EQ(Control()->NewProject(Win("broken")), PROJECT_FAILED);
+    EXPECT_TRUE(Control()->GetProjectPath().IsEmpty());
+    EXPECT_FALSE(fs::exists(Posix("broken/project.vqdb")));
+    EXPECT_EQ(CConnectManager::Instance()->GetConnectCtrl(0), nullptr);
+}
+
+TEST_F(ProjectTest, NewProjectByDialogCreatesTheChosenFolder)
+{
+    fs::create_directories(Posix("picked"));
+    Ui().ExpectFileDialog(Win("picked/Hall") + L".mvp");
+    ASSERT_EQ(Control()->NewProjectByDialog(), PROJECT_DONE);
+    EXPECT_TRUE(ProjectFolder::IsSame(Control()->GetProjectPath(), Win("picked/Hall")));
+    EXPECT_EQ(Control()->GetProjectName(), L"Hall");
+    EXPECT_TRUE(fs::exists(Posix("picked/Hall/Hall.mvp")));
+
+    Control()->CloseCurProject();
+    EXPECT_EQ(Control()->NewProjectByDialog(), PROJECT_REFUSED) << "a cancelled dialog refuses";
+}
+
+TEST_F(ProjectTest, CloseMarksTheProjectClosedAndOpenReopensIt)
+{
+    CreateProject("Yard");
+    const int templateRows = CProjectComponentsOpr::GetRowCount();
+    AddComponents(5);
+    ASSERT_EQ(Control()->CloseCurProject(), 1);
+    EXPECT_TRUE(Control()->GetProjectPath().IsEmpty());
+    EXPECT_EQ(MainKey("Yard", L"Project", L"RunMode"), L"0");
+    EXPECT_EQ(Control()->CloseCurProject(), 0) << "nothing left to close";
+
+    ASSERT_EQ(Control()->OpenProject(MainFileOf("Yard")), PROJECT_DONE);
+    EXPECT_EQ(CProjectComponentsOpr::GetRowCount(), templateRows + 5);
+    EXPECT_EQ(MainKey("Yard", L"Project", L"RunMode"), L"1");
+    // No recovery archive for a project that was closed cleanly.
+    EXPECT_FALSE(fs::exists(Posix("err_bak_yard.zip")) || fs::exists(Posix("err_bak_Yard.zip")));
+
+    EXPECT_EQ(Control()->OpenProject(MainFileOf("Yard")), PROJECT_REFUSED);
+    EXPECT_TRUE(Shown(L"不能打开已经打开的工程"));
+}
+
+enum class Spoil
+{
+    NoMainFile,
+    NewerPlatform,
+    NoDatabase,
+    NoFloorDrawing,
+    WrongCheckCode,
+};
+
+struct OpenRefusal
+{
+    const char* name;
+    Spoil spoil;
+    int result;
+    const wchar_t* message;
+};
+
+class OpenProjectRefusal : public ProjectTest, public testing::WithParamInterface<OpenRefusal>
+{
+};
+
+TEST_P(OpenProjectRefusal, ReportsAndKeepsTheOpenProject)
+{
+    const OpenRefusal& c = GetParam();
+    CreateProject("Spoilt");
+    Control()->CloseCurProject();
+    CreateProject("Current");
+
+    const CString mainFile = MainFileOf("Spoilt");
+    switch (c.spoil) {
+    case Spoil::NoMainFile:
+        fs::remove(Posix("Spoilt/Spoilt.mvp"));
+        break;
+    case Spoil::NewerPlatform:
+        VqMfc::Fun::WriteIniFileInfo(L"Project", L"CADPT", L"2012", mainFile);
+        break;
+    case Spoil::NoDatabase:
+        fs::remove(Posix("Spoilt/project.vqdb"));
+        break;
+    case Spoil::NoFloorDrawing:
+        fs::remove(Posix("Spoilt") / MainKey("Spoilt", L"DwgInfo", L"DwgPath2").ToUtf8());
+        break;
+    case Spoil::WrongCheckCode:
+        VqMfc::Fun::WriteIniFileInfo(L"Project", L"PWD", L"0123456789abcdef0123456789abcdef", mainFile);
+        break;
+    }
+    EXPECT_EQ(Control()->OpenProject(mainFile), c.result);
+    EXPECT_TRUE(Shown(c.message)) << c.name;
+    if (c.result == PROJECT_REFUSED) {
+        // A refusal happens before anything changes: the open project stays open.
+        EXPECT_TRUE(ProjectFolder::IsSame(Control()->GetProjectPath(), Win("Current")));
+    } else {
+        EXPECT_TRUE(Control()->GetProjectPath().IsEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spoilt, OpenProjectRefusal,
+    testing::Values(OpenRefusal{"NoMainFile", Spoil::NoMainFile, PROJECT_REFUSED, L"请指定正确的工程!"},
+                    OpenRefusal{"NewerPlatform", Spoil::NewerPlatform, PROJECT_REFUSED,
+                                L"高版本CAD平台Morvane工程，不能在低版本CAD平台中打开"},
+                    OpenRefusal{"NoDatabase", Spoil::NoDatabase, PROJECT_FAILED, L"打开失败,发现主数据库文件缺失!"},
+                    OpenRefusal{"NoFloorDrawing", Spoil::NoFloorDrawing, PROJECT_FAILED, L"发现当前工程不完整!"},
+                    OpenRefusal{"WrongCheckCode", Spoil::WrongCheckCode, PROJECT_FAILED, L"工程信息验证失败!"}),
+    [](const testing::TestParamInfo<OpenRefusal>& info) { return std::string(info.param.name); });
+
+TEST_F(ProjectTest, SaveWritesTheRowsAndRefreshesTheCheckCode)
+{
+    CreateProject("Depot");
+    const int floors = CAccessProject_FloorTable::GetRowCount();
+    const int templateRows = CProjectComponentsOpr::GetRowCount();
+    AddComponents(12);
+    ASSERT_EQ(Control()->SaveProject(), 1);
+    EXPECT_EQ(MainKey("Depot", L"Project", L"RunMode"), L"1");
+    EXPECT_EQ(MainKey("Depot", L"Project", L"PWD"),
+              VQDataEncodeFun::VQMD5::GetMD5Text(FormatString(L"%d|%d|", floors, templateRows + 12)));
+    EXPECT_TRUE(fs::exists(Posix("Depot/project.bak"))) << "the first sound save backs the database up";
+}
+
+TEST_F(ProjectTest, SaveThatCannotWriteTheMainFileReportsFailure)
+{
+    CreateProject("Locked");
+    const fs::path mainFile = Posix("Locked/Locked.mvp");
+    const fs::path aside = Posix("Locked.mvp.aside");
+    fs::rename(mainFile, aside);
+    fs::create_directory(mainFile);
+    EXPECT_EQ(Control()->SaveProject(), 0);
+    EXPECT_TRUE(Shown(L"写入主文件出错!"));
+    fs::remove(mainFile);
+    fs::rename(aside, mainFile);
+    // The session goes on and the next save works.
+    EXPECT_EQ(Control()->SaveProject(), 1);
+}
+
+TEST_F(ProjectTest, SaveWithoutAProjectSavesNothing)
+{
+    EXPECT_EQ(Control()->SaveProject(), 0);
+}
+
+TEST_F(ProjectTest, SaveAsCopiesTheProjectAsAClosedProjectOfTheChosenPlatform)
+{
+    CreateProject("Mill");
+    AddComponents(3);
+    Ui().ExpectFileDialog(Win("copies/Mill2") + L".mvp");
+    ASSERT_EQ(Control()->SaveProjectAs(), PROJECT_DONE);
+    const fs::path copy = Posix("copies/Mill2");
+    ASSERT_TRUE(fs::exists(copy / "project.vqdb"));
+    // The copy keeps the original's main file name and is marked closed and converted.
+    CString runMode;
+    CString platform;
+    VqMfc::Fun::ReadIniFileInfo(L"Project", L"RunMode", runMode, Win("copies/Mill2/Mill.mvp"));
+    VqMfc::Fun::ReadIniFileInfo(L"Project", L"CADPT", platform, Win("copies/Mill2/Mill.mvp"));
+    EXPECT_EQ(runMode, L"0");
+    EXPECT_EQ(platform, L"2008");
+    EXPECT_EQ(DrawingVersion(copy / MainKey("Mill", L"DwgInfo", L"DwgPath1").ToUtf8()), AcDb::kDHL_1800);
+    // The open project is untouched.
+    EXPECT_TRUE(ProjectFolder::IsSame(Control()->GetProjectPath(), Win("Mill")));
+    EXPECT_EQ(MainKey("Mill", L"Project", L"CADPT"), L"2010");
+    EXPECT_NE(DrawingVersion(Posix("Mill") / MainKey("Mill", L"DwgInfo", L"DwgPath1").ToUtf8()), AcDb::kDHL_1800);
+}
+
+struct SaveAsRefusal
+{
+    const char* name;
+    const char* target; // relative to the test folder; "Mill" is the open project
+    const wchar_t* message;
+};
+
+class SaveAsTargetRefusal : public ProjectTest, public testing::WithParamInterface<SaveAsRefusal>
+{
+};
+
+TEST_P(SaveAsTargetRefusal, NeverWritesIntoAProject)
+{
+    const SaveAsRefusal& c = GetParam();
+    CreateProject("Other");
+    Control()->CloseCurProject();
+    CreateProject("Mill");
+    Ui().ExpectFileDialog(Win(c.target));
+    EXPECT_EQ(Control()->SaveProjectAs(), PROJECT_REFUSED);
+    EXPECT_TRUE(Shown(c.message)) << c.name;
+    EXPECT_EQ(MainKey("Mill", L"Project", L"CADPT"), L"2010");
+    EXPECT_EQ(MainKey("Other", L"Project", L"RunMode"), L"0");
+    EXPECT_FALSE(fs::exists(Posix("Other/Mill.mvp")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, SaveAsTargetRefusal,
+    testing::Values(SaveAsRefusal{"Itself", "Mill.mvp", L"指定工程名称与现有文件夹重名，请重新指定名称。"},
+                    SaveAsRefusal{"ItselfOtherCase", "MILL.mvp", L"指定工程名称与现有文件夹重名，请重新指定名称。"},
+                    SaveAsRefusal{"Inside", "Mill/sub/x.mvp", L"指定工程文件夹名与目录下文件重名!"},
+                    SaveAsRefusal{"AnotherProject", "Other.mvp", L"指定工程名称与现有文件夹重名，请重新指定名称。"}),
+    [](const testing::TestParamInfo<SaveAsRefusal>& info) { return std::string(info.param.name); });
+
+TEST_F(ProjectTest, ExportWritesAnArchiveThatOpensAsAClosedProject)
+{
+    CreateProject("Barn");
+    const int templateRows = CProjectComponentsOpr::GetRowCount();
+    AddComponents(4);
+    ASSERT_EQ(Control()->ExportProjectMode(Win("out/Barn.zip")), 1);
+    ASSERT_TRUE(fs::exists(Posix("out/Barn.zip")));
+    EXPECT_EQ(MainKey("Barn", L"Project", L"RunMode"), L"1") << "the open project stays open";
+    Control()->CloseCurProject();
+
+    ASSERT_TRUE(CZipFileManager::ExtractZipFile(Win("out/Barn.zip"), Win("unpacked/Barn")));
+    EXPECT_EQ(MainKey("unpacked/Barn", L"Project", L"RunMode"), L"0");
+    ASSERT_EQ(Control()->OpenProject(MainFileOf("unpacked/Barn")), PROJECT_DONE);
+    EXPECT_EQ(CProjectComponentsOpr::GetRowCount(), templateRows + 4);
+    EXPECT_FALSE(Shown(L"由于工程异常退出，将默认备份为:" + Win("unpacked/err_bak_barn.zip")));
+}
+
+struct ExportRefusal
+{
+    const char* name;
+    const char* archive;
+    const wchar_t* message;
+};
+
+class ExportTargetRefusal : public ProjectTest, public testing::WithParamInterface<ExportRefusal>
+{
+};
+
+TEST_P(ExportTargetRefusal, WritesNoArchive)
+{
+    const ExportRefusal& c = GetParam();
+    CreateProject("Barn");
+    EXPECT_EQ(Control()->ExportProjectMode(Win(c.archive)), 0);
+    EXPECT_TRUE(Shown(c.message)) << c.name;
+    EXPECT_FALSE(fs::exists(Posix(c.archive)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Archives, ExportTargetRefusal,
+    testing::Values(ExportRefusal{"Inside", "Barn/Barn.zip", L"指定工程文件夹名与目录下文件重名!"},
+                    ExportRefusal{"InsideOtherCase", "BARN/deep/b.zip", L"指定工程文件夹名与目录下文件重名!"},
+                    ExportRefusal{"TheFolderItself", "Barn.zip", L"不能另存在当前工程的位置上!"}),
+    [](const testing::TestParamInfo<ExportRefusal>& info) { return std::string(info.param.name); });
+
+TEST_F(ProjectTest, ExportWithoutAProjectWritesNothing)
+{
+    EXPECT_EQ(Control()->ExportProjectMode(Win("none.zip")), 0);
+    EXPECT_FALSE(fs::exists(Posix("none.zip")));
+}
+
+} // namespace

@@ -1,0 +1,180 @@
+#include "ProjectFixture.h"
+
+#include "project/Dialog_Project_PWD.h"
+#include "project/Dialog_StartProject.h"
+#include "project/ProjectFolder.h"
+
+#include "maker/Maker.h"
+#include "maker/data/Data.h"
+#include "maker/zip/ZipFileManager.h"
+#include "mfc/Afx.h"
+#include "win32/Windows.h"
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct StartCase
+{
+    const char* name;
+    int press;        // button of the start dialog
+    bool typePath;    // the main file typed into the dialog instead of chosen afterwards
+    int result;       // of InitProject
+    bool projectOpen; // at the end
+};
+
+class InitProjectStart : public ProjectTest, public testing::WithParamInterface<StartCase>
+{
+};
+
+TEST_P(InitProjectStart, GivesTheChosenOutcome)
+{
+    const StartCase& c = GetParam();
+    CreateProject("Existing");
+    Control()->CloseCurProject();
+
+    std::vector<std::pair<int, CString>> controls;
+    if (c.typePath)
+        controls.emplace_back(IDC_START_PROJECT_PATH, MainFileOf("Existing"));
+    Ui().ExpectDialog(IDD_DIALOG_START_PROJECT, c.press, controls);
+    if (c.press == IDC_START_NEW_PROJECT)
+        Ui().ExpectFileDialog(Win("Fresh") + L".mvp");
+    else if (c.press == IDC_START_OPEN_PROJECT && !c.typePath)
+        Ui().ExpectFileDialog(MainFileOf("Existing"));
+
+    EXPECT_EQ(Control()->InitProject(), c.result);
+    EXPECT_EQ(!Control()->GetProjectPath().IsEmpty(), c.projectOpen);
+    EXPECT_EQ(Ui().Remaining(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, InitProjectStart,
+    testing::Values(StartCase{"New", IDC_START_NEW_PROJECT, false, 1, true},
+                    StartCase{"OpenChosen", IDC_START_OPEN_PROJECT, false, 1, true},
+                    StartCase{"OpenTyped", IDC_START_OPEN_PROJECT, true, 1, true},
+                    StartCase{"Cancel", IDCANCEL, false, 0, false}),
+    [](const testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ProjectTest, InitProjectShowsTheStartDialogAgainAfterAFailedOpen)
+{
+    Ui().ExpectDialog(IDD_DIALOG_START_PROJECT, IDC_START_OPEN_PROJECT,
+                      {{IDC_START_PROJECT_PATH, Win("missing/none.mvp")}});
+    Ui().ExpectMessageBox(IDOK);
+    Ui().ExpectDialog(IDD_DIALOG_START_PROJECT, IDCANCEL);
+    EXPECT_EQ(Control()->InitProject(), 0);
+    EXPECT_TRUE(Shown(L"请指定正确的工程!"));
+    EXPECT_EQ(Ui().Remaining(), 0u);
+}
+
+struct RecoveryCase
+{
+    const char* name;
+    const wchar_t* runMode;
+    const wchar_t* throwError;
+    bool exceptionSetting;
+    bool backedUp;
+};
+
+class RecoverAbnormalEnd : public ProjectTest, public testing::WithParamInterface<RecoveryCase>
+{
+};
+
+TEST_P(RecoverAbnormalEnd, BacksUpBeforeTheOpen)
+{
+    const RecoveryCase& c = GetParam();
+    CreateProject("Site");
+    Control()->CloseCurProject();
+    VqMfc::Fun::WriteIniFileInfo(L"Project", L"RunMode", c.runMode, MainFileOf("Site"));
+    VqMfc::Fun::WriteIniFileInfo(L"Project", L"ThrowError", c.throwError, MainFileOf("Site"));
+    if (c.exceptionSetting)
+        SetConfig(L"Debug", L"bException", L"true");
+
+    ASSERT_EQ(Control()->OpenProject(MainFileOf("Site")), PROJECT_DONE);
+    const CString archive = Control()->GetErrorBackupZipName(Control()->GetProjectPath());
+    EXPECT_EQ(VqMfc::Fun::CheckFile(archive) != 0, c.backedUp) << archive.ToUtf8();
+    EXPECT_EQ(Shown(L"由于工程异常退出，将默认备份为:" + archive), c.backedUp);
+    EXPECT_EQ(MainKey("Site", L"Project", L"ThrowError"), c.backedUp ? CString(L"0") : CString(c.throwError));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MainFileStates, RecoverAbnormalEnd,
+    testing::Values(RecoveryCase{"ClosedCleanly", L"0", L"0", false, false},
+                    RecoveryCase{"KilledWhileOpen", L"1", L"0", false, true},
+                    RecoveryCase{"KilledWhileSaving", L"2", L"0", false, true},
+                    RecoveryCase{"EmergencyClose", L"0", L"1", false, true},
+                    RecoveryCase{"RecoverySwitchedOff", L"1", L"1", true, false}),
+    [](const testing::TestParamInfo<RecoveryCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ProjectTest, RecoveryReplacesAnEarlierBackupWithACompleteOne)
+{
+    CreateProject("Keep");
+    const CString archive = Control()->GetErrorBackupZipName(Control()->GetProjectPath());
+    Control()->CloseCurProject();
+    VqMfc::Fun::WriteIniFileInfo(L"Project", L"RunMode", L"1", MainFileOf("Keep"));
+    {
+        CFile old;
+        ASSERT_TRUE(old.Open(archive, CFile::modeCreate | CFile::modeWrite));
+        old.Write("not a zip", 9);
+    }
+    ASSERT_EQ(Control()->OpenProject(MainFileOf("Keep")), PROJECT_DONE);
+    Control()->CloseCurProject();
+    ASSERT_TRUE(CZipFileManager::ExtractZipFile(archive, Win("restored/Keep")));
+    EXPECT_EQ(MainKey("restored/Keep", L"Project", L"RunMode"), L"1") << "the state the abnormal end left";
+    EXPECT_TRUE(fs::exists(Posix("restored/Keep/project.vqdb")));
+}
+
+TEST_F(ProjectTest, EmergencyCloseBacksUpSavesAndClosesTheHostOnce)
+{
+    CreateProject("Crash");
+    const CString archive = Control()->GetErrorBackupZipName(Control()->GetProjectPath());
+    int closes = 0;
+    const int filter = mvplatform::AddMessageFilter([&closes](MSG& message) {
+        if (message.message != WM_CLOSE)
+            return false;
+        ++closes;
+        return true;
+    });
+    Control()->Error_CloseCAD();
+    Control()->CloseCAD();
+    mvplatform::PumpMessages();
+    mvplatform::RemoveMessageFilter(filter);
+    EXPECT_EQ(closes, 1);
+    EXPECT_TRUE(VqMfc::Fun::CheckFile(archive));
+    EXPECT_EQ(MainKey("Crash", L"Project", L"ThrowError"), L"1");
+    EXPECT_EQ(MainKey("Crash", L"Project", L"RunMode"), L"1");
+
+    // The next open keeps the archive made before the emergency save and recovers.
+    Control()->ClearConnectProjectInfo();
+    ASSERT_TRUE(CZipFileManager::ExtractZipFile(archive, Win("before/Crash")));
+    EXPECT_TRUE(fs::exists(Posix("before/Crash/project.vqdb")));
+}
+
+TEST_F(ProjectTest, EmergencyCloseWithoutAProjectWritesNothing)
+{
+    Control()->Error_CloseCAD();
+    EXPECT_FALSE(fs::exists(Posix("err_bak_.zip")));
+}
+
+TEST_F(ProjectTest, ProtectedProjectOpensOnlyWithItsPassword)
+{
+    CreateProject("Vault");
+    Control()->WriteMainFileInfo(L"Project", L"ProjectPWD", VQDataEncodeFun::VQMD5::GetMD5Text(L"Secret"));
+    ASSERT_EQ(Control()->UpdateProjectPWDCode(), 1);
+    Control()->CloseCurProject();
+
+    // A wrong letter case is a wrong password; the prompt stays open until the right one or a cancel.
+    Ui().ExpectDialog(IDD_DIALOG_PROJECT_PWD, IDOK, {{IDC_EDIT_PROJECT_PWD, L"secret"}});
+    ASSERT_EQ(Control()->OpenProject(MainFileOf("Vault")), PROJECT_FAILED);
+    EXPECT_TRUE(Shown(L"密码错误!"));
+    EXPECT_TRUE(Control()->GetProjectPath().IsEmpty());
+    Control()->ClearConnectProjectInfo();
+
+    Ui().ExpectDialog(IDD_DIALOG_PROJECT_PWD, IDOK, {{IDC_EDIT_PROJECT_PWD, L"Secret"}});
+    EXPECT_EQ(Control()->OpenProject(MainFileOf("Vault")), PROJECT_DONE);
+    // The password itself is never written anywhere.
+    EXPECT_LT(MainKey("Vault", L"Project", L"ProjectPWD").Find(L"Secret"), 0);
+}
+
+} // namespace

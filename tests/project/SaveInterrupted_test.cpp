@@ -1,0 +1,89 @@
+#include "ProjectFixture.h"
+
+#include "maker/Maker.h"
+#include "maker/data/Data.h"
+
+#include <csignal>
+#include <filesystem>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Opens the project and saves it again and again, with more component rows each time, until killed.
+[[noreturn]] void SaveUntilKilled(CProject_Control* control, const CString& mainFile, int readyPipe)
+{
+    if (control->OpenProject(mainFile) != PROJECT_DONE)
+        _exit(3);
+    CConnectBase* db = CConnectManager::Instance()->GetConnectCtrl(0);
+    const char ready = 'r';
+    if (write(readyPipe, &ready, 1) != 1)
+        _exit(4);
+    for (int round = 0;; ++round) {
+        db->BeginTransaction();
+        for (int i = 0; i < 200; ++i) {
+            db->Execute(L"INSERT INTO Components (comname, floorid, comtype) SELECT ?, id, 103 FROM Floor LIMIT 1",
+                        {FormatString(L"QL-%d-%d", round, i)});
+        }
+        db->CommitTransaction();
+        if (!control->SaveProject())
+            _exit(5);
+    }
+}
+
+class SaveInterrupted : public ProjectTest, public testing::WithParamInterface<int>
+{
+};
+
+TEST_P(SaveInterrupted, TheLastSavedProjectOpensIntact)
+{
+    const int delayMicroseconds = GetParam();
+    CreateProject("Survivor");
+    const int floors = CAccessProject_FloorTable::GetRowCount();
+    CConnectManager::Instance()->GetConnectCtrl(0)->Execute(
+        L"INSERT INTO Components (comname, floorid, comtype) SELECT 'KZ-base', id, 101 FROM Floor");
+    const int saved = CProjectComponentsOpr::GetRowCount();
+    ASSERT_EQ(Control()->SaveProject(), 1);
+    ASSERT_EQ(Control()->CloseCurProject(), 1);
+    const CString mainFile = MainFileOf("Survivor");
+
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(pipeEnds[0]);
+        SaveUntilKilled(Control(), mainFile, pipeEnds[1]);
+    }
+    close(pipeEnds[1]);
+    char ready = 0;
+    ASSERT_EQ(read(pipeEnds[0], &ready, 1), 1) << "the child could not open the project";
+    close(pipeEnds[0]);
+    usleep(static_cast<useconds_t>(delayMicroseconds));
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself with " << WEXITSTATUS(status);
+
+    // The killed session is recovered: backed up, then opened as it was last written.
+    ASSERT_EQ(Control()->OpenProject(mainFile), PROJECT_DONE);
+    EXPECT_TRUE(CConnectManager::Instance()->CkeckProjectIntegrity());
+    EXPECT_EQ(CAccessProject_FloorTable::GetRowCount(), floors);
+    const int components = CProjectComponentsOpr::GetRowCount();
+    EXPECT_GE(components, saved);
+    EXPECT_EQ((components - saved) % 200, 0) << "a batch of rows is either all in or all out";
+    for (int i = 1; i <= _wtoi(MainKey("Survivor", L"DwgInfo", L"DwgNum")); ++i) {
+        const CString name = MainKey("Survivor", L"DwgInfo", FormatString(L"DwgPath%d", i));
+        EXPECT_GT(DrawingVersion(Posix("Survivor") / name.ToUtf8()), 0) << name.ToUtf8();
+    }
+    EXPECT_EQ(Control()->SaveProject(), 1);
+    EXPECT_EQ(Control()->CloseCurProject(), 1);
+    EXPECT_EQ(MainKey("Survivor", L"Project", L"RunMode"), L"0");
+}
+
+// From the first instant of the first save to some saves later.
+INSTANTIATE_TEST_SUITE_P(KillMoments, SaveInterrupted, testing::Values(0, 300, 1500, 7000, 25000, 90000));
+
+} // namespace

@@ -1,0 +1,97 @@
+#include "ProjectFixture.h"
+
+#include "project/DialogSaveLowVersion.h"
+
+#include "arx/Arx.h"
+#include "maker/Maker.h"
+#include "maker/data/Data.h"
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct VersionCase
+{
+    const wchar_t* version;
+    int format;
+};
+
+class SaveToLowerVersion : public ProjectTest, public testing::WithParamInterface<VersionCase>
+{
+};
+
+TEST_P(SaveToLowerVersion, RecordsTheFormatInEveryFloorDrawing)
+{
+    const VersionCase& c = GetParam();
+    CreateProject("Source");
+    ASSERT_EQ(Control()->CopyProjectTo(Win("Copy")), 1);
+    // A drawing that is no floor of the project stays as it was copied.
+    fs::copy_file(Posix("Source/AllFloor.Dwg"), Posix("Copy/Stray.dwg"));
+    const int before = DrawingVersion(Posix("Copy/Stray.dwg"));
+
+    EXPECT_EQ(SaveProjectAsLowVersion(c.version, Win("Copy") + L"\\"), 1);
+    CUIntArray floors;
+    ASSERT_TRUE(CAccessProject_FloorTable::GetFloorIdAry(floors));
+    for (INT_PTR i = 0; i < floors.GetSize(); ++i) {
+        CString name;
+        ASSERT_TRUE(CAccessProject_FloorTable::GetFloorDwgName(static_cast<int>(floors[i]), name));
+        EXPECT_EQ(DrawingVersion(Posix("Copy") / name.ToUtf8()), c.format) << name.ToUtf8();
+        EXPECT_FALSE(fs::exists(Posix("Copy") / (name.ToUtf8() + ".temp")));
+    }
+    EXPECT_EQ(DrawingVersion(Posix("Copy/Stray.dwg")), before);
+    CString platform;
+    CString runMode;
+    VqMfc::Fun::ReadIniFileInfo(L"Project", L"CADPT", platform, Win("Copy/Source.mvp"));
+    VqMfc::Fun::ReadIniFileInfo(L"Project", L"RunMode", runMode, Win("Copy/Source.mvp"));
+    EXPECT_EQ(platform, c.version);
+    EXPECT_EQ(runMode, L"0");
+    EXPECT_EQ(MainKey("Source", L"Project", L"CADPT"), L"2010") << "the open project keeps its platform";
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, SaveToLowerVersion,
+                         testing::Values(VersionCase{L"2008", AcDb::kDHL_1800}, VersionCase{L"2010", AcDb::kDHL_1800},
+                                         VersionCase{L"2014", AcDb::kDHL_1014}));
+
+struct DialogCase
+{
+    const char* name;
+    const char* target; // typed into the path box; null keeps the offered one
+    INT_PTR result;
+    const wchar_t* message; // null: none expected
+    const char* copyMade;   // folder that must hold the copy, null for none
+};
+
+class SaveLowVersionDialog : public ProjectTest, public testing::WithParamInterface<DialogCase>
+{
+};
+
+TEST_P(SaveLowVersionDialog, ChecksTheTargetBeforeCopying)
+{
+    const DialogCase& c = GetParam();
+    CreateProject("Plant");
+    std::vector<std::pair<int, CString>> controls;
+    if (c.target)
+        controls.emplace_back(IDC_EDIT_LOW_VERSION_PATH, std::string(c.target).empty() ? CString() : Win(c.target));
+    Ui().ExpectDialog(IDD_DIALOG_SAVE_LOW_VERSION, IDOK, controls);
+    CDialogSaveLowVersion dialog;
+    EXPECT_EQ(dialog.DoModal(), c.result);
+    if (c.message)
+        EXPECT_TRUE(Shown(c.message));
+    if (c.copyMade) {
+        EXPECT_EQ(DrawingVersion(Posix(c.copyMade) / MainKey("Plant", L"DwgInfo", L"DwgPath1").ToUtf8()),
+                  AcDb::kDHL_1800);
+    }
+    EXPECT_EQ(MainKey("Plant", L"Project", L"CADPT"), L"2010");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, SaveLowVersionDialog,
+    testing::Values(DialogCase{"Offered", nullptr, IDOK, nullptr, "Plant_New"},
+                    DialogCase{"Typed", "old/Plant2008", IDOK, nullptr, "old/Plant2008"},
+                    DialogCase{"Empty", "", IDCANCEL, L"路径不能为空!", nullptr},
+                    DialogCase{"InsideTheProject", "Plant/old", IDCANCEL, L"指定工程文件夹名与目录下文件重名!", nullptr}),
+    [](const testing::TestParamInfo<DialogCase>& info) { return std::string(info.param.name); });
+
+} // namespace
