@@ -8,7 +8,9 @@ int g_nKeySwallowMode = 0;
 
 } // namespace
 
-CCADMainUI_Hook::CCADMainUI_Hook() : m_bRegistered(acedRegisterFilterWinMsg(&CCADMainUI_Hook::FilterMessage)) {}
+CCADMainUI_Hook::CCADMainUI_Hook() : m_bRegistered(acedRegisterFilterWinMsg(&CCADMainUI_Hook::FilterMessage))
+{
+}
 
 CCADMainUI_Hook::~CCADMainUI_Hook()
 {

@@ -19,8 +19,7 @@ constexpr CommandRow Guarded(const wchar_t* group, int flags)
 }
 
 // A second name for another command's handler: both names run the very same entry.
-template <CommandName Name, CommandName Target>
-constexpr CommandRow Alias(const wchar_t* group, int flags)
+template <CommandName Name, CommandName Target> constexpr CommandRow Alias(const wchar_t* group, int flags)
 {
     return {group, Name.text, flags, CommandEntryKind::Guarded, &GuardedEntry<Target, &NotBuiltBody<Target>>};
 }

@@ -14,8 +14,7 @@ constexpr int kTransparentPickSet = 0x3; // transparent, pick-first selection
 constexpr int kPickSetRedraw = 0x6;      // pick-first selection, redraw
 constexpr int kSession = 0x200000;       // runs in the application context
 
-enum class CommandEntryKind
-{
+enum class CommandEntryKind {
     Guarded, // layer-and-save wrapper under the exception guard
     Bare,    // an entry that calls the body with neither guard, layer nor save hook
     Direct,  // the body itself is the handler

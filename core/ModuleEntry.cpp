@@ -29,7 +29,8 @@ __attribute__((constructor)) void AttachMorvane()
 
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId)
+extern "C" __attribute__((visibility("default"))) AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg,
+                                                                                  void* appId)
 {
     switch (msg) {
     case AcRx::kInitAppMsg:

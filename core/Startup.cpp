@@ -70,7 +70,8 @@ void InstallCallbacks()
     CRegGJ_GJInfo::RegistReFreshComType2CallBack(FindCommandHandler(L"REFRESHCOMTYPE2"));
     CRegGJ_GJInfo::RegHasCmdWaiting(&CUIControl_Function::HasCmdWaiting);
     CVQTryCatch::Instance()->RegCloseAppFun(&CUIControl_Function::Error_CloseCAD);
-    CVQTryCatch::Instance()->RegCreateInfoFile_ProjectInfoFun(&CUIControl_Function::CreateInfoFile_ProjectInfo);
+    CVQTryCatch::Instance()->RegCreateInfoFile_ProjectInfoFun(
+        &CUIControl_Function::CreateInfoFile_ProjectInfo);
     SubCallBack::SubLogiKernel::RegistForLevelSet_Dlg(&CUIControl_Function::GetFloorLevel);
     SubCallBack::SubLogiKernel::RegistForFloorRectify_Dlg(&SL_UIFunction::ShowFloorRectifyDlg);
     SubCallBack::SubUIControl::RegistForSelUI_Component(&CUIControl_Function::SelUI_Component);
@@ -148,9 +149,12 @@ void RegisterWindowClass(const wchar_t* name, UINT style, HBRUSH background, HIN
 void RegisterWindowClasses()
 {
     const UINT viewStyle = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
-    RegisterWindowClass(L"CVectorView", viewStyle, reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(5)), g_hInstance);
-    RegisterWindowClass(L"CGridCtrl", viewStyle, reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(5)), g_hInstance);
-    RegisterWindowClass(L"ZTitleTip", CS_SAVEBITS, reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_INFOBK + 1)),
+    RegisterWindowClass(L"CVectorView", viewStyle, reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(5)),
+                        g_hInstance);
+    RegisterWindowClass(L"CGridCtrl", viewStyle, reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(5)),
+                        g_hInstance);
+    RegisterWindowClass(L"ZTitleTip", CS_SAVEBITS,
+                        reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_INFOBK + 1)),
                         AfxGetResourceHandle());
 }
 
@@ -385,7 +389,8 @@ void UnloadApplication()
 
 void NotifySoftUpdate()
 {
-    using NotifyUpdateFun = void (*)(HWND, const wchar_t*, const wchar_t*, const wchar_t*, int, int, int, int, int);
+    using NotifyUpdateFun =
+        void (*)(HWND, const wchar_t*, const wchar_t*, const wchar_t*, int, int, int, int, int);
     const CString sysData = VqMfc::Fun::GetSysDataPath();
     const CString libraryPath = sysData + L"\\tools\\VQUpdate_x64.dll";
     HMODULE library = LoadLibrary(libraryPath);
@@ -401,8 +406,8 @@ void NotifySoftUpdate()
         CWnd* frame = AcadFrame();
         wchar_t* updateName = VqMfc::Fun::VQ_T2W(CSoftShowTextInfoOpr::GetUpdateSoftName());
         wchar_t* folder = VqMfc::Fun::VQ_T2W(sysData);
-        notify(frame ? frame->GetSafeHwnd() : nullptr, updateName, L"全国", folder, _wtoi(parts[0]), _wtoi(parts[1]),
-               _wtoi(parts[2]), _wtoi(parts[3]), 1);
+        notify(frame ? frame->GetSafeHwnd() : nullptr, updateName, L"全国", folder, _wtoi(parts[0]),
+               _wtoi(parts[1]), _wtoi(parts[2]), _wtoi(parts[3]), 1);
         VqMfc::Fun::VQ_FreeW(updateName);
         VqMfc::Fun::VQ_FreeW(folder);
     }
@@ -466,12 +471,39 @@ CRITICAL_SECTION* GetMorvaneCriticalSection()
     return g_bCriticalSectionMade ? &g_CriticalSection : nullptr;
 }
 
-CMorvane_Control* GetStoredDrawerBar() { return g_pDrawerBar; }
-CComponentBar_Control* GetStoredComponentBar() { return g_pComponentBar; }
-CShowGJBar_Control* GetStoredShowGJBar() { return g_pShowGJBar; }
-CPFInputTable_Control* GetStoredPFInputTableBar() { return g_pPFInputTableBar; }
-CPYSZ_ToolBar* GetOffsetToolBar() { return g_pOffsetToolBar; }
-CToolsCommand* GetToolsCommandWnd() { return g_pToolsCommand; }
-DVODocManagerReactor* GetDocManagerReactor() { return g_pDocManagerReactor; }
-CLockAppOneRun* GetInstanceMarker() { return g_pInstanceMarker; }
-void SetInstanceMarker(CLockAppOneRun* marker) { g_pInstanceMarker = marker; }
+CMorvane_Control* GetStoredDrawerBar()
+{
+    return g_pDrawerBar;
+}
+CComponentBar_Control* GetStoredComponentBar()
+{
+    return g_pComponentBar;
+}
+CShowGJBar_Control* GetStoredShowGJBar()
+{
+    return g_pShowGJBar;
+}
+CPFInputTable_Control* GetStoredPFInputTableBar()
+{
+    return g_pPFInputTableBar;
+}
+CPYSZ_ToolBar* GetOffsetToolBar()
+{
+    return g_pOffsetToolBar;
+}
+CToolsCommand* GetToolsCommandWnd()
+{
+    return g_pToolsCommand;
+}
+DVODocManagerReactor* GetDocManagerReactor()
+{
+    return g_pDocManagerReactor;
+}
+CLockAppOneRun* GetInstanceMarker()
+{
+    return g_pInstanceMarker;
+}
+void SetInstanceMarker(CLockAppOneRun* marker)
+{
+    g_pInstanceMarker = marker;
+}

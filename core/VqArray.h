@@ -61,7 +61,6 @@ public:
     ~VqArray() { delete[] m_data; }
 
     int length() const { return m_logicalLength; }
-    int logicalLength() const { return m_logicalLength; }
     int physicalLength() const { return m_physicalLength; }
     int growLength() const { return m_growLength; }
     bool isEmpty() const { return m_logicalLength == 0; }
@@ -152,7 +151,8 @@ public:
         }
         const int newLength = std::max(n, 0);
         if (newLength > m_logicalLength)
-            std::memset(static_cast<void*>(m_data + m_logicalLength), 0, sizeof(T) * (newLength - m_logicalLength));
+            std::memset(static_cast<void*>(m_data + m_logicalLength), 0,
+                        sizeof(T) * (newLength - m_logicalLength));
         m_logicalLength = newLength;
         return *this;
     }

@@ -4,8 +4,9 @@
 
 CReportRelationOpr* CReportRelationOpr::Instance()
 {
-    static CReportRelationOpr instance;
-    return &instance;
+    // Never destroyed: closing a project during the process's exit still finds it.
+    static CReportRelationOpr* const instance = new CReportRelationOpr();
+    return instance;
 }
 
 void CReportRelationOpr::SetProcessId(DWORD processId)

@@ -17,7 +17,8 @@ CShowGJBar_Control* g_pShowGJBar = nullptr;
 
 BOOL CShowGJBar_Control::CreateBar(CWnd* frame)
 {
-    if (!CreateControlBar(frame, WS_CHILD | WS_VISIBLE | CBRS_LEFT, kBarId, CFrameWnd::rectDefault, L"构件显示控制"))
+    if (!CreateControlBar(frame, WS_CHILD | WS_VISIBLE | CBRS_LEFT, kBarId, CFrameWnd::rectDefault,
+                          L"构件显示控制"))
         return FALSE;
     if (m_ShowGJTab.Create(IDD_DIALOG_SHOWGJ_TAB, this))
         m_ShowGJTab.ShowWindow(SW_SHOW);

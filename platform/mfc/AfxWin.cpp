@@ -3,8 +3,8 @@
 #include "mfc/AfxWin.h"
 #include "mfc/DynLinkLibrary.h"
 #include "mfc/Exception.h"
-#include "mfc/Wnd.h"
 #include "mfc/WinApp.h"
+#include "mfc/Wnd.h"
 #include "win32/Module.h"
 
 #include <map>
@@ -50,7 +50,10 @@ void AfxTermExtensionModule(AFX_EXTENSION_MODULE& state, BOOL all)
         delete library;
 }
 
-HINSTANCE AfxGetInstanceHandle() { return GetHandles().instance; }
+HINSTANCE AfxGetInstanceHandle()
+{
+    return GetHandles().instance;
+}
 
 HINSTANCE AfxGetResourceHandle()
 {
@@ -58,8 +61,14 @@ HINSTANCE AfxGetResourceHandle()
     return handles.resource ? handles.resource : handles.instance;
 }
 
-void AfxSetResourceHandle(HINSTANCE resource) { GetHandles().resource = resource; }
-void AfxSetInstanceHandle(HINSTANCE instance) { GetHandles().instance = instance; }
+void AfxSetResourceHandle(HINSTANCE resource)
+{
+    GetHandles().resource = resource;
+}
+void AfxSetInstanceHandle(HINSTANCE instance)
+{
+    GetHandles().instance = instance;
+}
 
 BOOL AfxRegisterClass(WNDCLASS* wc)
 {
@@ -107,5 +116,11 @@ int AfxMessageBox(UINT promptId, UINT type, UINT helpId)
 }
 
 CWaitCursor::CWaitCursor() : m_previous(SetCursor(LoadCursor(nullptr, IDC_WAIT))) {}
-CWaitCursor::~CWaitCursor() { SetCursor(m_previous); }
-void CWaitCursor::Restore() { SetCursor(LoadCursor(nullptr, IDC_WAIT)); }
+CWaitCursor::~CWaitCursor()
+{
+    SetCursor(m_previous);
+}
+void CWaitCursor::Restore()
+{
+    SetCursor(LoadCursor(nullptr, IDC_WAIT));
+}

@@ -7,7 +7,10 @@
 
 IMPLEMENT_DYNAMIC(CCmdTarget, CObject)
 
-BOOL CCmdTarget::OnCmdMsg(UINT id, int code, void* extra, void* handlerInfo) { return FALSE; }
+BOOL CCmdTarget::OnCmdMsg(UINT id, int code, void* extra, void* handlerInfo)
+{
+    return FALSE;
+}
 
 void CCmdUI::Enable(BOOL on)
 {
@@ -26,13 +29,17 @@ void CCmdUI::SetCheck(int check)
         m_pOther->SendMessage(BM_SETCHECK, static_cast<WPARAM>(check), 0);
 }
 
-void CCmdUI::SetRadio(BOOL on) { SetCheck(on ? 1 : 0); }
+void CCmdUI::SetRadio(BOOL on)
+{
+    SetCheck(on ? 1 : 0);
+}
 
 void CCmdUI::SetText(LPCTSTR text)
 {
     if (m_pMenu) {
         const UINT state = m_pMenu->GetMenuState(m_nIndex, MF_BYPOSITION);
-        m_pMenu->ModifyMenu(m_nIndex, MF_BYPOSITION | MF_STRING | (state & (MF_GRAYED | MF_CHECKED)), m_nID, text);
+        m_pMenu->ModifyMenu(m_nIndex, MF_BYPOSITION | MF_STRING | (state & (MF_GRAYED | MF_CHECKED)), m_nID,
+                            text);
     } else if (m_pOther) {
         m_pOther->SetWindowText(text);
     }

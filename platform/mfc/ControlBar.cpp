@@ -8,9 +8,13 @@ IMPLEMENT_DYNAMIC(CControlBar, CWnd)
 
 CControlBar::CControlBar() = default;
 
-CControlBar::~CControlBar() { RemoveFromDockSite(); }
+CControlBar::~CControlBar()
+{
+    RemoveFromDockSite();
+}
 
-BOOL CControlBar::CreateControlBar(CWnd* parent, DWORD style, UINT id, const RECT& rect, LPCTSTR title, DWORD exStyle)
+BOOL CControlBar::CreateControlBar(CWnd* parent, DWORD style, UINT id, const RECT& rect, LPCTSTR title,
+                                   DWORD exStyle)
 {
     m_dwStyle = style & CBRS_ALL;
     CRect area(rect);
@@ -41,9 +45,18 @@ void CControlBar::SetBarStyle(DWORD style)
     Invalidate();
 }
 
-BOOL CControlBar::IsFloating() const { return m_pDockBar && m_pDockBar->m_bFloating; }
-BOOL CControlBar::IsHorzDocked() const { return m_pDockBar && !m_pDockBar->m_bFloating && m_pDockBar->IsHorizontal(); }
-BOOL CControlBar::IsVertDocked() const { return m_pDockBar && !m_pDockBar->m_bFloating && !m_pDockBar->IsHorizontal(); }
+BOOL CControlBar::IsFloating() const
+{
+    return m_pDockBar && m_pDockBar->m_bFloating;
+}
+BOOL CControlBar::IsHorzDocked() const
+{
+    return m_pDockBar && !m_pDockBar->m_bFloating && m_pDockBar->IsHorizontal();
+}
+BOOL CControlBar::IsVertDocked() const
+{
+    return m_pDockBar && !m_pDockBar->m_bFloating && !m_pDockBar->IsHorizontal();
+}
 
 BOOL CControlBar::IsVisible() const
 {
@@ -67,7 +80,10 @@ void CControlBar::ApplyDelayedShow()
     ShowWindow(show ? SW_SHOWNA : SW_HIDE);
 }
 
-CFrameWnd* CControlBar::GetDockingFrame() const { return m_pDockSite; }
+CFrameWnd* CControlBar::GetDockingFrame() const
+{
+    return m_pDockSite;
+}
 
 CSize CControlBar::CalcFixedLayout(BOOL stretch, BOOL horz)
 {

@@ -82,7 +82,8 @@ bool ParseDouble(const CString& text, double& value)
     return end && *end == L'\0' && errno != ERANGE;
 }
 
-template <typename Number> void IntegerText(CDataExchange* dx, int id, Number& value, long long low, long long high)
+template <typename Number>
+void IntegerText(CDataExchange* dx, int id, Number& value, long long low, long long high)
 {
     const HWND control = dx->PrepareEditCtrl(id);
     if (dx->m_bSaveAndValidate) {
@@ -114,8 +115,8 @@ template <typename Number> void RealText(CDataExchange* dx, int id, Number& valu
 
 CString ItemText(HWND control, int index, bool combo)
 {
-    const auto length = static_cast<int>(::SendMessage(control, combo ? CB_GETLBTEXTLEN : LB_GETTEXTLEN,
-                                                       static_cast<WPARAM>(index), 0));
+    const auto length = static_cast<int>(
+        ::SendMessage(control, combo ? CB_GETLBTEXTLEN : LB_GETTEXTLEN, static_cast<WPARAM>(index), 0));
     if (length < 0)
         return CString();
     std::wstring text(static_cast<size_t>(length) + 1, L'\0');
@@ -145,11 +146,26 @@ void DDX_Text(CDataExchange* dx, int id, CString& value)
         ::SetWindowText(control, value);
 }
 
-void DDX_Text(CDataExchange* dx, int id, int& value) { IntegerText(dx, id, value, INT_MIN, INT_MAX); }
-void DDX_Text(CDataExchange* dx, int id, UINT& value) { IntegerText(dx, id, value, 0, UINT_MAX); }
-void DDX_Text(CDataExchange* dx, int id, long& value) { IntegerText(dx, id, value, LONG_MIN, LONG_MAX); }
-void DDX_Text(CDataExchange* dx, int id, double& value) { RealText(dx, id, value); }
-void DDX_Text(CDataExchange* dx, int id, float& value) { RealText(dx, id, value); }
+void DDX_Text(CDataExchange* dx, int id, int& value)
+{
+    IntegerText(dx, id, value, INT_MIN, INT_MAX);
+}
+void DDX_Text(CDataExchange* dx, int id, UINT& value)
+{
+    IntegerText(dx, id, value, 0, UINT_MAX);
+}
+void DDX_Text(CDataExchange* dx, int id, long& value)
+{
+    IntegerText(dx, id, value, LONG_MIN, LONG_MAX);
+}
+void DDX_Text(CDataExchange* dx, int id, double& value)
+{
+    RealText(dx, id, value);
+}
+void DDX_Text(CDataExchange* dx, int id, float& value)
+{
+    RealText(dx, id, value);
+}
 
 void DDX_Check(CDataExchange* dx, int id, int& value)
 {
@@ -206,8 +222,8 @@ void ComboString(CDataExchange* dx, int id, CString& value, bool exact)
             value = TextOf(control);
         return;
     }
-    const LRESULT found = ::SendMessage(control, exact ? CB_FINDSTRINGEXACT : CB_FINDSTRING, static_cast<WPARAM>(-1),
-                                        reinterpret_cast<LPARAM>(value.GetString()));
+    const LRESULT found = ::SendMessage(control, exact ? CB_FINDSTRINGEXACT : CB_FINDSTRING,
+                                        static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(value.GetString()));
     if (found >= 0)
         ::SendMessage(control, CB_SETCURSEL, static_cast<WPARAM>(found), 0);
     else
@@ -216,8 +232,14 @@ void ComboString(CDataExchange* dx, int id, CString& value, bool exact)
 
 } // namespace
 
-void DDX_CBString(CDataExchange* dx, int id, CString& value) { ComboString(dx, id, value, false); }
-void DDX_CBStringExact(CDataExchange* dx, int id, CString& value) { ComboString(dx, id, value, true); }
+void DDX_CBString(CDataExchange* dx, int id, CString& value)
+{
+    ComboString(dx, id, value, false);
+}
+void DDX_CBStringExact(CDataExchange* dx, int id, CString& value)
+{
+    ComboString(dx, id, value, true);
+}
 
 void DDX_LBIndex(CDataExchange* dx, int id, int& index)
 {
@@ -235,7 +257,8 @@ void DDX_LBString(CDataExchange* dx, int id, CString& value)
         const int selected = static_cast<int>(::SendMessage(control, LB_GETCURSEL, 0, 0));
         value = selected >= 0 ? ItemText(control, selected, false) : CString();
     } else {
-        ::SendMessage(control, LB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(value.GetString()));
+        ::SendMessage(control, LB_SELECTSTRING, static_cast<WPARAM>(-1),
+                      reinterpret_cast<LPARAM>(value.GetString()));
     }
 }
 

@@ -18,9 +18,10 @@ namespace {
 CString ClassNameOf(const CDialog& dialog)
 {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(dialog).name(), nullptr, nullptr, &status),
-                                                std::free);
-    CString full = status == 0 && name ? CString(name.get()) : CString(dialog.GetRuntimeClass()->m_lpszClassName);
+    std::unique_ptr<char, void (*)(void*)> name(
+        abi::__cxa_demangle(typeid(dialog).name(), nullptr, nullptr, &status), std::free);
+    CString full =
+        status == 0 && name ? CString(name.get()) : CString(dialog.GetRuntimeClass()->m_lpszClassName);
     // The class's own name, without the namespaces it lives in.
     int start = 0;
     for (int at = full.Find(L"::"); at >= 0; at = full.Find(L"::", at + 2))
@@ -32,7 +33,8 @@ CString ClassNameOf(const CDialog& dialog)
 
 CDialog::CDialog() = default;
 
-CDialog::CDialog(UINT templateId, CWnd* parent) : m_nIDHelp(templateId), m_nIDTemplate(templateId), m_pParentWnd(parent)
+CDialog::CDialog(UINT templateId, CWnd* parent)
+    : m_nIDHelp(templateId), m_nIDTemplate(templateId), m_pParentWnd(parent)
 {
 }
 
@@ -62,7 +64,8 @@ BOOL CDialog::CreateFromTemplate(CWnd* parent)
 {
     if (m_hWnd)
         return FALSE;
-    const mvplatform::DialogTemplate* dialog = mvplatform::FindDialogTemplate(static_cast<int>(m_nIDTemplate));
+    const mvplatform::DialogTemplate* dialog =
+        mvplatform::FindDialogTemplate(static_cast<int>(m_nIDTemplate));
     if (!dialog)
         return FALSE;
     if (!parent && !(dialog->style & WS_CHILD))
@@ -77,7 +80,8 @@ BOOL CDialog::CreateFromTemplate(CWnd* parent)
 INT_PTR CDialog::DoModal()
 {
     CWnd* parent = m_pParentWnd ? m_pParentWnd : AfxGetMainWnd();
-    const HWND owner = parent && parent->GetSafeHwnd() ? ::GetAncestor(parent->GetSafeHwnd(), GA_ROOT) : nullptr;
+    const HWND owner =
+        parent && parent->GetSafeHwnd() ? ::GetAncestor(parent->GetSafeHwnd(), GA_ROOT) : nullptr;
     const bool disableOwner = owner && ::IsWindowEnabled(owner);
     m_modal = true;
     if (disableOwner)
@@ -114,7 +118,10 @@ void CDialog::OnOK()
     EndDialog(IDOK);
 }
 
-void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+void CDialog::OnCancel()
+{
+    EndDialog(IDCANCEL);
+}
 
 void CDialog::DoDataExchange(CDataExchange* dx) {}
 
@@ -165,10 +172,22 @@ void MoveFocus(HWND dialog, bool forward)
 
 } // namespace
 
-void CDialog::NextDlgCtrl() const { MoveFocus(m_hWnd, true); }
-void CDialog::PrevDlgCtrl() const { MoveFocus(m_hWnd, false); }
-void CDialog::SetDefID(UINT id) { m_defId = id; }
-DWORD CDialog::GetDefID() const { return MAKELONG(m_defId, 0x534B); } // DC_HASDEFID in the high word
+void CDialog::NextDlgCtrl() const
+{
+    MoveFocus(m_hWnd, true);
+}
+void CDialog::PrevDlgCtrl() const
+{
+    MoveFocus(m_hWnd, false);
+}
+void CDialog::SetDefID(UINT id)
+{
+    m_defId = id;
+}
+DWORD CDialog::GetDefID() const
+{
+    return MAKELONG(m_defId, 0x534B);
+} // DC_HASDEFID in the high word
 
 void CDialog::MapDialogRect(LPRECT rect) const
 {

@@ -27,7 +27,10 @@ BOOL CDockBar::Create(CWnd* parent, DWORD style, UINT id)
                             RECT{0, 0, 0, 0});
 }
 
-BOOL CDockBar::IsHorizontal() const { return m_bFloating || (m_dwStyle & CBRS_ORIENT_HORZ) != 0; }
+BOOL CDockBar::IsHorizontal() const
+{
+    return m_bFloating || (m_dwStyle & CBRS_ORIENT_HORZ) != 0;
+}
 
 int CDockBar::RowThickness(const Row& row) const
 {
@@ -174,7 +177,10 @@ void CDockBar::OnUpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler) {}
 
 // ---- the floating frame -------------------------------------------------------------------------------
 
-CMiniDockFrameWnd::CMiniDockFrameWnd() : m_wndDockBar(TRUE) { m_wndDockBar.m_bAutoDelete = FALSE; }
+CMiniDockFrameWnd::CMiniDockFrameWnd() : m_wndDockBar(TRUE)
+{
+    m_wndDockBar.m_bAutoDelete = FALSE;
+}
 
 BOOL CMiniDockFrameWnd::Create(CFrameWnd* parent, DWORD barStyle)
 {
@@ -205,7 +211,8 @@ void CMiniDockFrameWnd::OnClose()
 {
     // Closing a floating bar's frame hides its bars; the bars stay for the docking frame to show again.
     std::vector<CControlBar*> bars;
-    for (HWND child = ::GetWindow(m_wndDockBar.m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
+    for (HWND child = ::GetWindow(m_wndDockBar.m_hWnd, GW_CHILD); child;
+         child = ::GetWindow(child, GW_HWNDNEXT))
         if (CWnd* wnd = CWnd::FromHandlePermanent(child); wnd && wnd->IsKindOf(RUNTIME_CLASS(CControlBar)))
             bars.push_back(static_cast<CControlBar*>(wnd));
     for (CControlBar* bar : bars) {

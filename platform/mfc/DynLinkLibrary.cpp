@@ -22,6 +22,12 @@ CDynLinkLibrary::CDynLinkLibrary(AFX_EXTENSION_MODULE& state, BOOL systemModule)
     Libraries().push_back(this);
 }
 
-CDynLinkLibrary::~CDynLinkLibrary() { std::erase(Libraries(), this); }
+CDynLinkLibrary::~CDynLinkLibrary()
+{
+    std::erase(Libraries(), this);
+}
 
-const std::vector<CDynLinkLibrary*>& CDynLinkLibrary::Chain() { return Libraries(); }
+const std::vector<CDynLinkLibrary*>& CDynLinkLibrary::Chain()
+{
+    return Libraries();
+}

@@ -52,7 +52,19 @@ BOOL CNotSupportedException::GetErrorMessage(LPTSTR text, UINT maxCount, UINT* h
     return TRUE;
 }
 
-void AfxThrowResourceException() { throw new CResourceException(); }
-void AfxThrowUserException() { throw new CUserException(); }
-void AfxThrowMemoryException() { throw new CMemoryException(); }
-void AfxThrowNotSupportedException() { throw new CNotSupportedException(); }
+void AfxThrowResourceException()
+{
+    throw new CResourceException();
+}
+void AfxThrowUserException()
+{
+    throw new CUserException();
+}
+void AfxThrowMemoryException()
+{
+    throw new CMemoryException();
+}
+void AfxThrowNotSupportedException()
+{
+    throw new CNotSupportedException();
+}

@@ -29,7 +29,10 @@ DWORD ShareOf(UINT flags)
     }
 }
 
-CTime TimeOf(const FILETIME& time) { return CTime(mvplatform::UnixSecondsFromFileTime(time)); }
+CTime TimeOf(const FILETIME& time)
+{
+    return CTime(mvplatform::UnixSecondsFromFileTime(time));
+}
 
 } // namespace
 
@@ -59,8 +62,8 @@ BOOL CFile::Open(LPCTSTR fileName, UINT openFlags, CFileException* error)
     DWORD disposition = OPEN_EXISTING;
     if (openFlags & modeCreate)
         disposition = (openFlags & modeNoTruncate) ? OPEN_ALWAYS : CREATE_ALWAYS;
-    const HANDLE file = CreateFileW(fileName, access, ShareOf(openFlags), nullptr, disposition, FILE_ATTRIBUTE_NORMAL,
-                                    nullptr);
+    const HANDLE file = CreateFileW(fileName, access, ShareOf(openFlags), nullptr, disposition,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         const LONG osError = static_cast<LONG>(GetLastError());
         if (error) {
@@ -197,7 +200,8 @@ void CFile::SetStatus(LPCTSTR fileName, const CFileStatus& status)
     if (current == INVALID_FILE_ATTRIBUTES)
         CFileException::ThrowOsError(static_cast<LONG>(GetLastError()), fileName);
     // A read-only file takes no new time: lift the flag first, put what is wanted last.
-    if ((current & FILE_ATTRIBUTE_READONLY) && !SetFileAttributesW(fileName, current & ~FILE_ATTRIBUTE_READONLY))
+    if ((current & FILE_ATTRIBUTE_READONLY) &&
+        !SetFileAttributesW(fileName, current & ~FILE_ATTRIBUTE_READONLY))
         CFileException::ThrowOsError(static_cast<LONG>(GetLastError()), fileName);
     if (status.m_mtime.GetTime() != 0) {
         const HANDLE file = CreateFileW(fileName, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
@@ -205,8 +209,8 @@ void CFile::SetStatus(LPCTSTR fileName, const CFileStatus& status)
         if (file == INVALID_HANDLE_VALUE)
             CFileException::ThrowOsError(static_cast<LONG>(GetLastError()), fileName);
         const FILETIME written = mvplatform::FileTimeFromUnix(status.m_mtime.GetTime(), 0);
-        const FILETIME accessed =
-            mvplatform::FileTimeFromUnix(status.m_atime.GetTime() ? status.m_atime.GetTime() : status.m_mtime.GetTime(), 0);
+        const FILETIME accessed = mvplatform::FileTimeFromUnix(
+            status.m_atime.GetTime() ? status.m_atime.GetTime() : status.m_mtime.GetTime(), 0);
         const BOOL set = SetFileTime(file, nullptr, &accessed, &written);
         const LONG osError = static_cast<LONG>(GetLastError());
         CloseHandle(file);

@@ -8,9 +8,10 @@
 IMPLEMENT_DYNAMIC(CFileDialog, CDialog)
 IMPLEMENT_DYNAMIC(CFolderPickerDialog, CDialog)
 
-CFileDialog::CFileDialog(BOOL openFileDialog, LPCTSTR defaultExtension, LPCTSTR fileName, DWORD flags, LPCTSTR filter,
-                         CWnd* parent, DWORD size, BOOL vistaStyle)
-    : m_bOpenFileDialog(openFileDialog), m_defaultExtension(defaultExtension), m_fileName(fileName), m_filter(filter)
+CFileDialog::CFileDialog(BOOL openFileDialog, LPCTSTR defaultExtension, LPCTSTR fileName, DWORD flags,
+                         LPCTSTR filter, CWnd* parent, DWORD size, BOOL vistaStyle)
+    : m_bOpenFileDialog(openFileDialog), m_defaultExtension(defaultExtension), m_fileName(fileName),
+      m_filter(filter)
 {
     m_pParentWnd = parent;
     m_ofn.Flags = flags | OFN_EXPLORER;

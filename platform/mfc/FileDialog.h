@@ -34,7 +34,8 @@ class CFolderPickerDialog : public CDialog
 {
     DECLARE_DYNAMIC(CFolderPickerDialog)
 public:
-    explicit CFolderPickerDialog(LPCTSTR folder = nullptr, DWORD flags = 0, CWnd* parent = nullptr, DWORD size = 0);
+    explicit CFolderPickerDialog(LPCTSTR folder = nullptr, DWORD flags = 0, CWnd* parent = nullptr,
+                                 DWORD size = 0);
     INT_PTR DoModal() override;
     CString GetPathName() const { return m_pathName; }
     CString GetFolderPath() const { return m_pathName; }

@@ -50,9 +50,9 @@ void CFileException::ThrowOsError(LONG osError, LPCTSTR fileName)
 BOOL CFileException::GetErrorMessage(LPTSTR text, UINT maxCount, UINT* helpContext) const
 {
     static const wchar_t* const reasons[] = {
-        L"没有错误",          L"发生了未知错误",   L"找不到文件",     L"路径无效",       L"打开的文件太多",
-        L"拒绝访问",          L"文件无效",         L"不能删除当前目录", L"目录已满",       L"定位错误",
-        L"硬件输入输出错误",  L"共享冲突",         L"锁定冲突",       L"磁盘已满",       L"已到文件末尾",
+        L"没有错误",         L"发生了未知错误", L"找不到文件",       L"路径无效", L"打开的文件太多",
+        L"拒绝访问",         L"文件无效",       L"不能删除当前目录", L"目录已满", L"定位错误",
+        L"硬件输入输出错误", L"共享冲突",       L"锁定冲突",         L"磁盘已满", L"已到文件末尾",
     };
     const int cause = (m_cause >= none && m_cause <= endOfFile) ? m_cause : genericException;
     CString message = reasons[cause];

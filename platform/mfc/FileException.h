@@ -8,8 +8,7 @@ class CFileException : public CException
 {
     DECLARE_DYNAMIC(CFileException)
 public:
-    enum
-    {
+    enum {
         none,
         genericException,
         fileNotFound,

@@ -9,7 +9,10 @@
 IMPLEMENT_DYNAMIC(CFileFind, CObject)
 
 CFileFind::CFileFind() = default;
-CFileFind::~CFileFind() { Close(); }
+CFileFind::~CFileFind()
+{
+    Close();
+}
 
 void CFileFind::Close()
 {
@@ -47,7 +50,10 @@ BOOL CFileFind::FindNextFile()
     return m_hasNext;
 }
 
-CString CFileFind::GetFileName() const { return m_found ? CString(m_found->cFileName) : CString(); }
+CString CFileFind::GetFileName() const
+{
+    return m_found ? CString(m_found->cFileName) : CString();
+}
 
 CString CFileFind::GetFilePath() const
 {
@@ -82,8 +88,23 @@ BOOL CFileFind::IsDots() const
     return IsDirectory() && (name == L"." || name == L"..");
 }
 
-BOOL CFileFind::MatchesMask(DWORD mask) const { return m_found && (m_found->dwFileAttributes & mask) != 0; }
-BOOL CFileFind::IsDirectory() const { return MatchesMask(FILE_ATTRIBUTE_DIRECTORY); }
-BOOL CFileFind::IsReadOnly() const { return MatchesMask(FILE_ATTRIBUTE_READONLY); }
-BOOL CFileFind::IsHidden() const { return MatchesMask(FILE_ATTRIBUTE_HIDDEN); }
-BOOL CFileFind::IsArchived() const { return MatchesMask(FILE_ATTRIBUTE_ARCHIVE); }
+BOOL CFileFind::MatchesMask(DWORD mask) const
+{
+    return m_found && (m_found->dwFileAttributes & mask) != 0;
+}
+BOOL CFileFind::IsDirectory() const
+{
+    return MatchesMask(FILE_ATTRIBUTE_DIRECTORY);
+}
+BOOL CFileFind::IsReadOnly() const
+{
+    return MatchesMask(FILE_ATTRIBUTE_READONLY);
+}
+BOOL CFileFind::IsHidden() const
+{
+    return MatchesMask(FILE_ATTRIBUTE_HIDDEN);
+}
+BOOL CFileFind::IsArchived() const
+{
+    return MatchesMask(FILE_ATTRIBUTE_ARCHIVE);
+}

@@ -1,9 +1,9 @@
 #pragma once
 // CFileFind: the files of a folder that match a wildcard, over FindFirstFile/FindNextFile.
 
+#include "mfc/File.h"
 #include "mfc/Object.h"
 #include "mfc/String.h"
-#include "mfc/File.h"
 
 #include <memory>
 

@@ -38,8 +38,9 @@ CMiniDockFrameWnd* MiniFrameOf(CDockBar* dockBar)
     if (!dockBar || !dockBar->m_bFloating)
         return nullptr;
     CWnd* parent = CWnd::FromHandlePermanent(::GetParent(dockBar->m_hWnd));
-    return parent && parent->IsKindOf(RUNTIME_CLASS(CMiniDockFrameWnd)) ? static_cast<CMiniDockFrameWnd*>(parent)
-                                                                         : nullptr;
+    return parent && parent->IsKindOf(RUNTIME_CLASS(CMiniDockFrameWnd))
+               ? static_cast<CMiniDockFrameWnd*>(parent)
+               : nullptr;
 }
 
 } // namespace
@@ -60,7 +61,8 @@ BOOL CFrameWnd::Create(LPCTSTR className, LPCTSTR title, DWORD style, const RECT
     const bool byDefault = rect.left == CW_USEDEFAULT;
     return CreateEx(exStyle, className ? className : L"AfxFrameOrView", title, style,
                     byDefault ? CW_USEDEFAULT : rect.left, byDefault ? CW_USEDEFAULT : rect.top,
-                    byDefault ? CW_USEDEFAULT : rect.right - rect.left, byDefault ? CW_USEDEFAULT : rect.bottom - rect.top,
+                    byDefault ? CW_USEDEFAULT : rect.right - rect.left,
+                    byDefault ? CW_USEDEFAULT : rect.bottom - rect.top,
                     parent ? parent->GetSafeHwnd() : nullptr, menu);
 }
 
@@ -166,7 +168,10 @@ void CFrameWnd::ShowControlBar(CControlBar* bar, BOOL show, BOOL delay)
     RecalcLayout();
 }
 
-void CFrameWnd::DelayRecalcLayout(BOOL notify) { m_bDelayedLayout = TRUE; }
+void CFrameWnd::DelayRecalcLayout(BOOL notify)
+{
+    m_bDelayedLayout = TRUE;
+}
 
 void CFrameWnd::RecalcLayout(BOOL notify)
 {
@@ -245,7 +250,10 @@ void CFrameWnd::OnIdleUpdateCmdUI()
         SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE);
 }
 
-HWND CFrameWnd::GetPaneWindow() const { return ::GetDlgItem(m_hWnd, static_cast<int>(AFX_IDW_PANE_FIRST)); }
+HWND CFrameWnd::GetPaneWindow() const
+{
+    return ::GetDlgItem(m_hWnd, static_cast<int>(AFX_IDW_PANE_FIRST));
+}
 
 void CFrameWnd::OnSize(UINT type, int cx, int cy)
 {
@@ -274,7 +282,10 @@ void CFrameWnd::OnDestroy()
     CWnd::OnDestroy();
 }
 
-void CFrameWnd::PostNcDestroy() { delete this; }
+void CFrameWnd::PostNcDestroy()
+{
+    delete this;
+}
 
 LRESULT CFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {

@@ -77,12 +77,30 @@ HMENU CMenu::Detach()
     return menu;
 }
 
-BOOL CMenu::CreateMenu() { return Attach(::CreateMenu()); }
-BOOL CMenu::CreatePopupMenu() { return Attach(::CreatePopupMenu()); }
-BOOL CMenu::LoadMenu(UINT resourceId) { return Attach(::LoadMenu(AfxGetResourceHandle(), MAKEINTRESOURCE(resourceId))); }
-BOOL CMenu::LoadMenu(LPCTSTR resourceName) { return Attach(::LoadMenu(AfxGetResourceHandle(), resourceName)); }
-BOOL CMenu::DestroyMenu() { return m_hMenu ? ::DestroyMenu(Detach()) : FALSE; }
-BOOL CMenu::AppendMenu(UINT flags, UINT_PTR idOrPopup, LPCTSTR text) { return ::AppendMenu(m_hMenu, flags, idOrPopup, text); }
+BOOL CMenu::CreateMenu()
+{
+    return Attach(::CreateMenu());
+}
+BOOL CMenu::CreatePopupMenu()
+{
+    return Attach(::CreatePopupMenu());
+}
+BOOL CMenu::LoadMenu(UINT resourceId)
+{
+    return Attach(::LoadMenu(AfxGetResourceHandle(), MAKEINTRESOURCE(resourceId)));
+}
+BOOL CMenu::LoadMenu(LPCTSTR resourceName)
+{
+    return Attach(::LoadMenu(AfxGetResourceHandle(), resourceName));
+}
+BOOL CMenu::DestroyMenu()
+{
+    return m_hMenu ? ::DestroyMenu(Detach()) : FALSE;
+}
+BOOL CMenu::AppendMenu(UINT flags, UINT_PTR idOrPopup, LPCTSTR text)
+{
+    return ::AppendMenu(m_hMenu, flags, idOrPopup, text);
+}
 
 BOOL CMenu::InsertMenu(UINT position, UINT flags, UINT_PTR idOrPopup, LPCTSTR text)
 {
@@ -94,11 +112,26 @@ BOOL CMenu::ModifyMenu(UINT position, UINT flags, UINT_PTR idOrPopup, LPCTSTR te
     return ::ModifyMenu(m_hMenu, position, flags, idOrPopup, text);
 }
 
-BOOL CMenu::DeleteMenu(UINT position, UINT flags) { return ::DeleteMenu(m_hMenu, position, flags); }
-BOOL CMenu::RemoveMenu(UINT position, UINT flags) { return ::RemoveMenu(m_hMenu, position, flags); }
-int CMenu::GetMenuItemCount() const { return ::GetMenuItemCount(m_hMenu); }
-UINT CMenu::GetMenuItemID(int position) const { return ::GetMenuItemID(m_hMenu, position); }
-UINT CMenu::GetMenuState(UINT id, UINT flags) const { return ::GetMenuState(m_hMenu, id, flags); }
+BOOL CMenu::DeleteMenu(UINT position, UINT flags)
+{
+    return ::DeleteMenu(m_hMenu, position, flags);
+}
+BOOL CMenu::RemoveMenu(UINT position, UINT flags)
+{
+    return ::RemoveMenu(m_hMenu, position, flags);
+}
+int CMenu::GetMenuItemCount() const
+{
+    return ::GetMenuItemCount(m_hMenu);
+}
+UINT CMenu::GetMenuItemID(int position) const
+{
+    return ::GetMenuItemID(m_hMenu, position);
+}
+UINT CMenu::GetMenuState(UINT id, UINT flags) const
+{
+    return ::GetMenuState(m_hMenu, id, flags);
+}
 
 int CMenu::GetMenuString(UINT id, CString& text, UINT flags) const
 {
@@ -110,9 +143,18 @@ int CMenu::GetMenuString(UINT id, CString& text, UINT flags) const
     return length;
 }
 
-CMenu* CMenu::GetSubMenu(int position) const { return FromHandle(::GetSubMenu(m_hMenu, position)); }
-UINT CMenu::CheckMenuItem(UINT id, UINT check) { return ::CheckMenuItem(m_hMenu, id, check); }
-UINT CMenu::EnableMenuItem(UINT id, UINT enable) { return static_cast<UINT>(::EnableMenuItem(m_hMenu, id, enable)); }
+CMenu* CMenu::GetSubMenu(int position) const
+{
+    return FromHandle(::GetSubMenu(m_hMenu, position));
+}
+UINT CMenu::CheckMenuItem(UINT id, UINT check)
+{
+    return ::CheckMenuItem(m_hMenu, id, check);
+}
+UINT CMenu::EnableMenuItem(UINT id, UINT enable)
+{
+    return static_cast<UINT>(::EnableMenuItem(m_hMenu, id, enable));
+}
 
 BOOL CMenu::TrackPopupMenu(UINT flags, int x, int y, CWnd* owner, LPCRECT rect)
 {

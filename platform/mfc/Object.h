@@ -35,7 +35,10 @@ public:                                                                         
 
 #define IMPLEMENT_DYNAMIC(class_name, base_class_name)                                                       \
     const CRuntimeClass class_name::class##class_name = {#class_name, RUNTIME_CLASS(base_class_name)};       \
-    const CRuntimeClass* class_name::GetRuntimeClass() const { return RUNTIME_CLASS(class_name); }
+    const CRuntimeClass* class_name::GetRuntimeClass() const                                                 \
+    {                                                                                                        \
+        return RUNTIME_CLASS(class_name);                                                                    \
+    }
 
 #define DECLARE_DYNCREATE(class_name) DECLARE_DYNAMIC(class_name)
 #define IMPLEMENT_DYNCREATE(class_name, base_class_name) IMPLEMENT_DYNAMIC(class_name, base_class_name)

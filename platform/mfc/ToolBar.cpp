@@ -21,7 +21,10 @@ constexpr int kSeparatorWidth = 8;
 
 namespace mvplatform {
 
-void RegisterToolBarResource(UINT id, ToolBarResource resource) { Resources()[id] = std::move(resource); }
+void RegisterToolBarResource(UINT id, ToolBarResource resource)
+{
+    Resources()[id] = std::move(resource);
+}
 
 const ToolBarResource* FindToolBarResource(UINT id)
 {
@@ -50,7 +53,10 @@ void CToolCmdUI::SetCheck(int check)
     bar->SetButtonStyle(static_cast<int>(m_nIndex), style | TBBS_CHECKBOX);
 }
 
-void CToolCmdUI::SetText(LPCTSTR text) { static_cast<CToolBar*>(m_pOther)->SetButtonText(static_cast<int>(m_nIndex), text); }
+void CToolCmdUI::SetText(LPCTSTR text)
+{
+    static_cast<CToolBar*>(m_pOther)->SetButtonText(static_cast<int>(m_nIndex), text);
+}
 
 CToolBar::CToolBar() : m_sizeButton(23, 22), m_sizeImage(16, 15)
 {
@@ -62,7 +68,10 @@ CToolBar::CToolBar() : m_sizeButton(23, 22), m_sizeImage(16, 15)
 
 CToolBar::~CToolBar() = default;
 
-BOOL CToolBar::Create(CWnd* parent, DWORD style, UINT id) { return CreateEx(parent, 0, style, CRect(0, 0, 0, 0), id); }
+BOOL CToolBar::Create(CWnd* parent, DWORD style, UINT id)
+{
+    return CreateEx(parent, 0, style, CRect(0, 0, 0, 0), id);
+}
 
 BOOL CToolBar::CreateEx(CWnd* parent, DWORD ctrlStyle, DWORD style, CRect borders, UINT id)
 {
@@ -129,7 +138,10 @@ void CToolBar::SetHeight(int height)
     Relayout();
 }
 
-int CToolBar::GetCount() const { return static_cast<int>(m_items.size()); }
+int CToolBar::GetCount() const
+{
+    return static_cast<int>(m_items.size());
+}
 
 int CToolBar::CommandToIndex(UINT id) const
 {
@@ -167,7 +179,8 @@ void CToolBar::GetItemRect(int index, LPRECT rect) const
     const int width = ItemWidth(m_items[static_cast<size_t>(index)]);
     if (vertical) {
         const bool separator = (m_items[static_cast<size_t>(index)].style & TBBS_SEPARATOR) != 0;
-        *rect = RECT{m_cxLeftBorder, along, m_cxLeftBorder + m_sizeButton.cx, along + (separator ? width : m_sizeButton.cy)};
+        *rect = RECT{m_cxLeftBorder, along, m_cxLeftBorder + m_sizeButton.cx,
+                     along + (separator ? width : m_sizeButton.cy)};
     } else {
         *rect = RECT{along, m_cyTopBorder, along + width, m_cyTopBorder + m_sizeButton.cy};
     }
@@ -187,7 +200,8 @@ void CToolBar::SetButtonStyle(int index, UINT style)
     Item& item = m_items[static_cast<size_t>(index)];
     if (item.style == style)
         return;
-    const bool widthChanges = (item.style & (TBBS_SEPARATOR | TBBS_HIDDEN)) != (style & (TBBS_SEPARATOR | TBBS_HIDDEN));
+    const bool widthChanges =
+        (item.style & (TBBS_SEPARATOR | TBBS_HIDDEN)) != (style & (TBBS_SEPARATOR | TBBS_HIDDEN));
     item.style = style;
     if (widthChanges)
         Relayout();
@@ -348,12 +362,14 @@ LRESULT CToolBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case TB_ENABLEBUTTON:
         if (byId < 0)
             return FALSE;
-        SetButtonStyle(byId, LOWORD(lParam) ? GetButtonStyle(byId) & ~TBBS_DISABLED : GetButtonStyle(byId) | TBBS_DISABLED);
+        SetButtonStyle(byId, LOWORD(lParam) ? GetButtonStyle(byId) & ~TBBS_DISABLED
+                                            : GetButtonStyle(byId) | TBBS_DISABLED);
         return TRUE;
     case TB_CHECKBUTTON:
         if (byId < 0)
             return FALSE;
-        SetButtonStyle(byId, LOWORD(lParam) ? GetButtonStyle(byId) | TBBS_CHECKED : GetButtonStyle(byId) & ~TBBS_CHECKED);
+        SetButtonStyle(byId, LOWORD(lParam) ? GetButtonStyle(byId) | TBBS_CHECKED
+                                            : GetButtonStyle(byId) & ~TBBS_CHECKED);
         return TRUE;
     case TB_ISBUTTONENABLED:
         return byId >= 0 && !(GetButtonStyle(byId) & TBBS_DISABLED);

@@ -36,8 +36,14 @@ CWinApp::~CWinApp()
     std::erase(apps, this);
 }
 
-BOOL CWinApp::InitInstance() { return TRUE; }
-int CWinApp::ExitInstance() { return 0; }
+BOOL CWinApp::InitInstance()
+{
+    return TRUE;
+}
+int CWinApp::ExitInstance()
+{
+    return 0;
+}
 
 BOOL CWinApp::OnIdle(LONG count)
 {
@@ -61,4 +67,7 @@ CWinApp* AfxGetApp()
     return apps.back();
 }
 
-CWnd* AfxGetMainWnd() { return AfxGetApp()->m_pMainWnd; }
+CWnd* AfxGetMainWnd()
+{
+    return AfxGetApp()->m_pMainWnd;
+}

@@ -60,7 +60,8 @@ struct AfxWndInternals
     static bool PreTranslate(MSG& msg)
     {
         AfxWndInternals& self = Get();
-        for (HWND hWnd = msg.hwnd; hWnd; hWnd = (GetWindowLongPtr(hWnd, GWL_STYLE) & WS_CHILD) ? ::GetParent(hWnd) : nullptr) {
+        for (HWND hWnd = msg.hwnd; hWnd;
+             hWnd = (GetWindowLongPtr(hWnd, GWL_STYLE) & WS_CHILD) ? ::GetParent(hWnd) : nullptr) {
             auto found = self.permanent.find(hWnd);
             if (found != self.permanent.end() && found->second->PreTranslateMessage(&msg))
                 return true;
@@ -200,7 +201,8 @@ BOOL CWnd::SubclassWindow(HWND hWnd)
     if (!IsWindow(hWnd) || !Attach(hWnd))
         return FALSE;
     PreSubclassWindow();
-    const auto old = reinterpret_cast<WNDPROC>(SetWindowLongPtr(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AfxWndProc)));
+    const auto old = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtr(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AfxWndProc)));
     if (old != &AfxWndProc)
         m_pfnSuper = old;
     return TRUE;
@@ -230,16 +232,16 @@ BOOL CWnd::Create(LPCTSTR className, LPCTSTR windowName, DWORD style, const RECT
     return CreateEx(0, className, windowName, style | WS_CHILD, rect, parent, id, context);
 }
 
-BOOL CWnd::CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD style, const RECT& rect, CWnd* parent,
-                    UINT id, LPVOID param)
+BOOL CWnd::CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD style, const RECT& rect,
+                    CWnd* parent, UINT id, LPVOID param)
 {
     return CreateEx(exStyle, className, windowName, style, rect.left, rect.top, rect.right - rect.left,
                     rect.bottom - rect.top, parent ? parent->m_hWnd : nullptr,
                     reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), param);
 }
 
-BOOL CWnd::CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD style, int x, int y, int width,
-                    int height, HWND parent, HMENU idOrMenu, LPVOID param)
+BOOL CWnd::CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD style, int x, int y,
+                    int width, int height, HWND parent, HMENU idOrMenu, LPVOID param)
 {
     AfxWndInternals::Install();
     if (m_hWnd)
@@ -261,8 +263,9 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD 
         return FALSE;
     AfxWndInternals& internals = AfxWndInternals::Get();
     internals.pendingCreate = this;
-    const HWND hWnd = ::CreateWindowEx(cs.dwExStyle, cs.lpszClass, cs.lpszName, static_cast<DWORD>(cs.style), cs.x,
-                                       cs.y, cs.cx, cs.cy, cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
+    const HWND hWnd =
+        ::CreateWindowEx(cs.dwExStyle, cs.lpszClass, cs.lpszName, static_cast<DWORD>(cs.style), cs.x, cs.y,
+                         cs.cx, cs.cy, cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
     if (internals.pendingCreate == this)
         internals.pendingCreate = nullptr;
     return hWnd != nullptr;
@@ -298,7 +301,8 @@ BOOL CWnd::DestroyWindow()
         return FALSE;
     const bool permanent = FromHandlePermanent(hWnd) == this;
     const BOOL result = ::DestroyWindow(hWnd);
-    // A permanent object learnt of the end in WM_NCDESTROY (and may be gone); any other only holds the handle.
+    // A permanent object learnt of the end in WM_NCDESTROY (and may be gone); any other only holds the
+    // handle.
     if (!permanent)
         m_hWnd = nullptr;
     return result;
@@ -306,7 +310,10 @@ BOOL CWnd::DestroyWindow()
 
 // ---- dispatch -----------------------------------------------------------------------------------------
 
-LRESULT CWnd::Default() { return AfxWndInternals::Default(this); }
+LRESULT CWnd::Default()
+{
+    return AfxWndInternals::Default(this);
+}
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -342,8 +349,14 @@ CDC* DcOf(WPARAM wParam)
 {
     return wParam && Drawing().dcFromHandle ? Drawing().dcFromHandle(reinterpret_cast<HDC>(wParam)) : nullptr;
 }
-CWnd* WndOf(WPARAM wParam) { return CWnd::FromHandle(reinterpret_cast<HWND>(wParam)); }
-CWnd* WndOfL(LPARAM lParam) { return CWnd::FromHandle(reinterpret_cast<HWND>(lParam)); }
+CWnd* WndOf(WPARAM wParam)
+{
+    return CWnd::FromHandle(reinterpret_cast<HWND>(wParam));
+}
+CWnd* WndOfL(LPARAM lParam)
+{
+    return CWnd::FromHandle(reinterpret_cast<HWND>(lParam));
+}
 
 } // namespace
 
@@ -396,7 +409,8 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORSCROLLBAR:
     case WM_CTLCOLORSTATIC:
-        value = reinterpret_cast<LRESULT>(OnCtlColor(DcOf(wParam), WndOfL(lParam), message - WM_CTLCOLORMSGBOX));
+        value =
+            reinterpret_cast<LRESULT>(OnCtlColor(DcOf(wParam), WndOfL(lParam), message - WM_CTLCOLORMSGBOX));
         break;
     case WM_DRAWITEM:
         OnDrawItem(static_cast<int>(wParam), reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
@@ -484,13 +498,17 @@ BOOL CWnd::OnCmdMsg(UINT id, int code, void* extra, void* handlerInfo)
     return CCmdTarget::OnCmdMsg(id, code, extra, handlerInfo);
 }
 
-BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) { return FALSE; }
+BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    return FALSE;
+}
 
 BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const auto control = reinterpret_cast<HWND>(lParam);
     if (control) {
-        if (CWnd* child = FromHandlePermanent(control); child && child->OnChildNotify(WM_COMMAND, wParam, lParam, nullptr))
+        if (CWnd* child = FromHandlePermanent(control);
+            child && child->OnChildNotify(WM_COMMAND, wParam, lParam, nullptr))
             return TRUE;
     }
     return OnCmdMsg(LOWORD(wParam), HIWORD(wParam), nullptr, nullptr);
@@ -501,13 +519,20 @@ BOOL CWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
     const auto* header = reinterpret_cast<const NMHDR*>(lParam);
     if (!header)
         return FALSE;
-    if (CWnd* child = FromHandlePermanent(header->hwndFrom); child && child->OnChildNotify(WM_NOTIFY, wParam, lParam, result))
+    if (CWnd* child = FromHandlePermanent(header->hwndFrom);
+        child && child->OnChildNotify(WM_NOTIFY, wParam, lParam, result))
         return TRUE;
     return OnCmdMsg(static_cast<UINT>(header->idFrom), static_cast<int>(header->code), result, nullptr);
 }
 
-int CWnd::OnCreate(LPCREATESTRUCT cs) { return static_cast<int>(Default()); }
-void CWnd::OnDestroy() { Default(); }
+int CWnd::OnCreate(LPCREATESTRUCT cs)
+{
+    return static_cast<int>(Default());
+}
+void CWnd::OnDestroy()
+{
+    Default();
+}
 
 void CWnd::OnNcDestroy()
 {
@@ -517,47 +542,141 @@ void CWnd::OnNcDestroy()
     PostNcDestroy();
 }
 
-void CWnd::OnClose() { Default(); }
-void CWnd::OnSize(UINT type, int cx, int cy) { Default(); }
-void CWnd::OnMove(int x, int y) { Default(); }
-void CWnd::OnShowWindow(BOOL show, UINT status) { Default(); }
-void CWnd::OnPaint() { Default(); }
-BOOL CWnd::OnEraseBkgnd(CDC* dc) { return static_cast<BOOL>(Default()); }
-HBRUSH CWnd::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) { return reinterpret_cast<HBRUSH>(Default()); }
+void CWnd::OnClose()
+{
+    Default();
+}
+void CWnd::OnSize(UINT type, int cx, int cy)
+{
+    Default();
+}
+void CWnd::OnMove(int x, int y)
+{
+    Default();
+}
+void CWnd::OnShowWindow(BOOL show, UINT status)
+{
+    Default();
+}
+void CWnd::OnPaint()
+{
+    Default();
+}
+BOOL CWnd::OnEraseBkgnd(CDC* dc)
+{
+    return static_cast<BOOL>(Default());
+}
+HBRUSH CWnd::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor)
+{
+    return reinterpret_cast<HBRUSH>(Default());
+}
 
 void CWnd::OnDrawItem(int id, LPDRAWITEMSTRUCT drawItem)
 {
     if (drawItem && drawItem->CtlType != ODT_MENU)
         if (CWnd* child = FromHandlePermanent(drawItem->hwndItem))
-            if (child->OnChildNotify(WM_DRAWITEM, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(drawItem), nullptr))
+            if (child->OnChildNotify(WM_DRAWITEM, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(drawItem),
+                                     nullptr))
                 return;
     Default();
 }
 
-void CWnd::OnMeasureItem(int id, LPMEASUREITEMSTRUCT measureItem) { Default(); }
-void CWnd::OnTimer(UINT_PTR id) { Default(); }
-void CWnd::OnLButtonDown(UINT flags, CPoint point) { Default(); }
-void CWnd::OnLButtonUp(UINT flags, CPoint point) { Default(); }
-void CWnd::OnLButtonDblClk(UINT flags, CPoint point) { Default(); }
-void CWnd::OnRButtonDown(UINT flags, CPoint point) { Default(); }
-void CWnd::OnRButtonUp(UINT flags, CPoint point) { Default(); }
-void CWnd::OnMouseMove(UINT flags, CPoint point) { Default(); }
-BOOL CWnd::OnMouseWheel(UINT flags, short delta, CPoint point) { return static_cast<BOOL>(Default()); }
-void CWnd::OnMouseLeave() { Default(); }
-void CWnd::OnMouseHover(UINT flags, CPoint point) { Default(); }
-BOOL CWnd::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) { return static_cast<BOOL>(Default()); }
-LRESULT CWnd::OnNcHitTest(CPoint point) { return Default(); }
-void CWnd::OnKeyDown(UINT ch, UINT repeat, UINT flags) { Default(); }
-void CWnd::OnKeyUp(UINT ch, UINT repeat, UINT flags) { Default(); }
-void CWnd::OnChar(UINT ch, UINT repeat, UINT flags) { Default(); }
-void CWnd::OnSetFocus(CWnd* oldWnd) { Default(); }
-void CWnd::OnKillFocus(CWnd* newWnd) { Default(); }
-void CWnd::OnCancelMode() { Default(); }
-void CWnd::OnContextMenu(CWnd* wnd, CPoint point) { Default(); }
-void CWnd::OnHScroll(UINT code, UINT pos, CScrollBar* scrollBar) { Default(); }
-void CWnd::OnVScroll(UINT code, UINT pos, CScrollBar* scrollBar) { Default(); }
-BOOL CWnd::OnCopyData(CWnd* wnd, COPYDATASTRUCT* data) { return static_cast<BOOL>(Default()); }
-BOOL CWnd::PreTranslateMessage(MSG* msg) { return FALSE; }
+void CWnd::OnMeasureItem(int id, LPMEASUREITEMSTRUCT measureItem)
+{
+    Default();
+}
+void CWnd::OnTimer(UINT_PTR id)
+{
+    Default();
+}
+void CWnd::OnLButtonDown(UINT flags, CPoint point)
+{
+    Default();
+}
+void CWnd::OnLButtonUp(UINT flags, CPoint point)
+{
+    Default();
+}
+void CWnd::OnLButtonDblClk(UINT flags, CPoint point)
+{
+    Default();
+}
+void CWnd::OnRButtonDown(UINT flags, CPoint point)
+{
+    Default();
+}
+void CWnd::OnRButtonUp(UINT flags, CPoint point)
+{
+    Default();
+}
+void CWnd::OnMouseMove(UINT flags, CPoint point)
+{
+    Default();
+}
+BOOL CWnd::OnMouseWheel(UINT flags, short delta, CPoint point)
+{
+    return static_cast<BOOL>(Default());
+}
+void CWnd::OnMouseLeave()
+{
+    Default();
+}
+void CWnd::OnMouseHover(UINT flags, CPoint point)
+{
+    Default();
+}
+BOOL CWnd::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message)
+{
+    return static_cast<BOOL>(Default());
+}
+LRESULT CWnd::OnNcHitTest(CPoint point)
+{
+    return Default();
+}
+void CWnd::OnKeyDown(UINT ch, UINT repeat, UINT flags)
+{
+    Default();
+}
+void CWnd::OnKeyUp(UINT ch, UINT repeat, UINT flags)
+{
+    Default();
+}
+void CWnd::OnChar(UINT ch, UINT repeat, UINT flags)
+{
+    Default();
+}
+void CWnd::OnSetFocus(CWnd* oldWnd)
+{
+    Default();
+}
+void CWnd::OnKillFocus(CWnd* newWnd)
+{
+    Default();
+}
+void CWnd::OnCancelMode()
+{
+    Default();
+}
+void CWnd::OnContextMenu(CWnd* wnd, CPoint point)
+{
+    Default();
+}
+void CWnd::OnHScroll(UINT code, UINT pos, CScrollBar* scrollBar)
+{
+    Default();
+}
+void CWnd::OnVScroll(UINT code, UINT pos, CScrollBar* scrollBar)
+{
+    Default();
+}
+BOOL CWnd::OnCopyData(CWnd* wnd, COPYDATASTRUCT* data)
+{
+    return static_cast<BOOL>(Default());
+}
+BOOL CWnd::PreTranslateMessage(MSG* msg)
+{
+    return FALSE;
+}
 
 // ---- operations ---------------------------------------------------------------------------------------
 
@@ -581,13 +700,34 @@ void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam, 
     }
 }
 
-BOOL CWnd::ShowWindow(int command) { return ::ShowWindow(m_hWnd, command); }
-BOOL CWnd::IsWindowVisible() const { return ::IsWindowVisible(m_hWnd); }
-BOOL CWnd::IsWindowEnabled() const { return ::IsWindowEnabled(m_hWnd); }
-BOOL CWnd::EnableWindow(BOOL enable) { return ::EnableWindow(m_hWnd, enable); }
-BOOL CWnd::IsIconic() const { return ::IsIconic(m_hWnd); }
-BOOL CWnd::IsZoomed() const { return ::IsZoomed(m_hWnd); }
-void CWnd::MoveWindow(int x, int y, int width, int height, BOOL repaint) { ::MoveWindow(m_hWnd, x, y, width, height, repaint); }
+BOOL CWnd::ShowWindow(int command)
+{
+    return ::ShowWindow(m_hWnd, command);
+}
+BOOL CWnd::IsWindowVisible() const
+{
+    return ::IsWindowVisible(m_hWnd);
+}
+BOOL CWnd::IsWindowEnabled() const
+{
+    return ::IsWindowEnabled(m_hWnd);
+}
+BOOL CWnd::EnableWindow(BOOL enable)
+{
+    return ::EnableWindow(m_hWnd, enable);
+}
+BOOL CWnd::IsIconic() const
+{
+    return ::IsIconic(m_hWnd);
+}
+BOOL CWnd::IsZoomed() const
+{
+    return ::IsZoomed(m_hWnd);
+}
+void CWnd::MoveWindow(int x, int y, int width, int height, BOOL repaint)
+{
+    ::MoveWindow(m_hWnd, x, y, width, height, repaint);
+}
 
 void CWnd::MoveWindow(LPCRECT rect, BOOL repaint)
 {
@@ -599,16 +739,28 @@ BOOL CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, U
     return ::SetWindowPos(m_hWnd, insertAfter ? insertAfter->m_hWnd : nullptr, x, y, cx, cy, flags);
 }
 
-void CWnd::GetWindowRect(LPRECT rect) const { ::GetWindowRect(m_hWnd, rect); }
-void CWnd::GetClientRect(LPRECT rect) const { ::GetClientRect(m_hWnd, rect); }
-void CWnd::ClientToScreen(LPPOINT point) const { ::ClientToScreen(m_hWnd, point); }
+void CWnd::GetWindowRect(LPRECT rect) const
+{
+    ::GetWindowRect(m_hWnd, rect);
+}
+void CWnd::GetClientRect(LPRECT rect) const
+{
+    ::GetClientRect(m_hWnd, rect);
+}
+void CWnd::ClientToScreen(LPPOINT point) const
+{
+    ::ClientToScreen(m_hWnd, point);
+}
 
 void CWnd::ClientToScreen(LPRECT rect) const
 {
     ::MapWindowPoints(m_hWnd, nullptr, reinterpret_cast<LPPOINT>(rect), 2);
 }
 
-void CWnd::ScreenToClient(LPPOINT point) const { ::ScreenToClient(m_hWnd, point); }
+void CWnd::ScreenToClient(LPPOINT point) const
+{
+    ::ScreenToClient(m_hWnd, point);
+}
 
 void CWnd::ScreenToClient(LPRECT rect) const
 {
@@ -636,19 +788,40 @@ void CWnd::CenterWindow(CWnd* alternateOwner)
     ::SetWindowPos(m_hWnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void CWnd::BringWindowToTop() { ::BringWindowToTop(m_hWnd); }
-void CWnd::Invalidate(BOOL erase) { ::InvalidateRect(m_hWnd, nullptr, erase); }
-void CWnd::InvalidateRect(LPCRECT rect, BOOL erase) { ::InvalidateRect(m_hWnd, rect, erase); }
-void CWnd::ValidateRect(LPCRECT rect) { ::ValidateRect(m_hWnd, rect); }
-void CWnd::UpdateWindow() { ::UpdateWindow(m_hWnd); }
+void CWnd::BringWindowToTop()
+{
+    ::BringWindowToTop(m_hWnd);
+}
+void CWnd::Invalidate(BOOL erase)
+{
+    ::InvalidateRect(m_hWnd, nullptr, erase);
+}
+void CWnd::InvalidateRect(LPCRECT rect, BOOL erase)
+{
+    ::InvalidateRect(m_hWnd, rect, erase);
+}
+void CWnd::ValidateRect(LPCRECT rect)
+{
+    ::ValidateRect(m_hWnd, rect);
+}
+void CWnd::UpdateWindow()
+{
+    ::UpdateWindow(m_hWnd);
+}
 
 BOOL CWnd::RedrawWindow(LPCRECT rect, CRgn* region, UINT flags)
 {
     return ::RedrawWindow(m_hWnd, region ? nullptr : rect, nullptr, flags);
 }
 
-void CWnd::SetWindowText(LPCTSTR text) { ::SetWindowText(m_hWnd, text); }
-int CWnd::GetWindowText(LPTSTR text, int maxCount) const { return ::GetWindowText(m_hWnd, text, maxCount); }
+void CWnd::SetWindowText(LPCTSTR text)
+{
+    ::SetWindowText(m_hWnd, text);
+}
+int CWnd::GetWindowText(LPTSTR text, int maxCount) const
+{
+    return ::GetWindowText(m_hWnd, text, maxCount);
+}
 
 void CWnd::GetWindowText(CString& text) const
 {
@@ -659,9 +832,15 @@ void CWnd::GetWindowText(CString& text) const
     text = CString(buffer);
 }
 
-int CWnd::GetWindowTextLength() const { return ::GetWindowTextLength(m_hWnd); }
+int CWnd::GetWindowTextLength() const
+{
+    return ::GetWindowTextLength(m_hWnd);
+}
 
-void AfxSetDcFromHandle(DcFromHandleFunction function) { Drawing().dcFromHandle = function; }
+void AfxSetDcFromHandle(DcFromHandleFunction function)
+{
+    Drawing().dcFromHandle = function;
+}
 
 void AfxSetFontHandleFunctions(FontHandleFunction toHandle, FontFromHandleFunction fromHandle)
 {
@@ -686,9 +865,18 @@ void CWnd::SetIcon(HICON icon, BOOL bigIcon)
     ::SendMessage(m_hWnd, WM_SETICON, bigIcon ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(icon));
 }
 
-CWnd* CWnd::GetDlgItem(int id) const { return FromHandle(::GetDlgItem(m_hWnd, id)); }
-void CWnd::GetDlgItem(int id, HWND* hWnd) const { *hWnd = ::GetDlgItem(m_hWnd, id); }
-void CWnd::SetDlgItemText(int id, LPCTSTR text) { ::SetDlgItemText(m_hWnd, id, text); }
+CWnd* CWnd::GetDlgItem(int id) const
+{
+    return FromHandle(::GetDlgItem(m_hWnd, id));
+}
+void CWnd::GetDlgItem(int id, HWND* hWnd) const
+{
+    *hWnd = ::GetDlgItem(m_hWnd, id);
+}
+void CWnd::SetDlgItemText(int id, LPCTSTR text)
+{
+    ::SetDlgItemText(m_hWnd, id, text);
+}
 
 int CWnd::GetDlgItemText(int id, CString& text) const
 {
@@ -698,26 +886,47 @@ int CWnd::GetDlgItemText(int id, CString& text) const
     return text.GetLength();
 }
 
-void CWnd::SetDlgItemInt(int id, UINT value, BOOL isSigned) { ::SetDlgItemInt(m_hWnd, id, value, isSigned); }
+void CWnd::SetDlgItemInt(int id, UINT value, BOOL isSigned)
+{
+    ::SetDlgItemInt(m_hWnd, id, value, isSigned);
+}
 
 UINT CWnd::GetDlgItemInt(int id, BOOL* translated, BOOL isSigned) const
 {
     return ::GetDlgItemInt(m_hWnd, id, translated, isSigned);
 }
 
-void CWnd::CheckDlgButton(int id, UINT check) { ::CheckDlgButton(m_hWnd, id, check); }
-UINT CWnd::IsDlgButtonChecked(int id) const { return ::IsDlgButtonChecked(m_hWnd, id); }
-void CWnd::CheckRadioButton(int firstId, int lastId, int checkId) { ::CheckRadioButton(m_hWnd, firstId, lastId, checkId); }
+void CWnd::CheckDlgButton(int id, UINT check)
+{
+    ::CheckDlgButton(m_hWnd, id, check);
+}
+UINT CWnd::IsDlgButtonChecked(int id) const
+{
+    return ::IsDlgButtonChecked(m_hWnd, id);
+}
+void CWnd::CheckRadioButton(int firstId, int lastId, int checkId)
+{
+    ::CheckRadioButton(m_hWnd, firstId, lastId, checkId);
+}
 
 LRESULT CWnd::SendDlgItemMessage(int id, UINT message, WPARAM wParam, LPARAM lParam) const
 {
     return ::SendDlgItemMessage(m_hWnd, id, message, wParam, lParam);
 }
 
-int CWnd::GetDlgCtrlID() const { return ::GetDlgCtrlID(m_hWnd); }
-int CWnd::SetDlgCtrlID(int id) { return static_cast<int>(::SetWindowLongPtr(m_hWnd, GWLP_ID, id)); }
+int CWnd::GetDlgCtrlID() const
+{
+    return ::GetDlgCtrlID(m_hWnd);
+}
+int CWnd::SetDlgCtrlID(int id)
+{
+    return static_cast<int>(::SetWindowLongPtr(m_hWnd, GWLP_ID, id));
+}
 
-CWnd* CWnd::GetParent() const { return FromHandle(::GetParent(m_hWnd)); }
+CWnd* CWnd::GetParent() const
+{
+    return FromHandle(::GetParent(m_hWnd));
+}
 
 CWnd* CWnd::SetParent(CWnd* newParent)
 {
@@ -731,9 +940,15 @@ CWnd* CWnd::GetOwner() const
     return GetParent();
 }
 
-void CWnd::SetOwner(CWnd* owner) { m_hWndOwner = owner ? owner->m_hWnd : nullptr; }
+void CWnd::SetOwner(CWnd* owner)
+{
+    m_hWndOwner = owner ? owner->m_hWnd : nullptr;
+}
 
-CWnd* CWnd::GetTopLevelParent() const { return FromHandle(::GetAncestor(m_hWnd, GA_ROOT)); }
+CWnd* CWnd::GetTopLevelParent() const
+{
+    return FromHandle(::GetAncestor(m_hWnd, GA_ROOT));
+}
 
 CFrameWnd* CWnd::GetParentFrame() const
 {
@@ -743,12 +958,30 @@ CFrameWnd* CWnd::GetParentFrame() const
     return nullptr;
 }
 
-CWnd* CWnd::GetWindow(UINT relation) const { return FromHandle(::GetWindow(m_hWnd, relation)); }
-CWnd* CWnd::GetTopWindow() const { return FromHandle(::GetTopWindow(m_hWnd)); }
-CWnd* CWnd::GetNextWindow(UINT relation) const { return FromHandle(::GetWindow(m_hWnd, relation)); }
-BOOL CWnd::IsChild(const CWnd* wnd) const { return wnd && ::IsChild(m_hWnd, wnd->m_hWnd); }
-DWORD CWnd::GetStyle() const { return static_cast<DWORD>(::GetWindowLongPtr(m_hWnd, GWL_STYLE)); }
-DWORD CWnd::GetExStyle() const { return static_cast<DWORD>(::GetWindowLongPtr(m_hWnd, GWL_EXSTYLE)); }
+CWnd* CWnd::GetWindow(UINT relation) const
+{
+    return FromHandle(::GetWindow(m_hWnd, relation));
+}
+CWnd* CWnd::GetTopWindow() const
+{
+    return FromHandle(::GetTopWindow(m_hWnd));
+}
+CWnd* CWnd::GetNextWindow(UINT relation) const
+{
+    return FromHandle(::GetWindow(m_hWnd, relation));
+}
+BOOL CWnd::IsChild(const CWnd* wnd) const
+{
+    return wnd && ::IsChild(m_hWnd, wnd->m_hWnd);
+}
+DWORD CWnd::GetStyle() const
+{
+    return static_cast<DWORD>(::GetWindowLongPtr(m_hWnd, GWL_STYLE));
+}
+DWORD CWnd::GetExStyle() const
+{
+    return static_cast<DWORD>(::GetWindowLongPtr(m_hWnd, GWL_EXSTYLE));
+}
 
 BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT flags)
 {
@@ -758,7 +991,8 @@ BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT flags)
         return FALSE;
     ::SetWindowLongPtr(m_hWnd, GWL_STYLE, static_cast<LONG_PTR>(updated));
     if (flags)
-        ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | flags);
+        ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0,
+                       SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | flags);
     return TRUE;
 }
 
@@ -770,19 +1004,47 @@ BOOL CWnd::ModifyStyleEx(DWORD remove, DWORD add, UINT flags)
         return FALSE;
     ::SetWindowLongPtr(m_hWnd, GWL_EXSTYLE, static_cast<LONG_PTR>(updated));
     if (flags)
-        ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | flags);
+        ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0,
+                       SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | flags);
     return TRUE;
 }
 
-UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT elapseMs, TIMERPROC proc) { return ::SetTimer(m_hWnd, id, elapseMs, proc); }
-BOOL CWnd::KillTimer(UINT_PTR id) { return ::KillTimer(m_hWnd, id); }
-CWnd* CWnd::SetFocus() { return FromHandle(::SetFocus(m_hWnd)); }
-CWnd* CWnd::GetFocus() { return FromHandle(::GetFocus()); }
-CWnd* CWnd::SetCapture() { return FromHandle(::SetCapture(m_hWnd)); }
-CWnd* CWnd::GetCapture() { return FromHandle(::GetCapture()); }
-CWnd* CWnd::GetDesktopWindow() { return FromHandle(::GetDesktopWindow()); }
-CWnd* CWnd::FindWindow(LPCTSTR className, LPCTSTR windowName) { return FromHandle(::FindWindow(className, windowName)); }
-CMenu* CWnd::GetMenu() const { return CMenu::FromHandle(::GetMenu(m_hWnd)); }
+UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT elapseMs, TIMERPROC proc)
+{
+    return ::SetTimer(m_hWnd, id, elapseMs, proc);
+}
+BOOL CWnd::KillTimer(UINT_PTR id)
+{
+    return ::KillTimer(m_hWnd, id);
+}
+CWnd* CWnd::SetFocus()
+{
+    return FromHandle(::SetFocus(m_hWnd));
+}
+CWnd* CWnd::GetFocus()
+{
+    return FromHandle(::GetFocus());
+}
+CWnd* CWnd::SetCapture()
+{
+    return FromHandle(::SetCapture(m_hWnd));
+}
+CWnd* CWnd::GetCapture()
+{
+    return FromHandle(::GetCapture());
+}
+CWnd* CWnd::GetDesktopWindow()
+{
+    return FromHandle(::GetDesktopWindow());
+}
+CWnd* CWnd::FindWindow(LPCTSTR className, LPCTSTR windowName)
+{
+    return FromHandle(::FindWindow(className, windowName));
+}
+CMenu* CWnd::GetMenu() const
+{
+    return CMenu::FromHandle(::GetMenu(m_hWnd));
+}
 
 int CWnd::MessageBox(LPCTSTR text, LPCTSTR caption, UINT type)
 {

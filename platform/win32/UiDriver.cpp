@@ -33,9 +33,9 @@ struct ResultName
 };
 
 constexpr ResultName kResults[] = {
-    {IDOK, L"IDOK"},       {IDCANCEL, L"IDCANCEL"}, {IDABORT, L"IDABORT"}, {IDRETRY, L"IDRETRY"},
-    {IDIGNORE, L"IDIGNORE"}, {IDYES, L"IDYES"},     {IDNO, L"IDNO"},       {IDCLOSE, L"IDCLOSE"},
-    {IDHELP, L"IDHELP"},
+    {IDOK, L"IDOK"},       {IDCANCEL, L"IDCANCEL"}, {IDABORT, L"IDABORT"},
+    {IDRETRY, L"IDRETRY"}, {IDIGNORE, L"IDIGNORE"}, {IDYES, L"IDYES"},
+    {IDNO, L"IDNO"},       {IDCLOSE, L"IDCLOSE"},   {IDHELP, L"IDHELP"},
 };
 
 bool FitsMessageBox(UINT type, int result)
@@ -185,13 +185,28 @@ CString NameOfResult(int result)
     return text;
 }
 
-int CancellingUiDriver::MessageBox(const MessageBoxRequest& request) { return CancelResultOf(request.type); }
+int CancellingUiDriver::MessageBox(const MessageBoxRequest& request)
+{
+    return CancelResultOf(request.type);
+}
 void CancellingUiDriver::RunDialog(UiDialog& dialog) {}
-int CancellingUiDriver::ChooseMenuEntry(const MenuRequest& request) { return 0; }
-bool CancellingUiDriver::ChooseFile(const FileDialogRequest& request, CString& path) { return false; }
-bool CancellingUiDriver::Prompt(const PromptRequest& request, CString& answer) { return false; }
+int CancellingUiDriver::ChooseMenuEntry(const MenuRequest& request)
+{
+    return 0;
+}
+bool CancellingUiDriver::ChooseFile(const FileDialogRequest& request, CString& path)
+{
+    return false;
+}
+bool CancellingUiDriver::Prompt(const PromptRequest& request, CString& answer)
+{
+    return false;
+}
 
-void SetUiDriver(UiDriver* driver) { InstalledDriver() = driver; }
+void SetUiDriver(UiDriver* driver)
+{
+    InstalledDriver() = driver;
+}
 
 UiDriver& GetUiDriver()
 {
@@ -200,7 +215,10 @@ UiDriver& GetUiDriver()
     return driver ? *driver : cancelling;
 }
 
-void SetTranscriptSink(TranscriptSink sink) { Sink() = std::move(sink); }
+void SetTranscriptSink(TranscriptSink sink)
+{
+    Sink() = std::move(sink);
+}
 
 void WriteTranscript(const CString& line)
 {
@@ -208,8 +226,14 @@ void WriteTranscript(const CString& line)
         Sink()(line);
 }
 
-ScopedUiDriver::ScopedUiDriver(UiDriver& driver) : m_previous(InstalledDriver()) { SetUiDriver(&driver); }
-ScopedUiDriver::~ScopedUiDriver() { SetUiDriver(m_previous); }
+ScopedUiDriver::ScopedUiDriver(UiDriver& driver) : m_previous(InstalledDriver())
+{
+    SetUiDriver(&driver);
+}
+ScopedUiDriver::~ScopedUiDriver()
+{
+    SetUiDriver(m_previous);
+}
 
 // ---- the answers format -------------------------------------------------------------------------------
 
@@ -442,7 +466,8 @@ int ScriptedUiDriver::ChooseMenuEntry(const MenuRequest& request)
 bool ScriptedUiDriver::ChooseFile(const FileDialogRequest& request, CString& path)
 {
     const UiAnswer* answer =
-        Next(UiAnswerKind::FileDialog, CString(request.folder ? L"folderdialog: " : L"filedialog: ") + request.title);
+        Next(UiAnswerKind::FileDialog,
+             CString(request.folder ? L"folderdialog: " : L"filedialog: ") + request.title);
     if (!answer)
         return false;
     ++m_next;

@@ -50,8 +50,7 @@ struct FileDialogRequest
     DWORD flags = 0;
 };
 
-enum class PromptKind
-{
+enum class PromptKind {
     String,
     Integer,
     Real,
@@ -137,8 +136,7 @@ void SetTranscriptSink(TranscriptSink sink);
 void WriteTranscript(const CString& line);
 
 // One answer of an answers file or a test script.
-enum class UiAnswerKind
-{
+enum class UiAnswerKind {
     MessageBox,
     FileDialog,
     Dialog,
@@ -154,7 +152,7 @@ struct UiAnswer
     int dialogId = 0;    // the dialog by template id...
     CString dialogClass; // ...or by class name
     std::vector<std::pair<int, CString>> controls; // set in order before the button is pressed
-    int line = 0;        // where it stands in its file
+    int line = 0;                                  // where it stands in its file
 };
 
 // The answers-file format, one answer a line, ';' starts a comment (outside double quotes):
@@ -178,7 +176,8 @@ public:
 
     ScriptedUiDriver& Add(UiAnswer answer);
     ScriptedUiDriver& ExpectMessageBox(int result);
-    ScriptedUiDriver& ExpectDialog(int templateId, int pressId, std::vector<std::pair<int, CString>> controls = {});
+    ScriptedUiDriver& ExpectDialog(int templateId, int pressId,
+                                   std::vector<std::pair<int, CString>> controls = {});
     ScriptedUiDriver& ExpectDialog(const CString& className, int pressId,
                                    std::vector<std::pair<int, CString>> controls = {});
     ScriptedUiDriver& ExpectMenu(int position);
@@ -188,7 +187,8 @@ public:
 
     std::size_t Remaining() const { return m_answers.size() - m_next; }
     const std::vector<CString>& Unexpected() const { return m_unexpected; }
-    // Every interaction seen, in order ("messagebox: text", "dialog 315", "menu", "filedialog", "input: prompt").
+    // Every interaction seen, in order ("messagebox: text", "dialog 315", "menu", "filedialog", "input:
+    // prompt").
     const std::vector<CString>& Seen() const { return m_seen; }
 
     int MessageBox(const MessageBoxRequest& request) override;

@@ -19,7 +19,10 @@ template <typename T> T& StateOf(HWND hWnd)
     return static_cast<T&>(*window->control);
 }
 
-DWORD StyleOf(HWND hWnd) { return static_cast<DWORD>(GetWindowLongPtr(hWnd, GWL_STYLE)); }
+DWORD StyleOf(HWND hWnd)
+{
+    return static_cast<DWORD>(GetWindowLongPtr(hWnd, GWL_STYLE));
+}
 
 std::wstring TitleOf(HWND hWnd)
 {
@@ -52,7 +55,10 @@ struct ButtonState : ControlState
     HANDLE image = nullptr;
 };
 
-UINT ButtonType(HWND hWnd) { return StyleOf(hWnd) & BS_TYPEMASK; }
+UINT ButtonType(HWND hWnd)
+{
+    return StyleOf(hWnd) & BS_TYPEMASK;
+}
 
 bool IsCheckType(UINT type)
 {
@@ -122,7 +128,8 @@ LRESULT CALLBACK ButtonProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPara
         InvalidateRect(hWnd, nullptr, TRUE);
         return 0;
     case BM_SETSTYLE:
-        SetWindowLongPtr(hWnd, GWL_STYLE, static_cast<LONG_PTR>((StyleOf(hWnd) & ~0xFFFFu) | (wParam & 0xFFFFu)));
+        SetWindowLongPtr(hWnd, GWL_STYLE,
+                         static_cast<LONG_PTR>((StyleOf(hWnd) & ~0xFFFFu) | (wParam & 0xFFFFu)));
         if (lParam)
             InvalidateRect(hWnd, nullptr, TRUE);
         return 0;
@@ -211,7 +218,8 @@ void ReplaceSelection(HWND hWnd, const std::wstring& text, bool notify)
     const int size = static_cast<int>(window->title.size());
     const int start = std::clamp(std::min(state.selStart, state.selEnd), 0, size);
     const int end = std::clamp(std::max(state.selStart, state.selEnd), 0, size);
-    std::wstring result = window->title.substr(0, start) + CaseForStyle(hWnd, text) + window->title.substr(end);
+    std::wstring result =
+        window->title.substr(0, start) + CaseForStyle(hWnd, text) + window->title.substr(end);
     if (state.limit && result.size() > state.limit)
         return;
     window->title = result;
@@ -278,7 +286,8 @@ LRESULT CALLBACK EditProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case EM_SETREADONLY: {
         const DWORD style = StyleOf(hWnd);
-        SetWindowLongPtr(hWnd, GWL_STYLE, static_cast<LONG_PTR>(wParam ? style | ES_READONLY : style & ~ES_READONLY));
+        SetWindowLongPtr(hWnd, GWL_STYLE,
+                         static_cast<LONG_PTR>(wParam ? style | ES_READONLY : style & ~ES_READONLY));
         return TRUE;
     }
     case EM_SETPASSWORDCHAR:
@@ -378,13 +387,17 @@ struct ListState : ControlState
     UINT itemHeight = 16;
 };
 
-int Count(const ListState& state) { return static_cast<int>(state.items.size()); }
+int Count(const ListState& state)
+{
+    return static_cast<int>(state.items.size());
+}
 
 int Insert(ListState& state, int index, std::wstring text, bool sorted)
 {
     if (sorted) {
-        auto at = std::upper_bound(state.items.begin(), state.items.end(), Lower(text),
-                                   [](const std::wstring& key, const ListItem& item) { return key < Lower(item.text); });
+        auto at = std::upper_bound(
+            state.items.begin(), state.items.end(), Lower(text),
+            [](const std::wstring& key, const ListItem& item) { return key < Lower(item.text); });
         index = static_cast<int>(at - state.items.begin());
     } else if (index < 0 || index > Count(state)) {
         if (index > Count(state))
@@ -421,7 +434,9 @@ bool ListMessage(ListState& state, UINT message, WPARAM wParam, LPARAM lParam, b
     const int err = -1;
     const int index = static_cast<int>(static_cast<LONG_PTR>(wParam));
     const bool valid = index >= 0 && index < Count(state);
-    auto is = [&](UINT comboMessage, UINT listMessage) { return message == (combo ? comboMessage : listMessage); };
+    auto is = [&](UINT comboMessage, UINT listMessage) {
+        return message == (combo ? comboMessage : listMessage);
+    };
     if (is(CB_ADDSTRING, LB_ADDSTRING)) {
         result = Insert(state, -1, ToWide(reinterpret_cast<LPCWSTR>(lParam)), sorted);
     } else if (is(CB_INSERTSTRING, LB_INSERTSTRING)) {
@@ -543,7 +558,10 @@ LRESULT CALLBACK ComboBoxProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPa
     }
 }
 
-bool MultiSelect(HWND hWnd) { return (StyleOf(hWnd) & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) != 0; }
+bool MultiSelect(HWND hWnd)
+{
+    return (StyleOf(hWnd) & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) != 0;
+}
 
 LRESULT CALLBACK ListBoxProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -598,7 +616,8 @@ LRESULT CALLBACK ListBoxProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPar
     case LB_GETSELCOUNT:
         if (!multi)
             return LB_ERR;
-        return std::count_if(state.items.begin(), state.items.end(), [](const ListItem& i) { return i.selected; });
+        return std::count_if(state.items.begin(), state.items.end(),
+                             [](const ListItem& i) { return i.selected; });
     case LB_GETSELITEMS: {
         if (!multi)
             return LB_ERR;
@@ -673,12 +692,13 @@ void EnsureSystemClasses()
     AddSystemClass(L"Static", StaticProc, CS_DBLCLKS, 0, nullptr);
     AddSystemClass(L"ComboBox", ComboBoxProc, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, 0, nullptr);
     AddSystemClass(L"ListBox", ListBoxProc, CS_DBLCLKS, 0, nullptr);
-    AddSystemClass(L"MDICLIENT", DefWindowProc, 0, 0, reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_APPWORKSPACE + 1)));
+    AddSystemClass(L"MDICLIENT", DefWindowProc, 0, 0,
+                   reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_APPWORKSPACE + 1)));
     // Common controls the code only creates and moves; they behave as plain windows here.
     for (LPCWSTR name : {L"ScrollBar", L"SysTreeView32", L"SysListView32", L"SysHeader32", L"SysTabControl32",
-                         L"msctls_progress32", L"msctls_statusbar32", L"msctls_trackbar32", L"msctls_updown32",
-                         L"tooltips_class32", L"ToolbarWindow32", L"RichEdit20W", L"RICHEDIT50W",
-                         L"SysDateTimePick32", L"SysLink", L"Shell Embedding"})
+                         L"msctls_progress32", L"msctls_statusbar32", L"msctls_trackbar32",
+                         L"msctls_updown32", L"tooltips_class32", L"ToolbarWindow32", L"RichEdit20W",
+                         L"RICHEDIT50W", L"SysDateTimePick32", L"SysLink", L"Shell Embedding"})
         AddSystemClass(name, DefWindowProc, CS_DBLCLKS, 0, window);
 }
 

@@ -30,7 +30,10 @@ const mvplatform::DialogTemplate* TemplateOf(LPCWSTR name)
     return mvplatform::FindDialogTemplate(static_cast<int>(reinterpret_cast<ULONG_PTR>(name)));
 }
 
-DLGPROC DialogProcOf(HWND dialog) { return reinterpret_cast<DLGPROC>(GetWindowLongPtr(dialog, DWLP_DLGPROC)); }
+DLGPROC DialogProcOf(HWND dialog)
+{
+    return reinterpret_cast<DLGPROC>(GetWindowLongPtr(dialog, DWLP_DLGPROC));
+}
 
 HWND FirstTabStop(HWND dialog)
 {
@@ -88,7 +91,10 @@ public:
     int TemplateId() const override { return m_templateId; }
     CString ClassName() const override { return m_className; }
     CString Title() const override { return WindowTextOf(m_dialog); }
-    bool HasControl(int id) const override { return IsWindow(m_dialog) && GetDlgItem(m_dialog, id) != nullptr; }
+    bool HasControl(int id) const override
+    {
+        return IsWindow(m_dialog) && GetDlgItem(m_dialog, id) != nullptr;
+    }
 
     bool SetControlValue(int id, const CString& value) override
     {
@@ -162,7 +168,8 @@ public:
         const std::wstring key = ClassKey(control);
         if (key == L"button") {
             const UINT type = static_cast<UINT>(GetWindowLongPtr(control, GWL_STYLE)) & BS_TYPEMASK;
-            if (type != BS_PUSHBUTTON && type != BS_DEFPUSHBUTTON && type != BS_GROUPBOX && type != BS_OWNERDRAW) {
+            if (type != BS_PUSHBUTTON && type != BS_DEFPUSHBUTTON && type != BS_GROUPBOX &&
+                type != BS_OWNERDRAW) {
                 CString check;
                 check.Format(L"%d", static_cast<int>(SendMessage(control, BM_GETCHECK, 0, 0)));
                 return check;
@@ -172,9 +179,11 @@ public:
             const int index = static_cast<int>(SendMessage(control, LB_GETCURSEL, 0, 0));
             if (index < 0)
                 return CString();
-            const int length = static_cast<int>(SendMessage(control, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0));
+            const int length =
+                static_cast<int>(SendMessage(control, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0));
             std::wstring text(static_cast<size_t>(length) + 1, L'\0');
-            SendMessage(control, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
+            SendMessage(control, LB_GETTEXT, static_cast<WPARAM>(index),
+                        reinterpret_cast<LPARAM>(text.data()));
             text.resize(static_cast<size_t>(length));
             return CString(text);
         }
@@ -275,7 +284,10 @@ BOOL RunFileDialog(LPOPENFILENAME ofn, bool open)
 
 namespace mvplatform {
 
-void RegisterDialogTemplate(int id, DialogTemplate dialog) { Templates()[id] = std::move(dialog); }
+void RegisterDialogTemplate(int id, DialogTemplate dialog)
+{
+    Templates()[id] = std::move(dialog);
+}
 
 const DialogTemplate* FindDialogTemplate(int id)
 {
@@ -301,19 +313,20 @@ HWND CreateDialogParam(HINSTANCE instance, LPCWSTR templateName, HWND parent, DL
         x += origin.x;
         y += origin.y;
     }
-    const HWND hWnd = CreateWindowEx(dialog->exStyle, L"#32770", dialog->title, style & ~WS_VISIBLE, x, y,
-                                     dialog->rect.right - dialog->rect.left, dialog->rect.bottom - dialog->rect.top,
-                                     parent, nullptr, instance, nullptr);
+    const HWND hWnd =
+        CreateWindowEx(dialog->exStyle, L"#32770", dialog->title, style & ~WS_VISIBLE, x, y,
+                       dialog->rect.right - dialog->rect.left, dialog->rect.bottom - dialog->rect.top, parent,
+                       nullptr, instance, nullptr);
     if (!hWnd)
         return nullptr;
     if (Window* window = Find(hWnd))
         window->isDialog = true;
     SetWindowLongPtr(hWnd, DWLP_DLGPROC, reinterpret_cast<LONG_PTR>(proc));
     for (const mvplatform::DialogControlTemplate& control : dialog->controls) {
-        const HWND child = CreateWindowEx(control.exStyle, control.className, control.text, control.style | WS_CHILD,
-                                          control.rect.left, control.rect.top, control.rect.right - control.rect.left,
-                                          control.rect.bottom - control.rect.top, hWnd,
-                                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), instance, nullptr);
+        const HWND child = CreateWindowEx(
+            control.exStyle, control.className, control.text, control.style | WS_CHILD, control.rect.left,
+            control.rect.top, control.rect.right - control.rect.left, control.rect.bottom - control.rect.top,
+            hWnd, reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), instance, nullptr);
         if (!child) {
             DestroyWindow(hWnd);
             return nullptr;
@@ -518,8 +531,14 @@ int MessageBox(HWND hWnd, LPCWSTR text, LPCWSTR caption, UINT type)
     return mvplatform::GetUiDriver().MessageBox(request);
 }
 
-BOOL GetOpenFileName(LPOPENFILENAME ofn) { return RunFileDialog(ofn, true); }
-BOOL GetSaveFileName(LPOPENFILENAME ofn) { return RunFileDialog(ofn, false); }
+BOOL GetOpenFileName(LPOPENFILENAME ofn)
+{
+    return RunFileDialog(ofn, true);
+}
+BOOL GetSaveFileName(LPOPENFILENAME ofn)
+{
+    return RunFileDialog(ofn, false);
+}
 
 LPITEMIDLIST SHBrowseForFolder(BROWSEINFO* info)
 {
@@ -562,4 +581,7 @@ BOOL SHGetPathFromIDList(LPCITEMIDLIST list, LPWSTR path)
     return TRUE;
 }
 
-void ILFree(LPITEMIDLIST list) { std::free(list); }
+void ILFree(LPITEMIDLIST list)
+{
+    std::free(list);
+}

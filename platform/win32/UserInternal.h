@@ -40,7 +40,7 @@ struct Window
     HWND owner = nullptr;  // a top-level window's owner
     UINT_PTR id = 0;
     HMENU menu = nullptr;
-    RECT rect;             // a child's in its parent's client coordinates, a top-level window's on the screen
+    RECT rect; // a child's in its parent's client coordinates, a top-level window's on the screen
     WNDPROC proc = nullptr;
     HINSTANCE instance = nullptr;
     LONG_PTR userData = 0;
@@ -82,7 +82,7 @@ struct State
     std::condition_variable posted;
     std::map<std::uint32_t, std::unique_ptr<Window>> windows;
     std::uint32_t nextIndex = 1;
-    std::vector<HWND> topLevel; // z-order, top first
+    std::vector<HWND> topLevel;                  // z-order, top first
     std::map<std::wstring, WindowClass> classes; // by lower-case name
     std::deque<MSG> queue;
     bool quitPosted = false;

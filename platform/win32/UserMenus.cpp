@@ -1,9 +1,9 @@
 // Menus: handles to item lists, menu templates the module registers, and pop-up menus answered by the
 // UI driver.
 
+#include "win32/Error.h"
 #include "win32/UiDriver.h"
 #include "win32/UserInternal.h"
-#include "win32/Error.h"
 
 #include <algorithm>
 #include <map>
@@ -129,8 +129,14 @@ void Flatten(HMENU handle, std::vector<mvplatform::MenuEntry>& entries)
 
 } // namespace
 
-HMENU CreateMenu() { return NewMenu(false); }
-HMENU CreatePopupMenu() { return NewMenu(true); }
+HMENU CreateMenu()
+{
+    return NewMenu(false);
+}
+HMENU CreatePopupMenu()
+{
+    return NewMenu(true);
+}
 
 BOOL DestroyMenu(HMENU menu)
 {
@@ -145,7 +151,10 @@ BOOL DestroyMenu(HMENU menu)
     return TRUE;
 }
 
-BOOL IsMenu(HMENU menu) { return FindMenu(menu) != nullptr; }
+BOOL IsMenu(HMENU menu)
+{
+    return FindMenu(menu) != nullptr;
+}
 
 BOOL AppendMenu(HMENU menu, UINT flags, UINT_PTR idOrPopup, LPCWSTR text)
 {
@@ -173,7 +182,8 @@ BOOL InsertMenu(HMENU menu, UINT position, UINT flags, UINT_PTR idOrPopup, LPCWS
         else
             return FALSE;
     }
-    target->items.insert(target->items.begin() + static_cast<std::ptrdiff_t>(index), MakeItem(flags, idOrPopup, text));
+    target->items.insert(target->items.begin() + static_cast<std::ptrdiff_t>(index),
+                         MakeItem(flags, idOrPopup, text));
     return TRUE;
 }
 
@@ -351,9 +361,15 @@ BOOL SetMenu(HWND hWnd, HMENU menu)
 
 namespace mvplatform {
 
-void RegisterMenuTemplate(int id, std::vector<MenuTemplateItem> items) { GetMenus().templates[id] = std::move(items); }
+void RegisterMenuTemplate(int id, std::vector<MenuTemplateItem> items)
+{
+    GetMenus().templates[id] = std::move(items);
+}
 
-void RegisterStringResource(UINT id, const CString& text) { GetMenus().strings[id] = text; }
+void RegisterStringResource(UINT id, const CString& text)
+{
+    GetMenus().strings[id] = text;
+}
 
 CString LoadStringResource(UINT id)
 {

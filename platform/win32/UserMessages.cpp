@@ -1,8 +1,8 @@
 // The message queue, timers, painting and the pump; input state (keys, cursor) and system metrics.
 
-#include "win32/UserInternal.h"
 #include "win32/Error.h"
 #include "win32/Time.h"
+#include "win32/UserInternal.h"
 
 #include <algorithm>
 #include <chrono>
@@ -155,13 +155,15 @@ bool Peek(MSG& msg, HWND hWnd, UINT filterMin, UINT filterMax, UINT remove, Pump
             return true;
         }
     }
-    const bool wantPaint = (filterMin == 0 && filterMax == 0) || (WM_PAINT >= filterMin && WM_PAINT <= filterMax);
+    const bool wantPaint =
+        (filterMin == 0 && filterMax == 0) || (WM_PAINT >= filterMin && WM_PAINT <= filterMax);
     if (wantPaint && NextPaint(msg, hWnd, round ? &round->painted : nullptr)) {
         if (round)
             round->painted.insert(msg.hwnd);
         return true;
     }
-    const bool wantTimer = (filterMin == 0 && filterMax == 0) || (WM_TIMER >= filterMin && WM_TIMER <= filterMax);
+    const bool wantTimer =
+        (filterMin == 0 && filterMax == 0) || (WM_TIMER >= filterMin && WM_TIMER <= filterMax);
     if (wantTimer && NextTimer(msg, hWnd, take, round ? &round->fired : nullptr)) {
         if (round)
             round->fired.insert({msg.hwnd, msg.wParam});
@@ -185,17 +187,18 @@ namespace mvplatform::user {
 void ForgetTimers(HWND hWnd)
 {
     auto& timers = GetState().timers;
-    timers.erase(std::remove_if(timers.begin(), timers.end(), [hWnd](const Timer& t) { return t.hwnd == hWnd; }),
-                 timers.end());
+    timers.erase(
+        std::remove_if(timers.begin(), timers.end(), [hWnd](const Timer& t) { return t.hwnd == hWnd; }),
+        timers.end());
 }
 
 void ForgetPosted(HWND hWnd)
 {
     State& state = GetState();
     std::lock_guard lock(state.mutex);
-    state.queue.erase(
-        std::remove_if(state.queue.begin(), state.queue.end(), [hWnd](const MSG& m) { return m.hwnd == hWnd; }),
-        state.queue.end());
+    state.queue.erase(std::remove_if(state.queue.begin(), state.queue.end(),
+                                     [hWnd](const MSG& m) { return m.hwnd == hWnd; }),
+                      state.queue.end());
 }
 
 } // namespace mvplatform::user
@@ -312,8 +315,8 @@ BOOL TranslateMessage(const MSG* msg)
     const bool shift = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
     if (key >= 'A' && key <= 'Z')
         ch = static_cast<wchar_t>(shift ? key : key - 'A' + 'a');
-    else if ((key >= '0' && key <= '9') || key == VK_SPACE || key == VK_RETURN || key == VK_BACK || key == VK_TAB ||
-             key == VK_ESCAPE)
+    else if ((key >= '0' && key <= '9') || key == VK_SPACE || key == VK_RETURN || key == VK_BACK ||
+             key == VK_TAB || key == VK_ESCAPE)
         ch = static_cast<wchar_t>(key);
     if (!ch)
         return FALSE;
@@ -349,7 +352,8 @@ BOOL IsDialogMessage(HWND dialog, LPMSG msg)
         return FALSE;
     if (msg->message == WM_KEYDOWN && (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE)) {
         const int id = msg->wParam == VK_RETURN ? IDOK : IDCANCEL;
-        SendMessage(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+        SendMessage(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                    reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
         return TRUE;
     }
     TranslateMessage(msg);
@@ -486,8 +490,8 @@ UINT_PTR SetTimer(HWND hWnd, UINT_PTR id, UINT elapseMs, TIMERPROC proc)
 BOOL KillTimer(HWND hWnd, UINT_PTR id)
 {
     auto& timers = GetState().timers;
-    auto found =
-        std::find_if(timers.begin(), timers.end(), [&](const Timer& t) { return t.hwnd == hWnd && t.id == id; });
+    auto found = std::find_if(timers.begin(), timers.end(),
+                              [&](const Timer& t) { return t.hwnd == hWnd && t.id == id; });
     if (found == timers.end()) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
@@ -512,7 +516,10 @@ SHORT GetKeyState(int virtualKey)
     return GetState().keys[virtualKey];
 }
 
-SHORT GetAsyncKeyState(int virtualKey) { return GetKeyState(virtualKey); }
+SHORT GetAsyncKeyState(int virtualKey)
+{
+    return GetKeyState(virtualKey);
+}
 
 BOOL GetCursorPos(LPPOINT point)
 {
@@ -535,7 +542,10 @@ HCURSOR LoadCursor(HINSTANCE instance, LPCWSTR name)
     return reinterpret_cast<HCURSOR>(reinterpret_cast<ULONG_PTR>(name) | (instance ? 0x10000u : 0u));
 }
 
-HICON LoadIcon(HINSTANCE instance, LPCWSTR name) { return LoadCursor(instance, name); }
+HICON LoadIcon(HINSTANCE instance, LPCWSTR name)
+{
+    return LoadCursor(instance, name);
+}
 
 HCURSOR SetCursor(HCURSOR cursor)
 {
@@ -545,7 +555,10 @@ HCURSOR SetCursor(HCURSOR cursor)
     return old;
 }
 
-HCURSOR GetCursor() { return GetState().currentCursor; }
+HCURSOR GetCursor()
+{
+    return GetState().currentCursor;
+}
 
 int ShowCursor(BOOL show)
 {
@@ -691,12 +704,19 @@ int AddMessageFilter(MessageFilter filter)
 void RemoveMessageFilter(int token)
 {
     auto& filters = GetState().filters;
-    filters.erase(std::remove_if(filters.begin(), filters.end(), [token](const auto& f) { return f.first == token; }),
-                  filters.end());
+    filters.erase(
+        std::remove_if(filters.begin(), filters.end(), [token](const auto& f) { return f.first == token; }),
+        filters.end());
 }
 
-void SetPreTranslateHandler(MessageFilter handler) { GetState().preTranslate = std::move(handler); }
-void SetIdleHandler(std::function<void()> handler) { GetState().idle = std::move(handler); }
+void SetPreTranslateHandler(MessageFilter handler)
+{
+    GetState().preTranslate = std::move(handler);
+}
+void SetIdleHandler(std::function<void()> handler)
+{
+    GetState().idle = std::move(handler);
+}
 
 bool TakeUpdateErase(HWND hWnd)
 {
@@ -708,7 +728,10 @@ bool TakeUpdateErase(HWND hWnd)
     return erase;
 }
 
-void SetCursorPosition(POINT point) { GetState().cursor = point; }
+void SetCursorPosition(POINT point)
+{
+    GetState().cursor = point;
+}
 
 void SetKeyboardKeyState(int virtualKey, bool down)
 {

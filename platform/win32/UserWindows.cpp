@@ -1,8 +1,8 @@
 // The window table: classes, creation and destruction, geometry, text, window data, focus and hooks.
 
-#include "win32/UserInternal.h"
 #include "win32/Error.h"
 #include "win32/GdiInternal.h"
+#include "win32/UserInternal.h"
 #include "win32/WinGdi.h"
 
 #include <algorithm>
@@ -19,7 +19,10 @@ State& GetState()
 
 namespace {
 
-std::uint32_t IndexOf(HWND hWnd) { return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(hWnd)); }
+std::uint32_t IndexOf(HWND hWnd)
+{
+    return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(hWnd));
+}
 
 DWORD OwnProcess()
 {
@@ -51,7 +54,10 @@ std::wstring Lower(std::wstring text)
     return text;
 }
 
-std::wstring ToWide(LPCWSTR text) { return text ? std::wstring(text) : std::wstring(); }
+std::wstring ToWide(LPCWSTR text)
+{
+    return text ? std::wstring(text) : std::wstring();
+}
 
 const WindowClass* ClassOf(const Window& window)
 {
@@ -372,8 +378,8 @@ int GetClassName(HWND hWnd, LPWSTR name, int maxCount)
 
 // ---- creation and destruction -------------------------------------------------------------------------
 
-HWND CreateWindowEx(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y, int width,
-                    int height, HWND parent, HMENU menuOrId, HINSTANCE instance, LPVOID param)
+HWND CreateWindowEx(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y,
+                    int width, int height, HWND parent, HMENU menuOrId, HINSTANCE instance, LPVOID param)
 {
     EnsureSystemClasses();
     State& state = GetState();
@@ -448,7 +454,8 @@ HWND CreateWindowEx(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD 
     if (HasHooks(WH_CBT)) {
         CBT_CREATEWNDW cbt;
         cbt.lpcs = &cs;
-        if (CallHooks(WH_CBT, HCBT_CREATEWND, reinterpret_cast<WPARAM>(hWnd), reinterpret_cast<LPARAM>(&cbt))) {
+        if (CallHooks(WH_CBT, HCBT_CREATEWND, reinterpret_cast<WPARAM>(hWnd),
+                      reinterpret_cast<LPARAM>(&cbt))) {
             FreeWindow(hWnd);
             return nullptr;
         }
@@ -486,7 +493,8 @@ HWND CreateWindowEx(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD 
 HWND CreateWindow(LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y, int width, int height,
                   HWND parent, HMENU menuOrId, HINSTANCE instance, LPVOID param)
 {
-    return CreateWindowEx(0, className, windowName, style, x, y, width, height, parent, menuOrId, instance, param);
+    return CreateWindowEx(0, className, windowName, style, x, y, width, height, parent, menuOrId, instance,
+                          param);
 }
 
 BOOL DestroyWindow(HWND hWnd)
@@ -530,7 +538,10 @@ BOOL DestroyWindow(HWND hWnd)
     return TRUE;
 }
 
-BOOL IsWindow(HWND hWnd) { return Find(hWnd) != nullptr; }
+BOOL IsWindow(HWND hWnd)
+{
+    return Find(hWnd) != nullptr;
+}
 
 BOOL IsWindowVisible(HWND hWnd)
 {
@@ -768,7 +779,10 @@ HWND DeepestAt(const std::vector<HWND>& windows, POINT screen)
 
 } // namespace
 
-HWND WindowFromPoint(POINT point) { return DeepestAt(GetState().topLevel, point); }
+HWND WindowFromPoint(POINT point)
+{
+    return DeepestAt(GetState().topLevel, point);
+}
 
 HWND ChildWindowFromPoint(HWND parent, POINT point)
 {
@@ -817,8 +831,9 @@ HWND SetParent(HWND hWnd, HWND newParent)
 HWND GetDesktopWindow()
 {
     static HWND desktop = [] {
-        HWND hWnd = CreateWindowEx(0, L"#32769", L"", WS_POPUP | WS_VISIBLE, 0, 0, GetSystemMetrics(SM_CXSCREEN),
-                                   GetSystemMetrics(SM_CYSCREEN), nullptr, nullptr, nullptr, nullptr);
+        HWND hWnd =
+            CreateWindowEx(0, L"#32769", L"", WS_POPUP | WS_VISIBLE, 0, 0, GetSystemMetrics(SM_CXSCREEN),
+                           GetSystemMetrics(SM_CYSCREEN), nullptr, nullptr, nullptr, nullptr);
         auto& top = GetState().topLevel;
         top.erase(std::remove(top.begin(), top.end(), hWnd), top.end());
         return hWnd;
@@ -966,7 +981,8 @@ int GetWindowText(HWND hWnd, LPWSTR text, int maxCount)
     text[0] = L'\0';
     if (!IsWindow(hWnd))
         return 0;
-    return static_cast<int>(SendMessage(hWnd, WM_GETTEXT, static_cast<WPARAM>(maxCount), reinterpret_cast<LPARAM>(text)));
+    return static_cast<int>(
+        SendMessage(hWnd, WM_GETTEXT, static_cast<WPARAM>(maxCount), reinterpret_cast<LPARAM>(text)));
 }
 
 int GetWindowTextLength(HWND hWnd)
@@ -1061,7 +1077,10 @@ LONG_PTR SetWindowLongPtr(HWND hWnd, int index, LONG_PTR value)
     return old;
 }
 
-LONG GetWindowLong(HWND hWnd, int index) { return static_cast<LONG>(GetWindowLongPtr(hWnd, index)); }
+LONG GetWindowLong(HWND hWnd, int index)
+{
+    return static_cast<LONG>(GetWindowLongPtr(hWnd, index));
+}
 LONG SetWindowLong(HWND hWnd, int index, LONG value)
 {
     return static_cast<LONG>(SetWindowLongPtr(hWnd, index, static_cast<LONG_PTR>(value)));
@@ -1153,9 +1172,18 @@ HWND SetActiveWindow(HWND hWnd)
     return old;
 }
 
-HWND GetForegroundWindow() { return GetActiveWindow(); }
-BOOL SetForegroundWindow(HWND hWnd) { return SetActiveWindow(hWnd) != nullptr || GetActiveWindow() == hWnd; }
-BOOL BringWindowToTop(HWND hWnd) { return SetWindowPos(hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE); }
+HWND GetForegroundWindow()
+{
+    return GetActiveWindow();
+}
+BOOL SetForegroundWindow(HWND hWnd)
+{
+    return SetActiveWindow(hWnd) != nullptr || GetActiveWindow() == hWnd;
+}
+BOOL BringWindowToTop(HWND hWnd)
+{
+    return SetWindowPos(hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+}
 
 HWND SetCapture(HWND hWnd)
 {
@@ -1374,7 +1402,10 @@ BOOL CallMsgFilter(LPMSG msg, int code)
 
 namespace mvplatform {
 
-DWORD ProcessIdOfWindow(HWND hWnd) { return static_cast<DWORD>(reinterpret_cast<std::uintptr_t>(hWnd) >> 32); }
+DWORD ProcessIdOfWindow(HWND hWnd)
+{
+    return static_cast<DWORD>(reinterpret_cast<std::uintptr_t>(hWnd) >> 32);
+}
 
 std::vector<HWND> AllWindows()
 {

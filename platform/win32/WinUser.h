@@ -646,8 +646,8 @@ SHORT GetAsyncKeyState(int virtualKey);
 #define HWND_MESSAGE (reinterpret_cast<HWND>(-3))
 #define HWND_BROADCAST (reinterpret_cast<HWND>(0xffff))
 
-HWND CreateWindowEx(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y, int width,
-                    int height, HWND parent, HMENU menuOrId, HINSTANCE instance, LPVOID param);
+HWND CreateWindowEx(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y,
+                    int width, int height, HWND parent, HMENU menuOrId, HINSTANCE instance, LPVOID param);
 HWND CreateWindow(LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y, int width, int height,
                   HWND parent, HMENU menuOrId, HINSTANCE instance, LPVOID param);
 // Destroys the owned windows and the children first; every window gets WM_DESTROY then WM_NCDESTROY.

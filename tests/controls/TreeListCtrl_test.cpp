@@ -124,8 +124,16 @@ TEST_F(TreeListTest, HoverAndSelectionChangeTheRowColours)
     Send(WM_LBUTTONUP, 20, 50);
     EXPECT_EQ(tree.GetSelectItem(), column);
     const mvplatform::WindowImage image = Render();
-    EXPECT_EQ(image.At(5, 55), RGB(0x78, 0xB4, 0xF1));
-    EXPECT_EQ(image.At(5, 41), RGB(0xA2, 0xBD, 0xE6)); // the selection frame's top line
+    // The selected row spans 40..69: frame lines on its first and last pixel rows, the select fill between.
+    struct Pixel
+    {
+        int y;
+        COLORREF expected;
+    } pixels[] = {{39, RGB(0xF0, 0xF0, 0xF0)}, {40, RGB(0xA2, 0xBD, 0xE6)}, {41, RGB(0x78, 0xB4, 0xF1)},
+                  {55, RGB(0x78, 0xB4, 0xF1)}, {68, RGB(0x78, 0xB4, 0xF1)}, {69, RGB(0xA2, 0xBD, 0xE6)},
+                  {70, RGB(255, 255, 255)}};
+    for (const Pixel& p : pixels)
+        EXPECT_EQ(image.At(5, p.y), p.expected) << "y=" << p.y;
     int textPixels = 0;
     for (int x = 36; x < 120; ++x)
         for (int y = 42; y < 68; ++y)

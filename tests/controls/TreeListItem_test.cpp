@@ -18,7 +18,7 @@ TEST(TreeListItem, BuildXmlWritesLeafAndParentForms)
     EXPECT_EQ(leaf.Left(16), CString(L"<section Name=\"a"));
     EXPECT_GE(leaf.Find(L"a&quot;b"), 0);
     EXPECT_GE(leaf.Find(L"clrnormal=\"255,0,0\""), 0);
-    EXPECT_EQ(leaf.Right(5), CString(L" /> \r\n"));
+    EXPECT_EQ(leaf.Right(6), CString(L" /> \r\n"));
     child->SetParent(&root);
     CString parent;
     root.BuildXML(parent);
@@ -27,7 +27,7 @@ TEST(TreeListItem, BuildXmlWritesLeafAndParentForms)
     child->SetParent(nullptr);
     CString again;
     root.BuildXML(again);
-    EXPECT_EQ(again.Right(5), CString(L" /> \r\n"));
+    EXPECT_EQ(again.Right(6), CString(L" /> \r\n"));
     MvDelete(child);
 }
 

@@ -28,8 +28,8 @@ void CloseApp()
 bool RecordingBody()
 {
     const SLPubCls::GjLayerParam_T& layer = SLPubCls::CSetMyLayer::GetCurrentLayer();
-    g_events.push_back("body on " + layer.name.ToUtf8() + " colour " + std::to_string(layer.color.colorIndex()) +
-                       " " + layer.linetype.ToUtf8() + ", depth " +
+    g_events.push_back("body on " + layer.name.ToUtf8() + " colour " +
+                       std::to_string(layer.color.colorIndex()) + " " + layer.linetype.ToUtf8() + ", depth " +
                        std::to_string(SLPubCls::CSetMyLayer::GetDepth()));
     return true;
 }
@@ -72,15 +72,25 @@ TEST_F(CommandGuardTest, GuardedEntriesRunTheEnvelope)
     };
     const Case cases[] = {
         {"normal body: layer guard around it, then the save hook",
-         &GuardedEntry<L"TestNormal", &RecordingBody>, true,
+         &GuardedEntry<L"TestNormal", &RecordingBody>,
+         true,
          {"body on tempLayerName colour 0 CONTINUOUS, depth 1", "save hook, layer depth 1"}},
-        {"no save hook registered: the command still completes", &GuardedEntry<L"TestNoHook", &RecordingBody>,
-         false, {"body on tempLayerName colour 0 CONTINUOUS, depth 1"}},
-        {"empty wrapper: only the save hook", &GuardedEntry<L"TestEmpty", nullptr>, true,
+        {"no save hook registered: the command still completes",
+         &GuardedEntry<L"TestNoHook", &RecordingBody>,
+         false,
+         {"body on tempLayerName colour 0 CONTINUOUS, depth 1"}},
+        {"empty wrapper: only the save hook",
+         &GuardedEntry<L"TestEmpty", nullptr>,
+         true,
          {"save hook, layer depth 1"}},
-        {"a body that ends early skips the hook", &GuardedEntry<L"TestEarly", &EarlyEndBody>, true, {"early end"}},
+        {"a body that ends early skips the hook",
+         &GuardedEntry<L"TestEarly", &EarlyEndBody>,
+         true,
+         {"early end"}},
         {"a throwing body reaches the guard's close hook, no layer guard alive, no save",
-         &GuardedEntry<L"TestThrow", &ThrowingBody>, true, {"throwing", "close application, layer depth 0"}},
+         &GuardedEntry<L"TestThrow", &ThrowingBody>,
+         true,
+         {"throwing", "close application, layer depth 0"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

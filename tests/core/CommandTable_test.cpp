@@ -75,8 +75,8 @@ TEST(CommandTableTest, BareAndDirectCommandsAreExactlyTheProjectWelcomeAndToolOn
         if (row.entry == CommandEntryKind::Direct)
             direct.insert(row.name);
     }
-    EXPECT_EQ(bare, (std::set<std::wstring>{L"VQNEWPROJECT", L"VQOPENPROJECT", L"VQSAVEASPROJECT", L"VQSAVEPROJECT",
-                                             L"VQWelcome", L"VQQOWelcome"}));
+    EXPECT_EQ(bare, (std::set<std::wstring>{L"VQNEWPROJECT", L"VQOPENPROJECT", L"VQSAVEASPROJECT",
+                                            L"VQSAVEPROJECT", L"VQWelcome", L"VQQOWelcome"}));
     EXPECT_EQ(direct, (std::set<std::wstring>{L"DOCKRESET", L"MoveAllDwg"}));
 }
 

@@ -63,15 +63,45 @@ TEST_F(RecentProjectsTest, AddMovesAndDropsEntriesByTheTable)
         std::map<int, std::wstring> after;
     };
     const Case cases[] = {
-        {"key 3 in other letter case moves to 0, 0-2 move down, 4-9 stay", FullList(), L"P3",
-         {{0, L"p3"}, {1, L"p0"}, {2, L"p1"}, {3, L"p2"}, {4, L"p4"}, {5, L"p5"}, {6, L"p6"}, {7, L"p7"},
-          {8, L"p8"}, {9, L"p9"}}},
-        {"a new path on a full list drops key 9 and writes no key 10", FullList(), L"NEW",
-         {{0, L"new"}, {1, L"p0"}, {2, L"p1"}, {3, L"p2"}, {4, L"p3"}, {5, L"p4"}, {6, L"p5"}, {7, L"p6"},
-          {8, L"p7"}, {9, L"p8"}}},
-        {"the last entry moves to the top", FullList(), L"p9",
-         {{0, L"p9"}, {1, L"p0"}, {2, L"p1"}, {3, L"p2"}, {4, L"p3"}, {5, L"p4"}, {6, L"p5"}, {7, L"p6"},
-          {8, L"p7"}, {9, L"p8"}}},
+        {"key 3 in other letter case moves to 0, 0-2 move down, 4-9 stay",
+         FullList(),
+         L"P3",
+         {{0, L"p3"},
+          {1, L"p0"},
+          {2, L"p1"},
+          {3, L"p2"},
+          {4, L"p4"},
+          {5, L"p5"},
+          {6, L"p6"},
+          {7, L"p7"},
+          {8, L"p8"},
+          {9, L"p9"}}},
+        {"a new path on a full list drops key 9 and writes no key 10",
+         FullList(),
+         L"NEW",
+         {{0, L"new"},
+          {1, L"p0"},
+          {2, L"p1"},
+          {3, L"p2"},
+          {4, L"p3"},
+          {5, L"p4"},
+          {6, L"p5"},
+          {7, L"p6"},
+          {8, L"p7"},
+          {9, L"p8"}}},
+        {"the last entry moves to the top",
+         FullList(),
+         L"p9",
+         {{0, L"p9"},
+          {1, L"p0"},
+          {2, L"p1"},
+          {3, L"p2"},
+          {4, L"p3"},
+          {5, L"p4"},
+          {6, L"p5"},
+          {7, L"p6"},
+          {8, L"p7"},
+          {9, L"p8"}}},
         {"the path under 0 changes nothing", {{0, "p0"}, {1, "p1"}}, L"P0", {{0, L"p0"}, {1, L"p1"}}},
     };
     for (const Case& c : cases) {
@@ -92,7 +122,8 @@ TEST_F(RecentProjectsTest, AddingTheTopPathLeavesTheFileUntouched)
     const std::string original((std::istreambuf_iterator<char>(before)), std::istreambuf_iterator<char>());
     AddRecentProject(L"P0");
     std::ifstream after(SysDataPath() / "VQCAD_Boot.ini");
-    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(after)), std::istreambuf_iterator<char>()), original);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(after)), std::istreambuf_iterator<char>()),
+              original);
 }
 
 TEST_F(RecentProjectsTest, AddToAMissingFileStartsTheList)

@@ -64,7 +64,8 @@ protected:
     void SetShowDrawBar(const char* line)
     {
         std::ofstream(mvplatform::ToPosixPath(VqConfig::GetConfigFilePath()), std::ios::binary)
-            << "[DrawBarMode]\n" << line << "\n";
+            << "[DrawBarMode]\n"
+            << line << "\n";
     }
 
     void* m_appId = nullptr;
@@ -89,8 +90,11 @@ TEST_F(StartupTest, DrawerAndPropertyBarsFollowShowDrawBar)
         const char* line;
         bool shown;
     };
-    const Case cases[] = {{"ShowDrawBar=false", false}, {"ShowDrawBar=FALSE", true}, {"ShowDrawBar=0", true},
-                          {"ShowDrawBar=", true},       {"Other=1", true}};
+    const Case cases[] = {{"ShowDrawBar=false", false},
+                          {"ShowDrawBar=FALSE", true},
+                          {"ShowDrawBar=0", true},
+                          {"ShowDrawBar=", true},
+                          {"Other=1", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         SetShowDrawBar(c.line);
@@ -173,8 +177,9 @@ TEST_F(StartupTest, DdeExecKeysOfTheDrawingTypesAreRemoved)
         CString key;
         key.Format(L"AutoCAD.Drawing.%d\\shell\\open\\ddeexec", version);
         HKEY handle = nullptr;
-        ASSERT_EQ(RegCreateKeyEx(HKEY_CLASSES_ROOT, key, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &handle, nullptr),
-                  ERROR_SUCCESS);
+        ASSERT_EQ(
+            RegCreateKeyEx(HKEY_CLASSES_ROOT, key, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &handle, nullptr),
+            ERROR_SUCCESS);
         RegCloseKey(handle);
     }
     Load();
@@ -213,7 +218,8 @@ TEST_F(StartupTest, UnloadLogsItsStartAndEndAndFreesTheBars)
 {
     Load();
     Unload();
-    const std::string log = ReadText(mvplatform::ToPosixPath(VqCls::oth::CErrLog::Instance()->GetErrorLogPath()));
+    const std::string log =
+        ReadText(mvplatform::ToPosixPath(VqCls::oth::CErrLog::Instance()->GetErrorLogPath()));
     const size_t start = log.find("Morvane::UnloadApplication start");
     const size_t end = log.find("Morvane::UnloadApplication end");
     ASSERT_NE(start, std::string::npos);
@@ -272,7 +278,8 @@ TEST_F(StartupTest, RunSendDmpStartsOnlyAFileThatRuns)
 TEST_F(StartupTest, NotifySoftUpdateCallsTheUpdaterOnlyWithAFourPartVersion)
 {
     const std::filesystem::path updater = SysDataPath() / "tools" / "VQUpdate_x64.dll";
-    ASSERT_TRUE(std::filesystem::exists(updater)) << "the updater stand-in is built into the sample system data";
+    ASSERT_TRUE(std::filesystem::exists(updater))
+        << "the updater stand-in is built into the sample system data";
     struct Case
     {
         const char* version;

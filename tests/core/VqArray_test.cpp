@@ -35,18 +35,26 @@ struct GrowthCase
 TEST(VqArrayTest, GrowthRuleDoublesBelow64KiBThenStepsBy64KiB)
 {
     const GrowthCase cases[] = {
-        {"pointers from (0, 8)", 8, 0, 8, 24577,
+        {"pointers from (0, 8)",
+         8,
+         0,
+         8,
+         24577,
          {8, 16, 32, 64, 128, 256, 512, 1024, 2048, 4096, 8192, 16384, 24576, 32768}},
         {"pointers from (4, 8): the grow length wins while the array is small", 8, 4, 8, 40, {12, 24, 48}},
         {"pointers with a large grow length", 8, 0, 100, 250, {100, 200, 400}},
-        {"4-byte elements step by 16384", 4, 0, 8, 49153, {8, 16, 32, 64, 128, 256, 512, 1024, 2048, 4096, 8192,
-                                                            16384, 32768, 49152, 65536}},
+        {"4-byte elements step by 16384",
+         4,
+         0,
+         8,
+         49153,
+         {8, 16, 32, 64, 128, 256, 512, 1024, 2048, 4096, 8192, 16384, 32768, 49152, 65536}},
     };
     for (const GrowthCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::vector<int> steps =
-            c.elementSize == 8 ? GrowthSteps<void*>(c.initial, c.grow, c.inserts)
-                               : GrowthSteps<unsigned>(c.initial, c.grow, c.inserts);
+        const std::vector<int> steps = c.elementSize == 8
+                                           ? GrowthSteps<void*>(c.initial, c.grow, c.inserts)
+                                           : GrowthSteps<unsigned>(c.initial, c.grow, c.inserts);
         EXPECT_EQ(steps, c.expected);
     }
 }
@@ -61,7 +69,8 @@ TEST(VqArrayTest, InsertRemoveFindAndSwapKeepOrder)
     EXPECT_TRUE(array.insertAt(1, 15));
     EXPECT_TRUE(array.insertAt(0, 5));
     ASSERT_EQ(array.length(), 5);
-    EXPECT_EQ(std::vector<int>(array.asArrayPtr(), array.asArrayPtr() + 5), (std::vector<int>{5, 10, 15, 20, 30}));
+    EXPECT_EQ(std::vector<int>(array.asArrayPtr(), array.asArrayPtr() + 5),
+              (std::vector<int>{5, 10, 15, 20, 30}));
     EXPECT_EQ(array.find(20), 3);
     EXPECT_EQ(array.find(10, 2), -1);
     EXPECT_TRUE(array.swap(0, 4));

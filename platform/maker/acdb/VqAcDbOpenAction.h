@@ -64,8 +64,8 @@ public:
     CVqGjOpenAction& operator=(const CVqGjOpenAction&) = delete;
 
     // eNotThatKindOfClass (nothing left open) when the drawing object is not a component entity.
-    Acad::ErrorStatus OpenObject(CVqGjObjectBase*& object, AcDbObjectId id, AcDb::OpenMode mode, bool openErased,
-                                 const CString& text, int flag);
+    Acad::ErrorStatus OpenObject(CVqGjObjectBase*& object, AcDbObjectId id, AcDb::OpenMode mode,
+                                 bool openErased, const CString& text, int flag);
     void CloseAction();
     CVqGjObjectBase* GetObject() const { return m_pObject; }
 

@@ -82,6 +82,10 @@ int CVQFileDialogEx::GetFilePath(const FileDialogInfo& info, CString& path, int 
         CString chosen;
         if (!mvplatform::GetUiDriver().ChooseFile(request, chosen) || chosen.IsEmpty())
             return 0;
+        // A name typed with a trailing separator names the file after that folder.
+        chosen.TrimRight(L"\\/");
+        if (chosen.IsEmpty())
+            return 0;
         if (addDefaultExt && !defExt.IsEmpty() && Extension(chosen).IsEmpty())
             chosen += L"." + defExt;
         // A save dialog cannot save over a folder; a folder of the name without the extension is the

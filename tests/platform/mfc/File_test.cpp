@@ -9,7 +9,10 @@
 
 namespace {
 
-CString PathOf(const std::filesystem::path& path) { return CString::FromUtf8(path.string()); }
+CString PathOf(const std::filesystem::path& path)
+{
+    return CString::FromUtf8(path.string());
+}
 
 TEST(CFileStatus, APlainFileIsArchiveWithItsSizeAndTime)
 {

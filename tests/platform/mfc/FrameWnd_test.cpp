@@ -10,7 +10,11 @@ class Panel : public CControlBar
 {
 public:
     Panel(int cx, int cy) : m_size(cx, cy) {}
-    BOOL Make(CFrameWnd* frame, UINT id) { return CreateControlBar(frame, WS_CHILD | WS_VISIBLE | CBRS_LEFT, id, CRect(0, 0, m_size.cx, m_size.cy)); }
+    BOOL Make(CFrameWnd* frame, UINT id)
+    {
+        return CreateControlBar(frame, WS_CHILD | WS_VISIBLE | CBRS_LEFT, id,
+                                CRect(0, 0, m_size.cx, m_size.cy));
+    }
     CSize CalcFixedLayout(BOOL stretch, BOOL horz) override { return m_size; }
 
     CSize m_size;
@@ -139,7 +143,8 @@ TEST_F(FrameTest, ClosingABarForgetsItAndDestroyingTheFrameFreesItsDockBars)
 
 TEST(ToolBar, ButtonsComeFromTheRegisteredResourceAndLayOutInARow)
 {
-    mvplatform::RegisterToolBarResource(9260, mvplatform::ToolBarResource{16, 15, {100, 101, ID_SEPARATOR, 102}});
+    mvplatform::RegisterToolBarResource(9260,
+                                        mvplatform::ToolBarResource{16, 15, {100, 101, ID_SEPARATOR, 102}});
     auto* frame = new CFrameWnd;
     ASSERT_TRUE(frame->Create(nullptr, L"frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 800, 600)));
     frame->EnableDocking(CBRS_ALIGN_ANY);

@@ -150,7 +150,8 @@ TEST(ScriptedUiDriver, WithoutADriverEverythingIsCancelled)
 TEST(ScriptedUiDriver, PopupMenuPostsTheChosenCommandToItsOwner)
 {
     mvplatform::Clock::SetManual(true);
-    HWND owner = CreateWindowEx(0, L"Static", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    HWND owner =
+        CreateWindowEx(0, L"Static", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
     HMENU menu = CreatePopupMenu();
     AppendMenu(menu, MF_STRING, 34000, L"第一");
     AppendMenu(menu, MF_SEPARATOR, 0, nullptr);

@@ -67,8 +67,9 @@ protected:
     }
     HWND Make(HWND parent = nullptr, DWORD style = WS_OVERLAPPED, LPCWSTR title = L"", int id = 0)
     {
-        HWND hWnd = CreateWindowEx(0, L"MvRecorder", title, style | (parent ? WS_CHILD : 0u), 10, 20, 300, 200, parent,
-                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
+        HWND hWnd =
+            CreateWindowEx(0, L"MvRecorder", title, style | (parent ? WS_CHILD : 0u), 10, 20, 300, 200,
+                           parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
         m_windows.push_back(hWnd);
         return hWnd;
     }
@@ -102,7 +103,7 @@ TEST_F(WinUserTest, DestructionGoesParentFirstForDestroyAndChildrenFirstForNcDes
         if (seen.message == WM_DESTROY || seen.message == WM_NCDESTROY)
             order.emplace_back(seen.hwnd, seen.message);
     const std::vector<std::pair<HWND, UINT>> expected = {
-        {parent, WM_DESTROY},        {child, WM_DESTROY},    {grandchild, WM_DESTROY},
+        {parent, WM_DESTROY},       {child, WM_DESTROY},   {grandchild, WM_DESTROY},
         {grandchild, WM_NCDESTROY}, {child, WM_NCDESTROY}, {parent, WM_NCDESTROY},
     };
     EXPECT_EQ(order, expected);
@@ -114,7 +115,8 @@ TEST_F(WinUserTest, DestructionGoesParentFirstForDestroyAndChildrenFirstForNcDes
 TEST_F(WinUserTest, OwnedPopupsAreDestroyedBeforeTheirOwner)
 {
     HWND owner = Make();
-    HWND popup = CreateWindowEx(0, L"MvRecorder", L"", WS_POPUP, 0, 0, 10, 10, owner, nullptr, nullptr, nullptr);
+    HWND popup =
+        CreateWindowEx(0, L"MvRecorder", L"", WS_POPUP, 0, 0, 10, 10, owner, nullptr, nullptr, nullptr);
     Log().clear();
     DestroyWindow(owner);
     ASSERT_GE(Log().size(), 2u);
@@ -309,8 +311,8 @@ TEST_F(WinUserTest, WindowDataAndTextRoundTrip)
 TEST_F(WinUserTest, ComboBoxKeepsItemsSelectionAndData)
 {
     HWND parent = Make();
-    HWND combo = CreateWindowEx(0, L"ComboBox", L"", WS_CHILD | CBS_DROPDOWNLIST | CBS_SORT, 0, 0, 80, 20, parent,
-                                reinterpret_cast<HMENU>(259), nullptr, nullptr);
+    HWND combo = CreateWindowEx(0, L"ComboBox", L"", WS_CHILD | CBS_DROPDOWNLIST | CBS_SORT, 0, 0, 80, 20,
+                                parent, reinterpret_cast<HMENU>(259), nullptr, nullptr);
     ASSERT_TRUE(combo);
     EXPECT_EQ(SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"b")), 0);
     EXPECT_EQ(SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"a")), 0);
@@ -322,7 +324,8 @@ TEST_F(WinUserTest, ComboBoxKeepsItemsSelectionAndData)
     EXPECT_EQ(std::wstring(text), L"b");
     SendMessage(combo, CB_SETITEMDATA, 2, 99);
     EXPECT_EQ(SendMessage(combo, CB_GETITEMDATA, 2, 0), 99);
-    EXPECT_EQ(SendMessage(combo, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(L"C")), 2);
+    EXPECT_EQ(SendMessage(combo, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(L"C")),
+              2);
     EXPECT_EQ(SendMessage(combo, CB_DELETESTRING, 0, 0), 2);
     EXPECT_EQ(SendMessage(combo, CB_GETCURSEL, 0, 0), 0);
     EXPECT_EQ(SendMessage(combo, CB_SETCURSEL, 5, 0), CB_ERR);
@@ -332,8 +335,8 @@ TEST_F(WinUserTest, ComboBoxKeepsItemsSelectionAndData)
 TEST_F(WinUserTest, AutoCheckBoxTogglesOnClickAndTellsTheParent)
 {
     HWND parent = Make();
-    HWND box = CreateWindowEx(0, L"Button", L"x", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, 0, 0, 20, 20, parent,
-                              reinterpret_cast<HMENU>(243), nullptr, nullptr);
+    HWND box = CreateWindowEx(0, L"Button", L"x", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, 0, 0, 20, 20,
+                              parent, reinterpret_cast<HMENU>(243), nullptr, nullptr);
     Log().clear();
     SendMessage(box, BM_CLICK, 0, 0);
     EXPECT_EQ(SendMessage(box, BM_GETCHECK, 0, 0), BST_CHECKED);

@@ -89,6 +89,7 @@ TEST(FileDialogEx, ChosenFilesGiveTheirPathTitleAndType)
         {"dotted folder, forward slashes", L"/home/u/my.dir/new.vqp", 1, L"/home/u/my.dir/new.vqp", L"new",
          1},
         {"dotted folder without extension", L"D:\\my.dir\\new", 1, L"D:\\my.dir\\new.vqp", L"new", 1},
+        {"trailing separator", L"D:\\p\\MILL\\", 1, L"D:\\p\\MILL.vqp", L"MILL", 1},
         {"only the last extension is cut", L"D:\\p\\a.b.vqp", 1, L"D:\\p\\a.b.vqp", L"a.b", 1},
     };
     for (const Case& c : cases) {
