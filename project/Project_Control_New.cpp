@@ -190,14 +190,13 @@ int CProject_Control::CreateProject(const CString& folder, const CString& name, 
     struct Forget
     {
         CProject_Control* control;
-        const CreatedFiles* files;
         bool armed = true;
         ~Forget()
         {
             if (armed)
                 control->ClearConnectProjectInfo();
         }
-    } forget{this, &created};
+    } forget{this};
 
     CVqBimComIdOpr::InitMaxComId();
     CSLComponentManager::Release();

@@ -359,3 +359,90 @@ TEST_F(ProjectTest, ExportWithoutAProjectWritesNothing)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ProjectTest, AMainFileWithoutPasswordKeyOpensAndSaves)
+{
+    CreateProject("Bare");
+    Control()->CloseCurProject();
+    // A hand-made main file may lack the key altogether: that is a project without password.
+    std::ifstream in(Posix("Bare/Bare.mvp"));
+    std::string text;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind("ProjectPWD", 0) != 0)
+            text += line + "\n";
+    }
+    in.close();
+    std::ofstream(Posix("Bare/Bare.mvp"), std::ios::trunc) << text;
+
+    ASSERT_EQ(Control()->OpenProject(MainFileOf("Bare")), PROJECT_DONE);
+    EXPECT_EQ(Control()->SaveProject(), 1);
+}
+
+struct PlatformCase
+{
+    const char* name;
+    int answer;
+    int result;
+    bool archive;
+};
+
+class OlderPlatformProject : public ProjectTest, public testing::WithParamInterface<PlatformCase>
+{
+};
+
+TEST_P(OlderPlatformProject, IsBackedUpBeforeItMoves)
+{
+    const PlatformCase& c = GetParam();
+    CreateProject("Old");
+    Control()->CloseCurProject();
+    VqMfc::Fun::WriteIniFileInfo(L"Project", L"CADPT", L"2008", MainFileOf("Old"));
+    Ui().ExpectMessageBox(c.answer);
+    EXPECT_EQ(Control()->OpenProject(MainFileOf("Old")), c.result);
+    EXPECT_EQ(fs::exists(Posix("bak_For2008_old.zip")) || fs::exists(Posix("bak_For2008_Old.zip")), c.archive);
+    EXPECT_EQ(MainKey("Old", L"Project", L"CADPT"), c.archive ? L"2010" : L"2008");
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, OlderPlatformProject,
+                         testing::Values(PlatformCase{"Yes", IDYES, PROJECT_DONE, true},
+                                         PlatformCase{"No", IDNO, PROJECT_FAILED, false}),
+                         [](const testing::TestParamInfo<PlatformCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ProjectTest, OpenDeletesOnlyTheHostsLeftovers)
+{
+    CreateProject("Tidy");
+    Control()->CloseCurProject();
+    const fs::path folder = Posix("Tidy");
+    std::ofstream(folder / "acad1234.sv$") << "autosave";
+    std::ofstream(folder / "acad.dwl") << "lock";
+    std::ofstream(folder / "acad_notes.txt") << "the user's own";
+    std::ofstream(folder / "acad9.tmp") << "kept on purpose";
+    fs::permissions(folder / "acad9.tmp", fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+
+    ASSERT_EQ(Control()->OpenProject(MainFileOf("Tidy")), PROJECT_DONE);
+    EXPECT_FALSE(fs::exists(folder / "acad1234.sv$"));
+    EXPECT_FALSE(fs::exists(folder / "acad.dwl"));
+    EXPECT_TRUE(fs::exists(folder / "acad_notes.txt"));
+    EXPECT_TRUE(fs::exists(folder / "acad9.tmp"));
+}
+
+TEST_F(ProjectTest, AKilledSessionWithAStaleCheckCodeStillOpens)
+{
+    CreateProject("Stale");
+    AddComponents(3);
+    // The rows reached the database but the session died before the check code followed them.
+    CConnectManager::Instance()->GetConnectCtrl(0)->Execute(L"DELETE FROM Components WHERE comname = 'KZ-0'");
+    Control()->ClearConnectProjectInfo();
+    ASSERT_EQ(MainKey("Stale", L"Project", L"RunMode"), L"1");
+
+    ASSERT_EQ(Control()->OpenProject(MainFileOf("Stale")), PROJECT_DONE);
+    EXPECT_FALSE(Shown(L"工程信息验证失败!"));
+    EXPECT_EQ(MainKey("Stale", L"Project", L"PWD"),
+              VQDataEncodeFun::VQMD5::GetMD5Text(FormatString(L"%d|%d|", CAccessProject_FloorTable::GetRowCount(),
+                                                              CProjectComponentsOpr::GetRowCount())));
+}
+
+} // namespace

@@ -77,8 +77,9 @@ TEST_P(SaveLowVersionDialog, ChecksTheTargetBeforeCopying)
     Ui().ExpectDialog(IDD_DIALOG_SAVE_LOW_VERSION, IDOK, controls);
     CDialogSaveLowVersion dialog;
     EXPECT_EQ(dialog.DoModal(), c.result);
-    if (c.message)
+    if (c.message) {
         EXPECT_TRUE(Shown(c.message));
+    }
     if (c.copyMade) {
         EXPECT_EQ(DrawingVersion(Posix(c.copyMade) / MainKey("Plant", L"DwgInfo", L"DwgPath1").ToUtf8()),
                   AcDb::kDHL_1800);

@@ -26,3 +26,26 @@ bool CManagePtOffset::DoClearCallBack()
     g_clear();
     return true;
 }
+
+CManagePtOffset* CManagePtOffset::Instance()
+{
+    static CManagePtOffset manager;
+    return &manager;
+}
+
+void CManagePtOffset::SetDlgVisible(int visible)
+{
+    m_bDlgVisible = visible != 0;
+}
+
+void CManagePtOffset::GetPtOffset(double& x, double& y) const
+{
+    x = m_x;
+    y = m_y;
+}
+
+void CManagePtOffset::SetPtOffset(double x, double y)
+{
+    m_x = x;
+    m_y = y;
+}

@@ -314,4 +314,45 @@ TEST(WinGdi, WindowPicturesComposeChildrenWhereTheyLie)
     parent.DestroyWindow();
 }
 
+TEST(WinGdi, SnapshotsWriteVisibleTopLevelWindowsAndDockedBarsByName)
+{
+    mvtest::TempFolder folder;
+    PaintedWnd shown(kBlue), twin(kRed), hidden(kRed), frame(kBlue), dockBar(kBlue), bar(kRed), loose(kRed);
+    ASSERT_TRUE(shown.CreateEx(0, nullptr, L"图纸:一", WS_POPUP | WS_VISIBLE, 0, 0, 40, 30, nullptr, nullptr));
+    ASSERT_TRUE(twin.CreateEx(0, nullptr, L"图纸:一", WS_POPUP | WS_VISIBLE, 0, 0, 20, 10, nullptr, nullptr));
+    ASSERT_TRUE(hidden.CreateEx(0, nullptr, L"snapshot-hidden", WS_POPUP, 0, 0, 20, 10, nullptr, nullptr));
+    ASSERT_TRUE(frame.CreateEx(0, nullptr, L"snapshot-frame", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100, nullptr, nullptr));
+    // 0xE81B is the top dock bar's id; a bar inside it counts, a plain child does not.
+    ASSERT_TRUE(dockBar.Create(nullptr, L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 30), &frame, 0xE81B));
+    ASSERT_TRUE(bar.Create(nullptr, L"snapshot-bar", WS_CHILD | WS_VISIBLE, CRect(0, 0, 60, 20), &dockBar, 7));
+    ASSERT_TRUE(loose.Create(nullptr, L"snapshot-loose", WS_CHILD | WS_VISIBLE, CRect(0, 40, 60, 60), &frame, 8));
+
+    const CString dir = CString::FromUtf8(folder.Path().string());
+    EXPECT_GE(mvplatform::WriteWindowSnapshots(dir), 4);
+
+    struct Case
+    {
+        const char* file;
+        bool written;
+        int width;
+        COLORREF colour;
+    } cases[] = {{"图纸_一.png", true, 40, kBlue},   {"图纸_一-2.png", true, 20, kRed},
+                 {"snapshot-bar.png", true, 60, kRed}, {"snapshot-frame.png", true, 200, kBlue},
+                 {"snapshot-hidden.png", false, 0, 0}, {"snapshot-loose.png", false, 0, 0}};
+    for (const Case& c : cases) {
+        const std::filesystem::path file = folder.Path() / std::filesystem::u8path(c.file);
+        ASSERT_EQ(std::filesystem::exists(file), c.written) << c.file;
+        if (!c.written)
+            continue;
+        Gdiplus::Bitmap picture(CString::FromUtf8(file.string()).GetString());
+        ASSERT_EQ(picture.GetLastStatus(), Gdiplus::Ok) << c.file;
+        EXPECT_EQ(static_cast<int>(picture.GetWidth()), c.width) << c.file;
+        Gdiplus::Color pixel;
+        ASSERT_EQ(picture.GetPixel(2, 2, &pixel), Gdiplus::Ok);
+        EXPECT_EQ(RGB(pixel.GetR(), pixel.GetG(), pixel.GetB()), c.colour) << c.file;
+    }
+    for (CWnd* wnd : std::initializer_list<CWnd*>{&loose, &bar, &dockBar, &frame, &hidden, &twin, &shown})
+        wnd->DestroyWindow();
+}
+
 } // namespace
