@@ -15,6 +15,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -108,8 +109,8 @@ private:
 };
 
 // Times the operation and its baseline once per iteration; the iteration time is the operation's.
-void Measure(benchmark::State& state, const std::function<bool()>& operation, const std::function<void()>& baseline,
-             const std::function<void()>& between = {})
+void Measure(benchmark::State& state, const std::function<bool()>& operation,
+             const std::function<void()>& baseline, const std::function<void()>& between = {})
 {
     double operationSeconds = 0;
     double baselineSeconds = 0;
@@ -129,12 +130,28 @@ void Measure(benchmark::State& state, const std::function<bool()>& operation, co
         state.SetIterationTime(std::chrono::duration<double>(middle - start).count());
     }
     state.counters["ratio"] = baselineSeconds > 0 ? operationSeconds / baselineSeconds : 0;
-    state.counters["baseline_ms"] = benchmark::Counter(baselineSeconds * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["baseline_ms"] =
+        benchmark::Counter(baselineSeconds * 1000, benchmark::Counter::kAvgIterations);
 }
 
 void PlainCopy(const fs::path& from, const fs::path& to)
 {
     fs::copy(from, to, fs::copy_options::recursive);
+}
+
+// The copy as a save has to make it: every file flushed to the disk before it counts as written.
+void DurableCopy(const fs::path& from, const fs::path& to)
+{
+    PlainCopy(from, to);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(to)) {
+        if (!entry.is_regular_file())
+            continue;
+        const int fd = open(entry.path().c_str(), O_RDONLY);
+        if (fd >= 0) {
+            fsync(fd);
+            close(fd);
+        }
+    }
 }
 
 void BM_NewProject(benchmark::State& state)
@@ -187,6 +204,21 @@ void BM_SaveProjectAs(benchmark::State& state)
         [&] { PlainCopy(world.Project(), world.Fresh("SaveAsCopy")); });
 }
 
+// Save-as writes every file durably; this sets it beside a copy that does the same.
+void BM_SaveProjectAsVsDurableCopy(benchmark::State& state)
+{
+    BenchWorld& world = BenchWorld::Get();
+    EnsureOpen(world);
+    CProject_Control* control = CProject_Control::Instance();
+    Measure(
+        state,
+        [&] {
+            world.Ui().ExpectFileDialog(Win(world.Fresh("SaveAsD")) + control->GetProjectExt());
+            return control->SaveProjectAs() == PROJECT_DONE;
+        },
+        [&] { DurableCopy(world.Project(), world.Fresh("DurableCopy")); });
+}
+
 void BM_ExportProject(benchmark::State& state)
 {
     BenchWorld& world = BenchWorld::Get();
@@ -194,7 +226,9 @@ void BM_ExportProject(benchmark::State& state)
     CProject_Control* control = CProject_Control::Instance();
     Measure(
         state, [&] { return control->ExportProjectMode(Win(world.Fresh("Export")) + L".zip") == 1; },
-        [&] { CZipFileManager::ZipFolder(Win(world.Fresh("ExportZip")) + L".zip", Win(world.Project()), 1); });
+        [&] {
+            CZipFileManager::ZipFolder(Win(world.Fresh("ExportZip")) + L".zip", Win(world.Project()), 1);
+        });
 }
 
 } // namespace
@@ -203,6 +237,7 @@ BENCHMARK(BM_NewProject)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterat
 BENCHMARK(BM_OpenProject)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SaveProject)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SaveProjectAs)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SaveProjectAsVsDurableCopy)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ExportProject)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 BENCHMARK_MAIN();

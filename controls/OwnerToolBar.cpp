@@ -1,5 +1,7 @@
 #include "controls/OwnerToolBar.h"
 
+#include "resources/ToolbarResources.h"
+
 #include "arx/AcApDocManager.h"
 
 #include <iterator>
@@ -29,6 +31,8 @@ bool COwnerToolBar::GetStripOfType(int nType, UINT& nBitmapID, int& nInitialCoun
 BOOL COwnerToolBar::CreateBar(int nType, CWnd* pParentWnd, CWnd* pOwnerWnd, DWORD dwStyle, UINT nID)
 {
     acDocManager->pushResourceHandle(AfxGetInstanceHandle());
+    // The strips and the toolbar resource go with the bars that use them.
+    RegisterToolbarResources(AfxGetInstanceHandle());
     const BOOL bCreated = CToolBar::Create(pParentWnd, dwStyle, nID);
     if (!bCreated) {
         acDocManager->popResourceHandle();

@@ -1,18 +1,43 @@
 #include "panels/PYSZ_ToolBar.h"
 
 #include "maker/base/VQMemoryManager.h"
+#include "maker/callback/ManagePtOffset.h"
 #include "maker/ui/UIFunction.h"
 
+#include <cmath>
 #include <cwchar>
+#include <cwctype>
 
 namespace {
 
-bool IsRealNumber(const CString& text)
+// A decimal real as typed: sign, digits with at most one point, an optional exponent; nothing else.
+bool ParseReal(const CString& text, double& value)
 {
-    const wchar_t* begin = text.GetString();
-    wchar_t* end = nullptr;
-    std::wcstod(begin, &end);
-    return end != begin && *end == 0;
+    const wchar_t* p = text.GetString();
+    const wchar_t* begin = p;
+    if (*p == L'+' || *p == L'-')
+        ++p;
+    int digits = 0;
+    for (; std::iswdigit(*p); ++p)
+        ++digits;
+    if (*p == L'.')
+        for (++p; std::iswdigit(*p); ++p)
+            ++digits;
+    if (digits == 0)
+        return false;
+    if (*p == L'e' || *p == L'E') {
+        ++p;
+        if (*p == L'+' || *p == L'-')
+            ++p;
+        if (!std::iswdigit(*p))
+            return false;
+        while (std::iswdigit(*p))
+            ++p;
+    }
+    if (*p != 0)
+        return false;
+    value = std::wcstod(begin, nullptr);
+    return std::isfinite(value);
 }
 
 } // namespace
@@ -37,6 +62,15 @@ void CPYSZ_ToolBar::InitControls()
         m_pFont = MV_NEW(CFont);
         m_pFont->CreatePointFont(90, L"宋体");
     }
+    // The Y box's place goes behind the resource's buttons before any item is laid out, since setting the
+    // buttons anew resets every item.
+    if (GetCount() < 5) {
+        std::vector<UINT> ids;
+        for (int i = 0; i < GetCount(); ++i)
+            ids.push_back(GetItemID(i));
+        ids.resize(5, IDC_PYSZ_Y);
+        SetButtons(ids.data(), static_cast<int>(ids.size()));
+    }
     CRect rect;
     GetItemRect(0, &rect);
     rect.left = 0;
@@ -59,13 +93,6 @@ void CPYSZ_ToolBar::InitControls()
     rect.top += 4;
     m_StaticY.Create(L"Y:", WS_CHILD | WS_VISIBLE, rect, this, IDC_PYSZ_STATIC_Y);
 
-    if (GetCount() < 5) {
-        std::vector<UINT> ids;
-        for (int i = 0; i < GetCount(); ++i)
-            ids.push_back(GetItemID(i));
-        ids.push_back(IDC_PYSZ_Y);
-        SetButtons(ids.data(), static_cast<int>(ids.size()));
-    }
     SetButtonInfo(4, IDC_PYSZ_Y, TBBS_SEPARATOR, 70);
     GetItemRect(4, &rect);
     rect.top += 1;
@@ -83,27 +110,36 @@ void CPYSZ_ToolBar::ClearPYSZInfo()
         m_EditX.SetWindowText(L"");
     if (m_EditY.GetSafeHwnd())
         m_EditY.SetWindowText(L"");
+    CManagePtOffset::Instance()->SetPtOffset(0.0, 0.0);
 }
 
-void CPYSZ_ToolBar::OnEditChanged(CVQ_PYSZ_Edit& edit)
+void CPYSZ_ToolBar::OnEditChanged(CVQ_PYSZ_Edit& edit, int nCoord)
 {
     CString strText;
     edit.GetWindowText(strText);
-    if (strText.IsEmpty())
-        return;
-    if (!IsRealNumber(strText))
+    double value = 0.0;
+    if (!strText.IsEmpty() && !ParseReal(strText, value)) {
         UIFunction::VQMessageBox(L"输入不合法，请输入实数", L"", 0, nullptr);
+        return;
+    }
+    CManagePtOffset* pManager = CManagePtOffset::Instance();
+    if (!strText.IsEmpty())
+        pManager->SetDlgVisible(1);
+    double x = 0.0, y = 0.0;
+    pManager->GetPtOffset(x, y);
+    (nCoord == 0 ? x : y) = value;
+    pManager->SetPtOffset(x, y);
 }
 
 BOOL CPYSZ_ToolBar::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     if (HIWORD(wParam) == EN_CHANGE) {
         if (LOWORD(wParam) == IDC_PYSZ_X) {
-            OnEditChanged(m_EditX);
+            OnEditChanged(m_EditX, 0);
             return TRUE;
         }
         if (LOWORD(wParam) == IDC_PYSZ_Y) {
-            OnEditChanged(m_EditY);
+            OnEditChanged(m_EditY, 1);
             return TRUE;
         }
     }

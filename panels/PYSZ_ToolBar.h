@@ -29,7 +29,7 @@ public:
 
     // Lays the statics and boxes over the toolbar's items; called once after creation.
     void InitControls();
-    // Empties both boxes.
+    // Empties both boxes and sets the manager's offset to (0, 0).
     void ClearPYSZInfo();
 
     BOOL PreTranslateMessage(MSG* pMsg) override;
@@ -41,8 +41,9 @@ protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
 private:
-    // Checks a box's text: empty changes nothing, a text that is not a real number is refused.
-    void OnEditChanged(CVQ_PYSZ_Edit& edit);
+    // Hands a box's number to the manager as coordinate 0 (x) or 1 (y). An emptied box sets its coordinate
+    // to 0, so no offset the boxes no longer show stays in force; a text that is not a real number is refused.
+    void OnEditChanged(CVQ_PYSZ_Edit& edit, int nCoord);
 
     CVQ_PYSZ_Edit m_EditX;
     CVQ_PYSZ_Edit m_EditY;

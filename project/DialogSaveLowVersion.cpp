@@ -36,7 +36,8 @@ void RegisterTemplate()
         dialog.controls.push_back(Control(-1, L"Static", L"保存路径:", SS_RIGHT, 21, 25, 37, 8));
         dialog.controls.push_back(
             Control(IDC_EDIT_LOW_VERSION_PATH, L"Edit", L"", ES_AUTOHSCROLL, 63, 24, 276, 13));
-        dialog.controls.push_back(Control(IDC_BUTTON_LOW_VERSION_BROWSE, L"Button", L"...", 0, 343, 24, 17, 12));
+        dialog.controls.push_back(
+            Control(IDC_BUTTON_LOW_VERSION_BROWSE, L"Button", L"...", 0, 343, 24, 17, 12));
         dialog.controls.push_back(Control(-1, L"Static", L"CAD版本:", SS_RIGHT, 24, 55, 34, 8));
         dialog.controls.push_back(
             Control(IDC_COMBO_LOW_VERSION, L"ComboBox", L"", CBS_DROPDOWNLIST, 63, 53, 119, 111));
@@ -173,8 +174,8 @@ void CDialogSaveLowVersion::OnBrowse()
         if (!dialog.GetFileTitle(title))
             return;
         const CString target = ProjectFolder::StripLastExtension(chosen);
-        if (ProjectFolder::IsSameOrInside(target, control->GetProjectPath()) || VqMfc::Fun::CheckFile(target) ||
-            VqMfc::Fun::CheckFolder(target)) {
+        if (ProjectFolder::IsSameOrInside(target, control->GetProjectPath()) ||
+            VqMfc::Fun::CheckFile(target) || VqMfc::Fun::CheckFolder(target)) {
             ProjectUi::Message(L"指定工程文件夹名与目录下文件重名!");
             continue;
         }

@@ -21,8 +21,10 @@ void RegisterTemplate()
         dialog.title = L"工程";
         dialog.rect = RECT{0, 0, 420, 150};
         dialog.controls.push_back(Control(-1, L"Static", L"工程文件:", 0, 16, 20, 70, 20));
-        dialog.controls.push_back(Control(IDC_START_PROJECT_PATH, L"Edit", L"", ES_AUTOHSCROLL, 90, 18, 310, 22));
-        dialog.controls.push_back(Control(IDC_START_NEW_PROJECT, L"Button", L"新建工程", 0, 16, 100, 110, 28));
+        dialog.controls.push_back(
+            Control(IDC_START_PROJECT_PATH, L"Edit", L"", ES_AUTOHSCROLL, 90, 18, 310, 22));
+        dialog.controls.push_back(
+            Control(IDC_START_NEW_PROJECT, L"Button", L"新建工程", 0, 16, 100, 110, 28));
         dialog.controls.push_back(
             Control(IDC_START_OPEN_PROJECT, L"Button", L"打开工程", BS_DEFPUSHBUTTON, 150, 100, 110, 28));
         dialog.controls.push_back(Control(IDCANCEL, L"Button", L"取消", 0, 290, 100, 110, 28));

@@ -12,8 +12,7 @@ constexpr int IDC_START_PROJECT_PATH = 9104;
 class CDialog_StartProject : public CDialog
 {
 public:
-    enum Choice
-    {
+    enum Choice {
         kNone,
         kNewProject,
         kOpenProject,

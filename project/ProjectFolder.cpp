@@ -44,7 +44,8 @@ bool IsSameOrInside(const CString& path, const CString& folder)
 
 CString StripLastExtension(const CString& path)
 {
-    const int slash = path.FindOneOf(L"\\/") < 0 ? -1 : std::max(path.ReverseFind(L'\\'), path.ReverseFind(L'/'));
+    const int slash =
+        path.FindOneOf(L"\\/") < 0 ? -1 : std::max(path.ReverseFind(L'\\'), path.ReverseFind(L'/'));
     const int dot = path.ReverseFind(L'.');
     if (dot <= slash + 1)
         return path;

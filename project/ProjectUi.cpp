@@ -7,8 +7,8 @@
 #include "arx/AcRx.h"
 #include "arx/AcadApp.h"
 #include "arx/Aced.h"
-#include "mfc/Afx.h"
 #include "maker/ui/UIFunction.h"
+#include "mfc/Afx.h"
 
 namespace ProjectUi {
 

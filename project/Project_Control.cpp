@@ -14,7 +14,6 @@ CString BootIniPath()
     return VqMfc::Fun::GetSysDataPath() + L"\\VQCAD_Boot.ini";
 }
 
-
 // The longest interval SetTimer can take, in minutes.
 constexpr int kMaxAutoSaveMinutes = static_cast<int>(0xFFFFFFFFu / 60000u);
 
@@ -25,7 +24,7 @@ CProject_Control::CProject_Control()
     CString addInPath;
     CVQRegeditControl registry;
     if (registry.GetRegValue(2, CVQRegeditControl::m_strCADExeRegPath + L"\\Applications\\tch_kernal",
-                                       L"REGPATH", addInPath) &&
+                             L"REGPATH", addInPath) &&
         VqConfig::Instance()->GetValueB(L"Debug", L"bReSetReg", false)) {
         // Code named by a registry value runs only from inside the installation.
         if (ProjectFolder::IsInside(addInPath, VqMfc::Fun::GetAppPath_v2()))

@@ -151,7 +151,8 @@ int CProject_Control::CheckDataBaseIntegrity(CString folder)
         return 1;
     bool sound = false;
     {
-        CProgressDlg_Control progress(CProgressDlg_Control::CProgressInfo(L"正在检查数据库文件的完整性,请稍候!"));
+        CProgressDlg_Control progress(
+            CProgressDlg_Control::CProgressInfo(L"正在检查数据库文件的完整性,请稍候!"));
         sound = connections->CkeckProjectIntegrity();
     }
     if (sound) {

@@ -54,7 +54,8 @@ private:
 
 bool CProject_Control::FolderHoldsProject(const CString& folder) const
 {
-    if (VqMfc::Fun::CheckFile(folder + L"\\project.vqdb") || VqMfc::Fun::CheckFile(folder + L"\\AllFloor.Dwg"))
+    if (VqMfc::Fun::CheckFile(folder + L"\\project.vqdb") ||
+        VqMfc::Fun::CheckFile(folder + L"\\AllFloor.Dwg"))
         return true;
     CStringArray mainFiles;
     return VqMfc::Fun::ScanFolder_HasExtendName(folder + L"\\*" + m_strProjectExt, mainFiles) > 0;
@@ -173,7 +174,8 @@ int CProject_Control::CreateProject(const CString& folder, const CString& name, 
         if (!CUpdate_Template::Update(databasePath))
             return PROJECT_FAILED;
     }
-    const CString incomplete = CString(L"工程文件夹不完整,请重新安装") + CSoftShowTextInfoOpr::GetSimSoftName();
+    const CString incomplete =
+        CString(L"工程文件夹不完整,请重新安装") + CSoftShowTextInfoOpr::GetSimSoftName();
     // A template that did not copy must not let the slot reach an older database of the same path.
     if (!ok) {
         SL_UIFunction::sendErrorMsg(incomplete, 1000);
@@ -285,7 +287,8 @@ void CProject_Control::WriteProjectVersion(int isNew)
         ReadMainFileInfo(L"Project", L"ProjectVersion", history);
     }
     WriteMainFileInfo(L"Project", L"ProjectVersion", text);
-    WriteMainFileInfo(L"Project", L"ProjectVersions", FormatString(L"%s;%s", history.GetString(), text.GetString()));
+    WriteMainFileInfo(L"Project", L"ProjectVersions",
+                      FormatString(L"%s;%s", history.GetString(), text.GetString()));
 }
 
 void CProject_Control::WriteModelMeg()

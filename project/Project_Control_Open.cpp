@@ -72,7 +72,8 @@ int CProject_Control::DeleteAcadTempFiles(CString folder)
 {
     // Only the host's own leftovers: autosave and lock files of a crashed session. Read-only files are
     // somebody's on purpose and stay.
-    static const wchar_t* const kLeftovers[] = {L"\\acad*.sv$", L"\\acad*.ac$", L"\\acad*.tmp", L"\\acad*.dwl"};
+    static const wchar_t* const kLeftovers[] = {L"\\acad*.sv$", L"\\acad*.ac$", L"\\acad*.tmp",
+                                                L"\\acad*.dwl"};
     int found = 0;
     for (const wchar_t* pattern : kLeftovers) {
         CFileFind finder;
@@ -323,13 +324,15 @@ int CProject_Control::Update_AllDWGFile_GJComID()
             AcDbDatabase* database = CFloorDwg_Control::GetDWGFileDataBase(path, readFromFile);
             if (!database) {
                 SL_UIFunction::sendErrorMsg(
-                    FormatString(L"刷新ComID失败：打开图纸DataBase失败,请确认文件:%s是否存在，没有被其他程序打开",
-                                 path.GetString()),
+                    FormatString(
+                        L"刷新ComID失败：打开图纸DataBase失败,请确认文件:%s是否存在，没有被其他程序打开",
+                        path.GetString()),
                     1000);
                 continue;
             }
             // A database read for this call is always released, repaired or not, so no drawing stays held.
-            const BOOL refreshed = CFloorDwg_Control::ReFreshComIDDwgDataBase(database, floorId, 0, &layerCache);
+            const BOOL refreshed =
+                CFloorDwg_Control::ReFreshComIDDwgDataBase(database, floorId, 0, &layerCache);
             if (refreshed && readFromFile)
                 database->saveAs(path, true, static_cast<AcDb::AcDbDwgVersion>(29), nullptr);
             if (readFromFile)

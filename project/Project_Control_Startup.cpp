@@ -137,7 +137,8 @@ void CProject_Control::CloseCAD()
 int CProject_Control::IsGJSoftMode()
 {
     CString mode;
-    VqMfc::Fun::ReadIniFileInfo(L"Run", L"SoftMode", mode, VqMfc::Fun::GetSysDataPath() + L"\\VQCAD_Boot.ini");
+    VqMfc::Fun::ReadIniFileInfo(L"Run", L"SoftMode", mode,
+                                VqMfc::Fun::GetSysDataPath() + L"\\VQCAD_Boot.ini");
     return mode == L"算量" ? 0 : 1;
 }
 

@@ -140,6 +140,8 @@ void SetSourceColor(cairo_t* cr, COLORREF color, double alpha = 1.0);
 cairo_surface_t* NewSurface(int width, int height, DWORD fillArgb);
 // Decodes a .png or .bmp file into a new ARGB32 surface; null when it cannot be read.
 cairo_surface_t* LoadSurfaceFromFile(const CString& path);
+// The same for the bytes of a .png or .bmp image.
+cairo_surface_t* LoadSurfaceFromBytes(const std::vector<unsigned char>& bytes);
 PangoFontDescription* DescribeFont(const LOGFONTW& logFont);
 // The pango font of the DC's selected font.
 const PangoFontDescription* FontOf(Dc& dc);

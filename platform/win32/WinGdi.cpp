@@ -385,6 +385,11 @@ cairo_surface_t* LoadSurfaceFromFile(const CString& path)
     while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
         bytes.insert(bytes.end(), buffer, buffer + n);
     std::fclose(f);
+    return LoadSurfaceFromBytes(bytes);
+}
+
+cairo_surface_t* LoadSurfaceFromBytes(const std::vector<unsigned char>& bytes)
+{
     if (bytes.size() >= 8 && std::memcmp(bytes.data(), "\x89PNG\r\n\x1a\n", 8) == 0) {
         struct Reader
         {
@@ -1596,9 +1601,16 @@ HBITMAP CreateDIBSection(HDC hdc, const BITMAPINFO* pbmi, UINT usage, void** ppv
 
 namespace {
 
-std::map<std::pair<HINSTANCE, UINT>, CString>& BitmapResources()
+// A registered bitmap: a file to read, or the image's bytes when the module carries it.
+struct BitmapResource
 {
-    static std::map<std::pair<HINSTANCE, UINT>, CString> resources;
+    CString file;
+    std::vector<unsigned char> encoded;
+};
+
+std::map<std::pair<HINSTANCE, UINT>, BitmapResource>& BitmapResources()
+{
+    static std::map<std::pair<HINSTANCE, UINT>, BitmapResource> resources;
     return resources;
 }
 
@@ -1629,7 +1641,7 @@ HBITMAP LoadBitmapW(HINSTANCE hInstance, LPCWSTR lpBitmapName)
     const auto id = reinterpret_cast<ULONG_PTR>(lpBitmapName);
     if (id == 0 || id > 0xFFFF)
         return nullptr;
-    CString file;
+    BitmapResource resource;
     {
         Guard guard(Lock());
         auto& resources = BitmapResources();
@@ -1640,9 +1652,10 @@ HBITMAP LoadBitmapW(HINSTANCE hInstance, LPCWSTR lpBitmapName)
                               [id](const auto& entry) { return entry.first.second == id; });
         if (it == resources.end())
             return nullptr;
-        file = it->second;
+        resource = it->second;
     }
-    cairo_surface_t* surface = LoadSurfaceFromFile(file);
+    cairo_surface_t* surface =
+        resource.file.IsEmpty() ? LoadSurfaceFromBytes(resource.encoded) : LoadSurfaceFromFile(resource.file);
     if (!surface)
         return nullptr;
     Guard guard(Lock());
@@ -1960,7 +1973,13 @@ namespace mvplatform {
 void RegisterBitmapResource(HINSTANCE module, UINT id, const CString& file)
 {
     Guard guard(Lock());
-    BitmapResources()[{module, id}] = file;
+    BitmapResources()[{module, id}] = BitmapResource{file, {}};
+}
+
+void RegisterBitmapResource(HINSTANCE module, UINT id, std::vector<unsigned char> encoded)
+{
+    Guard guard(Lock());
+    BitmapResources()[{module, id}] = BitmapResource{CString(), std::move(encoded)};
 }
 
 } // namespace mvplatform

@@ -364,6 +364,8 @@ namespace mvplatform {
 
 // Registers a module's bitmap resource (a .bmp or .png file) under its id for LoadBitmap and LoadImage.
 void RegisterBitmapResource(HINSTANCE module, UINT id, const CString& file);
+// The same for a bitmap the module carries in itself: the bytes of a .bmp or .png image.
+void RegisterBitmapResource(HINSTANCE module, UINT id, std::vector<unsigned char> encoded);
 
 // Paints the window and its visible children (WM_ERASEBKGND, WM_PAINT) and writes the composed picture.
 bool RenderWindowToPng(HWND hWnd, const CString& path);

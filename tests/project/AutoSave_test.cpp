@@ -2,6 +2,7 @@
 
 #include "core/UIControl_Function.h"
 
+#include "arx/ArxHost.h"
 #include "maker/Maker.h"
 #include "maker/data/Data.h"
 #include "win32/Windows.h"
@@ -76,18 +77,30 @@ TEST_P(AutoSaveInterval, StartsATimerOnlyForAPositiveInterval)
     EXPECT_EQ(Control()->GetAutoSaveFlag(), 0) << "no save after every tick";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Settings, AutoSaveInterval,
-    testing::Values(IntervalCase{"Ten", L"10", true}, IntervalCase{"Zero", L"0", false},
-                    IntervalCase{"Empty", L"", false}, IntervalCase{"Negative", L"-5", false},
-                    IntervalCase{"Huge", L"99999999", true}),
-    [](const testing::TestParamInfo<IntervalCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Settings, AutoSaveInterval,
+                         testing::Values(IntervalCase{"Ten", L"10", true}, IntervalCase{"Zero", L"0", false},
+                                         IntervalCase{"Empty", L"", false},
+                                         IntervalCase{"Negative", L"-5", false},
+                                         IntervalCase{"Huge", L"99999999", true}),
+                         [](const testing::TestParamInfo<IntervalCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(AutoSaveTest, NoProjectNoTimer)
 {
     SetConfig(L"Globe", L"nAutoSaveTime", L"1");
     EXPECT_EQ(Control()->StartAutoSaveTimer(), 1);
     EXPECT_EQ(Control()->GetAutoSaveTimerId(), 0u);
+}
+
+TEST_F(AutoSaveTest, NoFrameNoTimer)
+{
+    SetConfig(L"Globe", L"nAutoSaveTime", L"1");
+    mvarx::DestroyAcadFrame();
+    CreateProject("Headless");
+    EXPECT_EQ(Control()->GetAutoSaveTimerId(), 0u);
+    Run(120000);
+    EXPECT_EQ(Control()->GetAutoSaveFlag(), 0);
 }
 
 TEST_F(AutoSaveTest, NestedSuspensionsKeepTheTimerOffUntilTheOutermostEnds)

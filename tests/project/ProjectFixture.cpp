@@ -64,7 +64,8 @@ void ProjectTest::CreateProject(const std::string& relative)
     ASSERT_FALSE(Control()->GetProjectPath().IsEmpty());
 }
 
-CString ProjectTest::MainKey(const std::string& relativeFolder, const wchar_t* section, const wchar_t* key) const
+CString ProjectTest::MainKey(const std::string& relativeFolder, const wchar_t* section,
+                             const wchar_t* key) const
 {
     CString value;
     VqMfc::Fun::ReadIniFileInfo(section, key, value, MainFileOf(relativeFolder));

@@ -24,19 +24,18 @@ TEST_P(ProjectFolderPlace, ComparesAsTheFileSystemDoes)
     EXPECT_EQ(ProjectFolder::IsSameOrInside(c.path, c.folder), c.same || c.inside);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Paths, ProjectFolderPlace,
-    testing::Values(PlaceCase{L"/w/Proj", L"/w/proj", true, false},
-                    PlaceCase{L"/w/proj\\", L"/w/proj", true, false},
-                    PlaceCase{L"\\w\\proj", L"/w//proj/", true, false},
-                    PlaceCase{L"/w/proj/x", L"/w/proj", false, true},
-                    PlaceCase{L"/w/PROJ\\sub\\x.zip", L"/w/proj", false, true},
-                    // A sibling that only starts with the same letters is outside.
-                    PlaceCase{L"/w/proj2", L"/w/proj", false, false},
-                    PlaceCase{L"/w/proj.zip", L"/w/proj", false, false},
-                    PlaceCase{L"/w", L"/w/proj", false, false},
-                    PlaceCase{L"", L"/w/proj", false, false},
-                    PlaceCase{L"/w/proj", L"", false, false}));
+INSTANTIATE_TEST_SUITE_P(Paths, ProjectFolderPlace,
+                         testing::Values(PlaceCase{L"/w/Proj", L"/w/proj", true, false},
+                                         PlaceCase{L"/w/proj\\", L"/w/proj", true, false},
+                                         PlaceCase{L"\\w\\proj", L"/w//proj/", true, false},
+                                         PlaceCase{L"/w/proj/x", L"/w/proj", false, true},
+                                         PlaceCase{L"/w/PROJ\\sub\\x.zip", L"/w/proj", false, true},
+                                         // A sibling that only starts with the same letters is outside.
+                                         PlaceCase{L"/w/proj2", L"/w/proj", false, false},
+                                         PlaceCase{L"/w/proj.zip", L"/w/proj", false, false},
+                                         PlaceCase{L"/w", L"/w/proj", false, false},
+                                         PlaceCase{L"", L"/w/proj", false, false},
+                                         PlaceCase{L"/w/proj", L"", false, false}));
 
 struct StripCase
 {
@@ -80,6 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Names, ProjectFolderName,
                          testing::Values(NameCase{L"1F.dwg", true}, NameCase{L"地下室.Dwg", true},
                                          NameCase{L"..\\x.dwg", false}, NameCase{L"../x.dwg", false},
                                          NameCase{L"sub/x.dwg", false}, NameCase{L"C:x.dwg", false},
-                                         NameCase{L"..", false}, NameCase{L".", false}, NameCase{L"", false}));
+                                         NameCase{L"..", false}, NameCase{L".", false},
+                                         NameCase{L"", false}));
 
 } // namespace

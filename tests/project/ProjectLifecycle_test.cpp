@@ -1,5 +1,6 @@
 #include "ProjectFixture.h"
 
+#include "panels/Morvane_Control.h"
 #include "project/ProjectFolder.h"
 
 #include "arx/Arx.h"
@@ -94,7 +95,8 @@ TEST_P(NewProjectRefusal, LeavesTheFolderAsItWas)
     std::string text;
     std::getline(in, text);
     EXPECT_EQ(text, "someone's data");
-    EXPECT_FALSE(fs::exists(Posix("target") / "AllFloor.Dwg") && std::string(c.existingFile) != "AllFloor.Dwg");
+    EXPECT_FALSE(fs::exists(Posix("target") / "AllFloor.Dwg") &&
+                 std::string(c.existingFile) != "AllFloor.Dwg");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -154,8 +156,7 @@ TEST_F(ProjectTest, CloseMarksTheProjectClosedAndOpenReopensIt)
     EXPECT_TRUE(Shown(L"不能打开已经打开的工程"));
 }
 
-enum class Spoil
-{
+enum class Spoil {
     NoMainFile,
     NewerPlatform,
     NoDatabase,
@@ -212,12 +213,13 @@ TEST_P(OpenProjectRefusal, ReportsAndKeepsTheOpenProject)
 
 INSTANTIATE_TEST_SUITE_P(
     Spoilt, OpenProjectRefusal,
-    testing::Values(OpenRefusal{"NoMainFile", Spoil::NoMainFile, PROJECT_REFUSED, L"请指定正确的工程!"},
-                    OpenRefusal{"NewerPlatform", Spoil::NewerPlatform, PROJECT_REFUSED,
-                                L"高版本CAD平台Morvane工程，不能在低版本CAD平台中打开"},
-                    OpenRefusal{"NoDatabase", Spoil::NoDatabase, PROJECT_FAILED, L"打开失败,发现主数据库文件缺失!"},
-                    OpenRefusal{"NoFloorDrawing", Spoil::NoFloorDrawing, PROJECT_FAILED, L"发现当前工程不完整!"},
-                    OpenRefusal{"WrongCheckCode", Spoil::WrongCheckCode, PROJECT_FAILED, L"工程信息验证失败!"}),
+    testing::Values(
+        OpenRefusal{"NoMainFile", Spoil::NoMainFile, PROJECT_REFUSED, L"请指定正确的工程!"},
+        OpenRefusal{"NewerPlatform", Spoil::NewerPlatform, PROJECT_REFUSED,
+                    L"高版本CAD平台Morvane工程，不能在低版本CAD平台中打开"},
+        OpenRefusal{"NoDatabase", Spoil::NoDatabase, PROJECT_FAILED, L"打开失败,发现主数据库文件缺失!"},
+        OpenRefusal{"NoFloorDrawing", Spoil::NoFloorDrawing, PROJECT_FAILED, L"发现当前工程不完整!"},
+        OpenRefusal{"WrongCheckCode", Spoil::WrongCheckCode, PROJECT_FAILED, L"工程信息验证失败!"}),
     [](const testing::TestParamInfo<OpenRefusal>& info) { return std::string(info.param.name); });
 
 TEST_F(ProjectTest, SaveWritesTheRowsAndRefreshesTheCheckCode)
@@ -272,7 +274,8 @@ TEST_F(ProjectTest, SaveAsCopiesTheProjectAsAClosedProjectOfTheChosenPlatform)
     // The open project is untouched.
     EXPECT_TRUE(ProjectFolder::IsSame(Control()->GetProjectPath(), Win("Mill")));
     EXPECT_EQ(MainKey("Mill", L"Project", L"CADPT"), L"2010");
-    EXPECT_NE(DrawingVersion(Posix("Mill") / MainKey("Mill", L"DwgInfo", L"DwgPath1").ToUtf8()), AcDb::kDHL_1800);
+    EXPECT_NE(DrawingVersion(Posix("Mill") / MainKey("Mill", L"DwgInfo", L"DwgPath1").ToUtf8()),
+              AcDb::kDHL_1800);
 }
 
 struct SaveAsRefusal
@@ -280,6 +283,8 @@ struct SaveAsRefusal
     const char* name;
     const char* target; // relative to the test folder; "Mill" is the open project
     const wchar_t* message;
+    // The file dialog may already refuse an existing folder with its own clash text.
+    const wchar_t* dialogMessage = nullptr;
 };
 
 class SaveAsTargetRefusal : public ProjectTest, public testing::WithParamInterface<SaveAsRefusal>
@@ -294,7 +299,7 @@ TEST_P(SaveAsTargetRefusal, NeverWritesIntoAProject)
     CreateProject("Mill");
     Ui().ExpectFileDialog(Win(c.target));
     EXPECT_EQ(Control()->SaveProjectAs(), PROJECT_REFUSED);
-    EXPECT_TRUE(Shown(c.message)) << c.name;
+    EXPECT_TRUE(Shown(c.message) || (c.dialogMessage && Shown(c.dialogMessage))) << c.name;
     EXPECT_EQ(MainKey("Mill", L"Project", L"CADPT"), L"2010");
     EXPECT_EQ(MainKey("Other", L"Project", L"RunMode"), L"0");
     EXPECT_FALSE(fs::exists(Posix("Other/Mill.mvp")));
@@ -302,10 +307,13 @@ TEST_P(SaveAsTargetRefusal, NeverWritesIntoAProject)
 
 INSTANTIATE_TEST_SUITE_P(
     Targets, SaveAsTargetRefusal,
-    testing::Values(SaveAsRefusal{"Itself", "Mill.mvp", L"指定工程名称与现有文件夹重名，请重新指定名称。"},
-                    SaveAsRefusal{"ItselfOtherCase", "MILL.mvp", L"指定工程名称与现有文件夹重名，请重新指定名称。"},
+    testing::Values(SaveAsRefusal{"Itself", "Mill.mvp", L"不能另存在当前工程的位置上!",
+                                  L"指定工程名称与现有文件夹重名，请重新指定名称。"},
+                    SaveAsRefusal{"ItselfOtherCase", "MILL.mvp", L"不能另存在当前工程的位置上!",
+                                  L"指定工程名称与现有文件夹重名，请重新指定名称。"},
                     SaveAsRefusal{"Inside", "Mill/sub/x.mvp", L"指定工程文件夹名与目录下文件重名!"},
-                    SaveAsRefusal{"AnotherProject", "Other.mvp", L"指定工程名称与现有文件夹重名，请重新指定名称。"}),
+                    SaveAsRefusal{"AnotherProject", "Other.mvp",
+                                  L"指定工程名称与现有文件夹重名，请重新指定名称。"}),
     [](const testing::TestParamInfo<SaveAsRefusal>& info) { return std::string(info.param.name); });
 
 TEST_F(ProjectTest, ExportWritesAnArchiveThatOpensAsAClosedProject)
@@ -401,14 +409,17 @@ TEST_P(OlderPlatformProject, IsBackedUpBeforeItMoves)
     VqMfc::Fun::WriteIniFileInfo(L"Project", L"CADPT", L"2008", MainFileOf("Old"));
     Ui().ExpectMessageBox(c.answer);
     EXPECT_EQ(Control()->OpenProject(MainFileOf("Old")), c.result);
-    EXPECT_EQ(fs::exists(Posix("bak_For2008_old.zip")) || fs::exists(Posix("bak_For2008_Old.zip")), c.archive);
+    EXPECT_EQ(fs::exists(Posix("bak_For2008_old.zip")) || fs::exists(Posix("bak_For2008_Old.zip")),
+              c.archive);
     EXPECT_EQ(MainKey("Old", L"Project", L"CADPT"), c.archive ? L"2010" : L"2008");
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, OlderPlatformProject,
                          testing::Values(PlatformCase{"Yes", IDYES, PROJECT_DONE, true},
                                          PlatformCase{"No", IDNO, PROJECT_FAILED, false}),
-                         [](const testing::TestParamInfo<PlatformCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<PlatformCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(ProjectTest, OpenDeletesOnlyTheHostsLeftovers)
 {
@@ -419,7 +430,8 @@ TEST_F(ProjectTest, OpenDeletesOnlyTheHostsLeftovers)
     std::ofstream(folder / "acad.dwl") << "lock";
     std::ofstream(folder / "acad_notes.txt") << "the user's own";
     std::ofstream(folder / "acad9.tmp") << "kept on purpose";
-    fs::permissions(folder / "acad9.tmp", fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+    fs::permissions(folder / "acad9.tmp",
+                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
 
     ASSERT_EQ(Control()->OpenProject(MainFileOf("Tidy")), PROJECT_DONE);
@@ -440,9 +452,82 @@ TEST_F(ProjectTest, AKilledSessionWithAStaleCheckCodeStillOpens)
 
     ASSERT_EQ(Control()->OpenProject(MainFileOf("Stale")), PROJECT_DONE);
     EXPECT_FALSE(Shown(L"工程信息验证失败!"));
-    EXPECT_EQ(MainKey("Stale", L"Project", L"PWD"),
-              VQDataEncodeFun::VQMD5::GetMD5Text(FormatString(L"%d|%d|", CAccessProject_FloorTable::GetRowCount(),
-                                                              CProjectComponentsOpr::GetRowCount())));
+    EXPECT_EQ(MainKey("Stale", L"Project", L"PWD"), VQDataEncodeFun::VQMD5::GetMD5Text(FormatString(
+                                                        L"%d|%d|", CAccessProject_FloorTable::GetRowCount(),
+                                                        CProjectComponentsOpr::GetRowCount())));
+}
+
+} // namespace
+
+namespace {
+
+enum class Operation {
+    New,
+    NewByDialog,
+    Open,
+};
+
+class EditingDialogOpen : public ProjectTest, public testing::WithParamInterface<Operation>
+{
+protected:
+    void SetUp() override
+    {
+        ProjectTest::SetUp();
+        CreateDrawerDockBar();
+    }
+    void TearDown() override
+    {
+        if (CMorvane_Control* drawer = GetDrawerDockBar())
+            drawer->GetDrawerDialog().SetIsCanChangeFloor(1);
+        ProjectTest::TearDown();
+        DestroyDrawerDockBar();
+    }
+};
+
+TEST_P(EditingDialogOpen, HoldsProjectChangesOff)
+{
+    CreateProject("Busy");
+    Control()->CloseCurProject();
+    GetDrawerDockBar()->GetDrawerDialog().SetIsCanChangeFloor(0);
+    int result = -1;
+    switch (GetParam()) {
+    case Operation::New:
+        result = Control()->NewProject(Win("Another"));
+        break;
+    case Operation::NewByDialog:
+        result = Control()->NewProjectByDialog();
+        break;
+    case Operation::Open:
+        result = Control()->OpenProject(MainFileOf("Busy"));
+        break;
+    }
+    EXPECT_EQ(result, PROJECT_REFUSED);
+    EXPECT_TRUE(Shown(L"请先关闭编辑对话框后，再执行此操作！"));
+    EXPECT_TRUE(Control()->GetProjectPath().IsEmpty());
+    EXPECT_FALSE(fs::exists(Posix("Another")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Operations, EditingDialogOpen,
+                         testing::Values(Operation::New, Operation::NewByDialog, Operation::Open));
+
+} // namespace
+
+namespace {
+
+TEST_F(ProjectTest, AFloorDrawingNameFromTheTemplateCannotLeaveTheFolder)
+{
+    const CString templateDb = VqMfc::Fun::GetSysDataPath() + L"\\SysData\\project.vqdb";
+    {
+        CConnectBase template_(templateDb);
+        ASSERT_TRUE(template_.IsOpen());
+        ASSERT_TRUE(template_.Execute(L"UPDATE Floor SET filename = ? WHERE id = (SELECT MIN(id) FROM Floor)",
+                                      {L"..\\escaped.dwg"}));
+    }
+    EXPECT_EQ(Control()->NewProject(Win("inner/Evil")), PROJECT_FAILED);
+    EXPECT_TRUE(Shown(L"工程文件夹不完整,请重新安装" + CSoftShowTextInfoOpr::GetSimSoftName()));
+    EXPECT_FALSE(fs::exists(Posix("inner/escaped.dwg")));
+    EXPECT_FALSE(fs::exists(Posix("inner/Evil/project.vqdb")));
+    EXPECT_TRUE(Control()->GetProjectPath().IsEmpty());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "ProjectFixture.h"
 
+#include "core/RecentProjects.h"
 #include "project/Dialog_Project_PWD.h"
 #include "project/Dialog_StartProject.h"
 #include "project/ProjectFolder.h"
@@ -49,13 +50,14 @@ TEST_P(InitProjectStart, GivesTheChosenOutcome)
     EXPECT_EQ(Ui().Remaining(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Choices, InitProjectStart,
-    testing::Values(StartCase{"New", IDC_START_NEW_PROJECT, false, 1, true},
-                    StartCase{"OpenChosen", IDC_START_OPEN_PROJECT, false, 1, true},
-                    StartCase{"OpenTyped", IDC_START_OPEN_PROJECT, true, 1, true},
-                    StartCase{"Cancel", IDCANCEL, false, 0, false}),
-    [](const testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Choices, InitProjectStart,
+                         testing::Values(StartCase{"New", IDC_START_NEW_PROJECT, false, 1, true},
+                                         StartCase{"OpenChosen", IDC_START_OPEN_PROJECT, false, 1, true},
+                                         StartCase{"OpenTyped", IDC_START_OPEN_PROJECT, true, 1, true},
+                                         StartCase{"Cancel", IDCANCEL, false, 0, false}),
+                         [](const testing::TestParamInfo<StartCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(ProjectTest, InitProjectShowsTheStartDialogAgainAfterAFailedOpen)
 {
@@ -98,14 +100,15 @@ TEST_P(RecoverAbnormalEnd, BacksUpBeforeTheOpen)
     EXPECT_EQ(MainKey("Site", L"Project", L"ThrowError"), c.backedUp ? CString(L"0") : CString(c.throwError));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    MainFileStates, RecoverAbnormalEnd,
-    testing::Values(RecoveryCase{"ClosedCleanly", L"0", L"0", false, false},
-                    RecoveryCase{"KilledWhileOpen", L"1", L"0", false, true},
-                    RecoveryCase{"KilledWhileSaving", L"2", L"0", false, true},
-                    RecoveryCase{"EmergencyClose", L"0", L"1", false, true},
-                    RecoveryCase{"RecoverySwitchedOff", L"1", L"1", true, false}),
-    [](const testing::TestParamInfo<RecoveryCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(MainFileStates, RecoverAbnormalEnd,
+                         testing::Values(RecoveryCase{"ClosedCleanly", L"0", L"0", false, false},
+                                         RecoveryCase{"KilledWhileOpen", L"1", L"0", false, true},
+                                         RecoveryCase{"KilledWhileSaving", L"2", L"0", false, true},
+                                         RecoveryCase{"EmergencyClose", L"0", L"1", false, true},
+                                         RecoveryCase{"RecoverySwitchedOff", L"1", L"1", true, false}),
+                         [](const testing::TestParamInfo<RecoveryCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(ProjectTest, RecoveryReplacesAnEarlierBackupWithACompleteOne)
 {
@@ -175,6 +178,57 @@ TEST_F(ProjectTest, ProtectedProjectOpensOnlyWithItsPassword)
     EXPECT_EQ(Control()->OpenProject(MainFileOf("Vault")), PROJECT_DONE);
     // The password itself is never written anywhere.
     EXPECT_LT(MainKey("Vault", L"Project", L"ProjectPWD").Find(L"Secret"), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ProjectTest, OpenedProjectsHeadTheRecentList)
+{
+    CreateProject("First");
+    Control()->CloseCurProject();
+    CreateProject("Second");
+    Control()->CloseCurProject();
+    ASSERT_EQ(Control()->OpenProject(MainFileOf("First")), PROJECT_DONE);
+
+    CStringArray names;
+    CStringArray paths;
+    ReadRecentProjects(names, paths);
+    ASSERT_GE(paths.GetSize(), 2);
+    EXPECT_TRUE(ProjectFolder::IsSame(paths[0], MainFileOf("First")));
+    EXPECT_TRUE(ProjectFolder::IsSame(paths[1], MainFileOf("Second")));
+}
+
+TEST_F(ProjectTest, TheFourthWrongPasswordClosesTheHost)
+{
+    CreateProject("Guarded");
+    Control()->WriteMainFileInfo(L"Project", L"ProjectPWD", VQDataEncodeFun::VQMD5::GetMD5Text(L"right"));
+    ASSERT_EQ(Control()->UpdateProjectPWDCode(), 1);
+    Control()->CloseCurProject();
+
+    int closes = 0;
+    const int filter = mvplatform::AddMessageFilter([&closes](MSG& message) {
+        if (message.message != WM_CLOSE)
+            return false;
+        ++closes;
+        return true;
+    });
+    // The count runs for as long as the host does, across projects and tests.
+    while (CDialog_Project_PWD::GetWrongEntryCount() <= 3) {
+        Ui().ExpectDialog(IDD_DIALOG_PROJECT_PWD, IDOK, {{IDC_EDIT_PROJECT_PWD, L"wrong"}});
+        EXPECT_EQ(Control()->OpenProject(MainFileOf("Guarded")), PROJECT_FAILED);
+        Control()->ClearConnectProjectInfo();
+        mvplatform::PumpMessages();
+        EXPECT_EQ(closes, 0);
+        EXPECT_FALSE(Shown(L"密码错误超过3次!CAD退出"));
+    }
+    Ui().ExpectDialog(IDD_DIALOG_PROJECT_PWD, IDOK, {{IDC_EDIT_PROJECT_PWD, L"wrong"}});
+    EXPECT_EQ(Control()->OpenProject(MainFileOf("Guarded")), PROJECT_FAILED);
+    mvplatform::PumpMessages();
+    mvplatform::RemoveMessageFilter(filter);
+    EXPECT_TRUE(Shown(L"密码错误超过3次!CAD退出"));
+    EXPECT_EQ(closes, 1);
 }
 
 } // namespace

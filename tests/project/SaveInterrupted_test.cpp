@@ -24,8 +24,9 @@ namespace {
     for (int round = 0;; ++round) {
         db->BeginTransaction();
         for (int i = 0; i < 200; ++i) {
-            db->Execute(L"INSERT INTO Components (comname, floorid, comtype) SELECT ?, id, 103 FROM Floor LIMIT 1",
-                        {FormatString(L"QL-%d-%d", round, i)});
+            db->Execute(
+                L"INSERT INTO Components (comname, floorid, comtype) SELECT ?, id, 103 FROM Floor LIMIT 1",
+                {FormatString(L"QL-%d-%d", round, i)});
         }
         db->CommitTransaction();
         if (!control->SaveProject())
@@ -67,8 +68,11 @@ TEST_P(SaveInterrupted, TheLastSavedProjectOpensIntact)
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself with " << WEXITSTATUS(status);
 
-    // The killed session is recovered: backed up, then opened as it was last written.
+    // The killed session left its mark, so the open recovers: backed up, then opened as last written.
+    const CString runMode = MainKey("Survivor", L"Project", L"RunMode");
+    EXPECT_TRUE(runMode == L"1" || runMode == L"2") << runMode.ToUtf8();
     ASSERT_EQ(Control()->OpenProject(mainFile), PROJECT_DONE);
+    EXPECT_TRUE(VqMfc::Fun::CheckFile(Control()->GetErrorBackupZipName(Control()->GetProjectPath())));
     EXPECT_TRUE(CConnectManager::Instance()->CkeckProjectIntegrity());
     EXPECT_EQ(CAccessProject_FloorTable::GetRowCount(), floors);
     const int components = CProjectComponentsOpr::GetRowCount();

@@ -51,7 +51,8 @@ TEST_P(SaveToLowerVersion, RecordsTheFormatInEveryFloorDrawing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, SaveToLowerVersion,
-                         testing::Values(VersionCase{L"2008", AcDb::kDHL_1800}, VersionCase{L"2010", AcDb::kDHL_1800},
+                         testing::Values(VersionCase{L"2008", AcDb::kDHL_1800},
+                                         VersionCase{L"2010", AcDb::kDHL_1800},
                                          VersionCase{L"2014", AcDb::kDHL_1014}));
 
 struct DialogCase
@@ -73,7 +74,8 @@ TEST_P(SaveLowVersionDialog, ChecksTheTargetBeforeCopying)
     CreateProject("Plant");
     std::vector<std::pair<int, CString>> controls;
     if (c.target)
-        controls.emplace_back(IDC_EDIT_LOW_VERSION_PATH, std::string(c.target).empty() ? CString() : Win(c.target));
+        controls.emplace_back(IDC_EDIT_LOW_VERSION_PATH,
+                              std::string(c.target).empty() ? CString() : Win(c.target));
     Ui().ExpectDialog(IDD_DIALOG_SAVE_LOW_VERSION, IDOK, controls);
     CDialogSaveLowVersion dialog;
     EXPECT_EQ(dialog.DoModal(), c.result);
@@ -87,12 +89,14 @@ TEST_P(SaveLowVersionDialog, ChecksTheTargetBeforeCopying)
     EXPECT_EQ(MainKey("Plant", L"Project", L"CADPT"), L"2010");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Targets, SaveLowVersionDialog,
-    testing::Values(DialogCase{"Offered", nullptr, IDOK, nullptr, "Plant_New"},
-                    DialogCase{"Typed", "old/Plant2008", IDOK, nullptr, "old/Plant2008"},
-                    DialogCase{"Empty", "", IDCANCEL, L"路径不能为空!", nullptr},
-                    DialogCase{"InsideTheProject", "Plant/old", IDCANCEL, L"指定工程文件夹名与目录下文件重名!", nullptr}),
-    [](const testing::TestParamInfo<DialogCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Targets, SaveLowVersionDialog,
+                         testing::Values(DialogCase{"Offered", nullptr, IDOK, nullptr, "Plant_New"},
+                                         DialogCase{"Typed", "old/Plant2008", IDOK, nullptr, "old/Plant2008"},
+                                         DialogCase{"Empty", "", IDCANCEL, L"路径不能为空!", nullptr},
+                                         DialogCase{"InsideTheProject", "Plant/old", IDCANCEL,
+                                                    L"指定工程文件夹名与目录下文件重名!", nullptr}),
+                         [](const testing::TestParamInfo<DialogCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace

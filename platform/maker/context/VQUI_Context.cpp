@@ -2,7 +2,11 @@
 
 #include "maker/base/VQMemoryManager.h"
 #include "maker/base/VqConfig.h"
+#include "maker/base/VqMfcFun.h"
+#include "mfc/File.h"
 #include "maker/ui/MakerDialog.h"
+
+#include <string>
 
 namespace {
 CVQUI_Context* g_instance = nullptr;
@@ -28,4 +32,24 @@ int CVQUI_Context::OpenProjectWizard()
         return 0;
     maker::MakerDialog wizard(L"CDialog_ProjectWizard", L"工程向导");
     return wizard.DoModal();
+}
+
+CString CVQUI_Context::GetMorvaneXMLPath()
+{
+    return VqMfc::Fun::GetSysDataPath() + L"\\界面数据\\DrawBar.xml";
+}
+
+CString CVQUI_Context::GetMorvaneXML() const
+{
+    CFile file;
+    if (!file.Open(GetMorvaneXMLPath(), CFile::modeRead | CFile::shareDenyWrite))
+        return CString();
+    const ULONGLONG length = file.GetLength();
+    std::string bytes(static_cast<size_t>(length), '\0');
+    const UINT read = length ? file.Read(bytes.data(), static_cast<UINT>(length)) : 0;
+    file.Close();
+    bytes.resize(read);
+    if (bytes.rfind("\xEF\xBB\xBF", 0) == 0)
+        bytes.erase(0, 3);
+    return CString::FromUtf8(bytes);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The component UI library's context: which calculation strategy the component service follows
-// (quantity or rebar) and the project wizard.
+// (quantity or rebar), the project wizard and the drawer's layout text.
 
 #include "mfc/String.h"
 
@@ -22,6 +22,11 @@ public:
     // The new-project wizard, shown modally through the UI driver as "CDialog_ProjectWizard" when
     // VqConfig.ini [Globe] bShowProjectWizard is true. Returns the button, 0 when it is not shown.
     int OpenProjectWizard();
+
+    // The drawer XML of the components service: the UTF-8 text of "\界面数据\DrawBar.xml" in the
+    // system-data folder (a leading byte-order mark dropped); empty when the file cannot be read.
+    CString GetMorvaneXML() const;
+    static CString GetMorvaneXMLPath();
 
 private:
     CVQUI_Context() = default;

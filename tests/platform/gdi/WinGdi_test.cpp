@@ -337,8 +337,9 @@ TEST(WinGdi, SnapshotsWriteVisibleTopLevelWindowsAndDockedBarsByName)
         int width;
         COLORREF colour;
     } cases[] = {{"图纸_一.png", true, 40, kBlue},   {"图纸_一-2.png", true, 20, kRed},
-                 {"snapshot-bar.png", true, 60, kRed}, {"snapshot-frame.png", true, 200, kBlue},
+                 {"snapshot-bar.png", true, 60, kRed}, {"snapshot-frame.png", true, 200, kRed},
                  {"snapshot-hidden.png", false, 0, 0}, {"snapshot-loose.png", false, 0, 0}};
+    // Pixel (2, 2) of each picture; the frame's shows the bar docked there.
     for (const Case& c : cases) {
         const std::filesystem::path file = folder.Path() / std::filesystem::u8path(c.file);
         ASSERT_EQ(std::filesystem::exists(file), c.written) << c.file;
