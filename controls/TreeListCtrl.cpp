@@ -96,6 +96,8 @@ void CTreeListCtrl::ReleaseItems()
     m_pHoverItem = nullptr;
     m_pSelItem = nullptr;
     m_arrDrawItems.setLogicalLength(0);
+    m_vecRowTops.assign(1, 0);
+    m_bDrawItemsBuilt = false;
 }
 
 void CTreeListCtrl::Save2XML(const CString& strPath)
@@ -267,9 +269,9 @@ void CTreeListCtrl::SelectByData(int nData)
         Invalidate(FALSE);
 }
 
-void CTreeListCtrl::AppendVisible(CTreeListItem* pItem, VqArray<CTreeListItem*>& arrItems)
+void CTreeListCtrl::AppendVisible(const CTreeListItem* pItem, VqArray<CTreeListItem*>& arrItems)
 {
-    VqArray<CTreeListItem*>& arrChilds = pItem->GetChildEdit();
+    const VqArray<CTreeListItem*>& arrChilds = pItem->GetChildEdit();
     for (int i = 0; i < arrChilds.length(); ++i) {
         CTreeListItem* pChild = arrChilds[i];
         arrItems.append(pChild);
@@ -280,8 +282,21 @@ void CTreeListCtrl::AppendVisible(CTreeListItem* pItem, VqArray<CTreeListItem*>&
 
 void CTreeListCtrl::RebuildDrawItems()
 {
+    m_nDrawRevision = CTreeListItem::GetLayoutRevision();
+    m_bDrawItemsBuilt = true;
     m_arrDrawItems.setLogicalLength(0);
     AppendVisible(&m_rootItem, m_arrDrawItems);
+    m_vecRowTops.resize(static_cast<size_t>(m_arrDrawItems.length()) + 1);
+    m_vecRowTops[0] = 0;
+    for (int i = 0; i < m_arrDrawItems.length(); ++i)
+        m_vecRowTops[i + 1] = m_vecRowTops[i] + m_arrDrawItems[i]->GetItemHeight();
+}
+
+int CTreeListCtrl::FindDrawIndex(int y) const
+{
+    // Row i covers tops[i]..tops[i + 1] inclusive; the first row whose bottom reaches y wins a shared edge.
+    const auto it = std::lower_bound(m_vecRowTops.begin() + 1, m_vecRowTops.end(), y);
+    return it == m_vecRowTops.end() ? -1 : static_cast<int>(it - m_vecRowTops.begin()) - 1;
 }
 
 int CTreeListCtrl::GetViewHeight() const
@@ -295,10 +310,7 @@ int CTreeListCtrl::GetViewHeight() const
 
 int CTreeListCtrl::GetContentHeight() const
 {
-    int nSum = 0;
-    for (int i = 0; i < m_arrDrawItems.length(); ++i)
-        nSum += m_arrDrawItems[i]->GetItemHeight();
-    return std::max(GetViewHeight(), nSum);
+    return std::max(GetViewHeight(), m_vecRowTops.back());
 }
 
 int CTreeListCtrl::GetScrollWidth() const
@@ -313,31 +325,21 @@ int CTreeListCtrl::GetScrollWidth() const
 CTreeListItem* CTreeListCtrl::HitTest(const CPoint& point) const
 {
     const int y = point.y - m_nOffset;
-    const int nWidth = GetItemMaxWidth();
-    int nTop = 0;
-    for (int i = 0; i < m_arrDrawItems.length(); ++i) {
-        CTreeListItem* pItem = m_arrDrawItems[i];
-        const int nHeight = pItem->GetItemHeight();
-        if (nTop <= y && y <= nTop + nHeight) {
-            const int nIndent = pItem->GetItemIndent();
-            return nIndent <= point.x && point.x <= nWidth - nIndent ? pItem : nullptr;
-        }
-        nTop += nHeight;
-    }
-    return nullptr;
+    const int index = y < 0 ? -1 : FindDrawIndex(y);
+    if (index < 0)
+        return nullptr;
+    CTreeListItem* pItem = m_arrDrawItems[index];
+    const int nIndent = pItem->GetItemIndent();
+    return nIndent <= point.x && point.x <= GetItemMaxWidth() - nIndent ? pItem : nullptr;
 }
 
 CRect CTreeListCtrl::GetItemRect(const CTreeListItem* pItem) const
 {
     const int nWidth = GetItemMaxWidth() - GetScrollWidth();
-    int nTop = m_nOffset;
-    for (int i = 0; i < m_arrDrawItems.length(); ++i) {
-        const int nHeight = m_arrDrawItems[i]->GetItemHeight();
-        if (m_arrDrawItems[i] == pItem)
-            return CRect(0, nTop, nWidth, nTop + nHeight);
-        nTop += nHeight;
-    }
-    return CRect();
+    const int index = m_arrDrawItems.find(const_cast<CTreeListItem*>(pItem));
+    if (index < 0)
+        return CRect();
+    return CRect(0, m_nOffset + m_vecRowTops[index], nWidth, m_nOffset + m_vecRowTops[index + 1]);
 }
 
 void CTreeListCtrl::Notify(UINT nCode, CTreeListItem* pItem)
@@ -396,9 +398,7 @@ void CTreeListCtrl::OnExpandPrepare(CTreeListItem* pItem)
     if (!pItem || pItem != m_pExpandItem)
         return;
     const int index = m_arrDrawItems.find(pItem);
-    int nAbove = 0;
-    for (int i = 0; i <= index; ++i)
-        nAbove += m_arrDrawItems[i]->GetItemHeight();
+    const int nAbove = index < 0 ? 0 : m_vecRowTops[index + 1];
     VqArray<CTreeListItem*> arrShown(0, 8);
     AppendVisible(pItem, arrShown);
     int nShown = 0;
@@ -488,7 +488,8 @@ BOOL CTreeListCtrl::OnEraseBkgnd(CDC*)
 void CTreeListCtrl::OnPaint()
 {
     CPaintDC dc(this);
-    RebuildDrawItems();
+    if (!m_bDrawItemsBuilt || m_nDrawRevision != CTreeListItem::GetLayoutRevision())
+        RebuildDrawItems();
     CRect rc;
     GetClientRect(&rc);
     const CRect rcScroll(rc.Width() - m_nScrollWidth - 2, 0, rc.Width() - 2, rc.Height());
@@ -516,14 +517,12 @@ void CTreeListCtrl::OnPaint()
     if (!pMem)
         return;
     m_memDC.FillBkGround(m_clrBack);
-    int nTop = m_nOffset;
-    for (int i = 0; i < m_arrDrawItems.length() && nTop < nView; ++i) {
-        CTreeListItem* pItem = m_arrDrawItems[i];
-        const int nHeight = pItem->GetItemHeight();
-        if (nTop + nHeight > 0)
-            pItem->DrawItem(pMem, CRect(0, nTop, nRowWidth, nTop + nHeight));
-        nTop += nHeight;
-    }
+    // The first row drawn is the first whose bottom lies below the view's top edge.
+    const auto first = std::upper_bound(m_vecRowTops.begin() + 1, m_vecRowTops.end(), -m_nOffset);
+    for (int i = static_cast<int>(first - m_vecRowTops.begin()) - 1;
+         i >= 0 && i < m_arrDrawItems.length() && m_nOffset + m_vecRowTops[i] < nView; ++i)
+        m_arrDrawItems[i]->DrawItem(pMem, CRect(0, m_nOffset + m_vecRowTops[i], nRowWidth,
+                                                m_nOffset + m_vecRowTops[i + 1]));
     m_memDC.BitBltTo(&dc, 0, 0, rc.Width() - nScrollWidth - 2, nView, 0, 0);
 }
 

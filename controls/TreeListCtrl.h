@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #define TREELIST_NM_LCLICK 0x1105
 #define TREELIST_NM_RCLICK 0x1106
@@ -52,7 +53,7 @@ public:
     CTreeListScroll& GetScroll() { return m_wndScroll; }
     int GetContentHeight() const;
     int GetViewHeight() const;
-    // Rebuilds the visible items from the tree.
+    // Rebuilds the visible items from the tree and where each one starts.
     void RebuildDrawItems();
 
 protected:
@@ -85,7 +86,9 @@ private:
     void ClampOffset();
     void UpdateScrollPos(int nMinRange);
     int GetScrollWidth() const;
-    static void AppendVisible(CTreeListItem* pItem, VqArray<CTreeListItem*>& arrItems);
+    static void AppendVisible(const CTreeListItem* pItem, VqArray<CTreeListItem*>& arrItems);
+    // The first visible item whose row reaches y (content coordinates, rows bottom-inclusive); -1 past the end.
+    int FindDrawIndex(int y) const;
 
     int m_bBusy = 0;
     int m_nOffset = 0;
@@ -101,6 +104,11 @@ private:
     CTreeListItem m_rootItem;
     COLORREF m_clrBack = 0xFFFFFF;
     VqArray<CTreeListItem*> m_arrDrawItems;
+    // m_vecRowTops[i] is where draw item i starts in the content, the last entry the content's height: a
+    // paint or a hit-test finds its rows by halving instead of walking the list.
+    std::vector<int> m_vecRowTops{0};
+    unsigned m_nDrawRevision = 0;
+    bool m_bDrawItemsBuilt = false;
     std::map<CString, Gdiplus::Image*> m_mapImages;
     CVqMemDC m_memDC;
     // The expand/collapse in progress: its item, the worker and the flag that stops it early.

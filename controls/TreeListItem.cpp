@@ -10,6 +10,7 @@ CTreeListItem::CTreeListItem() : m_arrChilds(0, 8) {}
 
 void CTreeListItem::SetParent(CTreeListItem* pParent)
 {
+    ++s_nLayoutRevision;
     if (m_pParent)
         m_pParent->RemoveChildNode(this);
     m_pParent = pParent;
@@ -91,6 +92,7 @@ void CTreeListItem::ReleaseChilds()
     vqcommon::CVQSession_Lock lock(GetMorvaneCriticalSection());
     VqArray<CTreeListItem*> arrAll(0, 8);
     GetChilds(arrAll, 1);
+    ++s_nLayoutRevision;
     m_arrChilds.setLogicalLength(0);
     for (int i = 0; i < arrAll.length(); ++i) {
         CTreeListItem* pItem = arrAll[i];

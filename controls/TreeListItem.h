@@ -6,6 +6,8 @@
 #include "mfc/Afx.h"
 #include "win32/GdiPlus.h"
 
+#include <atomic>
+
 class CTreeListItem;
 
 struct TREEITEM_NMINFO
@@ -31,7 +33,12 @@ public:
     void SetCmdLine(const CString& strCmdLine) { m_strCmdLine = strCmdLine; }
     CString GetCmdLine() const { return m_strCmdLine; }
     CTreeListItem* GetParent() const { return m_pParent; }
-    void SetExpan(int bExpan) { m_bExpan = bExpan; }
+    void SetExpan(int bExpan)
+    {
+        if (m_bExpan != bExpan)
+            ++s_nLayoutRevision;
+        m_bExpan = bExpan;
+    }
     int IsExpan() const { return m_bExpan; }
     void SetHover(int bHover) { m_bHover = bHover; }
     int IsHover() const { return m_bHover; }
@@ -39,7 +46,12 @@ public:
     int HasTag() const { return m_bTag; }
     void SetItemIndent(int nIndent) { m_nIndent = nIndent; }
     int GetItemIndent() const { return m_nIndent; }
-    void SetItemHeight(int nHeight) { m_nItemHeight = nHeight; }
+    void SetItemHeight(int nHeight)
+    {
+        if (m_nItemHeight != nHeight)
+            ++s_nLayoutRevision;
+        m_nItemHeight = nHeight;
+    }
     int GetItemHeight() const { return m_nItemHeight; }
     void SetImageSize(int nSize) { m_nImageSize = nSize; }
     int GetImageSize() const { return m_nImageSize; }
@@ -73,7 +85,13 @@ public:
     void SetParent(CTreeListItem* pParent);
     // The children; with bRecursive every descendant, breadth first.
     void GetChilds(VqArray<CTreeListItem*>& arrChilds, int bRecursive) const;
-    VqArray<CTreeListItem*>& GetChildEdit() { return m_arrChilds; }
+    // For reordering: the caller may change the list, so the rows are laid out anew.
+    VqArray<CTreeListItem*>& GetChildEdit()
+    {
+        ++s_nLayoutRevision;
+        return m_arrChilds;
+    }
+    const VqArray<CTreeListItem*>& GetChildEdit() const { return m_arrChilds; }
     void GetSiblingItems(VqArray<CTreeListItem*>& arrSiblings) const;
     CTreeListItem* GetNextSiblingItem() const;
     int HasChildItems() const { return m_arrChilds.length(); }
@@ -88,12 +106,17 @@ public:
     static CString EscapeXML(const CString& strText);
     // "r,g,b" of a colour reference.
     static CString ColorText(COLORREF clr);
+    // Changes whenever any item's children, expansion or height change, so a control knows when the rows it
+    // laid out are stale.
+    static unsigned GetLayoutRevision() { return s_nLayoutRevision; }
 
 protected:
     void AppendChildNode(CTreeListItem* pChild);
     void RemoveChildNode(CTreeListItem* pChild);
 
 private:
+    static inline std::atomic<unsigned> s_nLayoutRevision{0};
+
     int m_bExpan = 0;
     CTreeListItem* m_pParent = nullptr;
     VqArray<CTreeListItem*> m_arrChilds;

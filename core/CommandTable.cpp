@@ -1,6 +1,7 @@
 #include "core/CommandTable.h"
 
 #include "core/CommandGuard.h"
+#include "core/ProjectCommands.h"
 #include "core/Startup.h"
 #include "win32/Windows.h"
 
@@ -36,10 +37,10 @@ constexpr CommandRow Direct(const wchar_t* group, const wchar_t* name, int flags
 }
 
 // The welcome commands give the update notice before the project start-up.
-template <CommandName Name> bool WelcomeBody()
+template <CommandBody Body> bool WelcomeBody()
 {
     NotifySoftUpdate();
-    return NotBuiltBody<Name>();
+    return Body();
 }
 
 // One row per registration, in registration order.
@@ -57,14 +58,14 @@ const CommandRow kCommandTable[] = {
     Guarded<L"TESTGJJM">(L"DVO", kTransparentPickSet),
     Guarded<L"TESTGJQDDE">(L"DVO", kTransparentPickSet),
     Guarded<L"TESTGJVectorParm">(L"DVO", kTransparentPickSet),
-    Guarded<L"VQFLOORCHANGE">(L"DVO", kSession),
-    Guarded<L"REFRESHCOMTYPE2">(L"DVO", kTransparentPickSet),
-    Guarded<L"REFRESHPROJECT">(L"DVO", kSession),
-    Bare<L"VQNEWPROJECT">(L"DVO", kSession),
-    Bare<L"VQOPENPROJECT">(L"DVO", kSession),
-    Bare<L"VQSAVEASPROJECT">(L"DVO", kTransparentPickSet),
-    Guarded<L"VQARCHIVEPROJECT">(L"DVO", kTransparentPickSet),
-    Bare<L"VQSAVEPROJECT">(L"DVO", kTransparentPickSet),
+    Guarded<L"VQFLOORCHANGE", &VqFloorChangeBody>(L"DVO", kSession),
+    Guarded<L"REFRESHCOMTYPE2", &RefreshComType2Body>(L"DVO", kTransparentPickSet),
+    Guarded<L"REFRESHPROJECT", &RefreshProjectBody>(L"DVO", kSession),
+    Bare<L"VQNEWPROJECT", &VqNewProjectBody>(L"DVO", kSession),
+    Bare<L"VQOPENPROJECT", &VqOpenProjectBody>(L"DVO", kSession),
+    Bare<L"VQSAVEASPROJECT", &VqSaveAsProjectBody>(L"DVO", kTransparentPickSet),
+    Guarded<L"VQARCHIVEPROJECT", &VqArchiveProjectBody>(L"DVO", kTransparentPickSet),
+    Bare<L"VQSAVEPROJECT", &VqSaveProjectBody>(L"DVO", kTransparentPickSet),
     Guarded<L"VQPROJECTPWD">(L"DVO", kTransparentPickSet),
     Guarded<L"VQ_JISUANQI">(L"DVO", kTransparentPickSet),
     Guarded<L"VQGLC_CCBZ">(L"DVO", kTransparentPickSet),
@@ -81,13 +82,13 @@ const CommandRow kCommandTable[] = {
     Guarded<L"VQ_SSAVEMBDLG">(L"DVO", kTransparentPickSet),
     Guarded<L"FDXSKG">(L"VQ", kTransparentPickSet),
     Guarded<L"VQGJ_XSSZ">(L"VQ", kTransparentPickSet),
-    Guarded<L"WQUNITEPROJECT">(L"WQ", kTransparentPickSet),
+    Guarded<L"WQUNITEPROJECT", &WqUniteProjectBody>(L"WQ", kTransparentPickSet),
     Guarded<L"WQzzjsjg">(L"VQ", kTransparentPickSet),
-    Guarded<L"VQ_SELALLFLOOR">(L"DVO", kTransparentPickSet),
+    Guarded<L"VQ_SELALLFLOOR", &VqSelAllFloorBody>(L"DVO", kTransparentPickSet),
     Guarded<L"VQGJ_SHOWGJ">(L"DVO", kTransparentPickSet),
     Guarded<L"VQ_ZRCADJM">(L"DVO", kTransparentPickSet),
     Guarded<L"COMPROPERTY_CHANGEVECTOR">(L"DVO", kTransparentPickSet),
-    Guarded<L"UNITPROPERTY">(L"DVO", kTransparentPickSet),
+    Guarded<L"UNITPROPERTY", &UnitPropertyBody>(L"DVO", kTransparentPickSet),
     Guarded<L"UNITEPROPERTY">(L"DVO", kTransparentPickSet),
     Guarded<L"VQTIP">(L"DVO", kTransparentPickSet),
     Guarded<L"ShowControl_XZTZ">(L"DVO", kTransparentPickSet),
@@ -99,8 +100,8 @@ const CommandRow kCommandTable[] = {
     Guarded<L"VQ_ZRSL_GJJM">(L"DVO", kTransparentPickSet),
     Guarded<L"VQWelcome_Menu_SL">(L"VQ", kTransparentPickSet),
     Guarded<L"VqQoWelcome_Menu_SL">(L"VQ", kTransparentPickSet),
-    Bare<L"VQWelcome", &WelcomeBody<L"VQWelcome">>(L"VQ", kSession),
-    Bare<L"VQQOWelcome", &WelcomeBody<L"VQQOWelcome">>(L"VQ", kSession),
+    Bare<L"VQWelcome", &WelcomeBody<&VqWelcomeBody>>(L"VQ", kSession),
+    Bare<L"VQQOWelcome", &WelcomeBody<&VqQoWelcomeBody>>(L"VQ", kSession),
     Guarded<L"VQUpdataLog">(L"VQ", kTransparentPickSet),
     Guarded<L"VQAbout">(L"VQ", kTransparentPickSet),
     Guarded<L"VQTarnAbout">(L"VQ", kTransparentPickSet),
@@ -110,7 +111,7 @@ const CommandRow kCommandTable[] = {
     Guarded<L"VQAdvert_JJ">(L"VQ", kTransparentPickSet),
     Guarded<L"VQAdvert_SZ">(L"VQ", kTransparentPickSet),
     Guarded<L"VQbz">(L"VQ", kTransparentPickSet),
-    Guarded<L"VQTestChangeFloor">(L"VQ", kSession),
+    Guarded<L"VQTestChangeFloor", &VqTestChangeFloorBody>(L"VQ", kSession),
     Guarded<L"VQTestSaveProject">(L"VQ", kSession),
     Guarded<L"VQ_GANJIN_XDF">(L"VQ", kSession),
     Guarded<L"VQ_GJ_Weight">(L"VQ", kTransparentPickSet),
@@ -178,7 +179,7 @@ const CommandRow kCommandTable[] = {
     Guarded<L"vqcloudusemodel">(L"VQ", kSession),
     Guarded<L"vqcloudmainui">(L"VQ", kSession),
     Guarded<L"vqdbtool">(L"VQ", kTransparentPickSet),
-    Guarded<L"vqopenprojectdir">(L"VQ", kTransparentPickSet),
+    Guarded<L"vqopenprojectdir", &VqOpenProjectDirBody>(L"VQ", kTransparentPickSet),
     Guarded<L"vqcheckcom">(L"VQ", kTransparentPickSet),
     Guarded<L"vqqdbase">(L"VQ", kTransparentPickSet),
     Guarded<L"VQTestAlloc">(L"VQ", kTransparentPickSet),
@@ -191,7 +192,7 @@ const CommandRow kCommandTable[] = {
     Guarded<L"vqfloorlevel">(L"VQ", kTransparentPickSet),
     Guarded<L"FreshRules">(L"VQ", kTransparentPickSet),
     Guarded<L"vqdkcentity">(L"VQ", kTransparentPickSet),
-    Guarded<L"Save2LowVersion">(L"VQ", kTransparentPickSet),
+    Guarded<L"Save2LowVersion", &Save2LowVersionBody>(L"VQ", kTransparentPickSet),
     Guarded<L"vqreport">(L"VQ", kTransparentPickSet),
     Guarded<L"DoInputCommandDlg">(L"VQ", kTransparentPickSet),
     Direct(L"VQ", L"MoveAllDwg", kTransparentPickSet, &NotBuiltCommand<L"MoveAllDwg">),

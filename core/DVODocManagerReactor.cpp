@@ -1,5 +1,13 @@
 #include "core/DVODocManagerReactor.h"
 
+#include "core/DVOInputContextReactor.h"
+#include "core/DocData.h"
+#include "core/IPM.h"
+#include "core/Startup.h"
+#include "dialogs/ToolsCommand.h"
+
+#include "maker/base/VQMemoryManager.h"
+
 DVODocManagerReactor::DVODocManagerReactor(bool autoAttach) : m_bAutoAttach(autoAttach)
 {
     if (!m_bAutoAttach)
@@ -12,8 +20,47 @@ DVODocManagerReactor::DVODocManagerReactor(bool autoAttach) : m_bAutoAttach(auto
 
 DVODocManagerReactor::~DVODocManagerReactor()
 {
-    if (!m_bAutoAttach)
+    if (m_bAutoAttach)
+        if (AcApDocManager* manager = acDocManager)
+            manager->removeReactor(this);
+    RemoveAllInputPointMonitors();
+}
+
+void DVODocManagerReactor::documentCreated(AcApDocument* doc)
+{
+    GetDocDataManager().docData(doc).SetInputContextReactor(MV_NEW(DVOInputContextReactor, true, doc));
+    AddInputPointMonitor(doc);
+}
+
+void DVODocManagerReactor::documentToBeDestroyed(AcApDocument* doc)
+{
+    const auto it = m_monitors.find(doc);
+    if (it == m_monitors.end())
         return;
-    if (AcApDocManager* manager = acDocManager)
-        manager->removeReactor(this);
+    CIPM* monitor = it->second;
+    m_monitors.erase(it);
+    MvDelete(monitor);
+}
+
+void DVODocManagerReactor::AddInputPointMonitor(AcApDocument* doc)
+{
+    const CToolsCommand* tools = GetToolsCommandWnd();
+    if (!tools || tools->m_nFloatingDisplay == 0 || doc == nullptr)
+        return;
+    if (m_monitors.count(doc))
+        return;
+    m_monitors[doc] = MV_NEW(CIPM, true, doc);
+}
+
+void DVODocManagerReactor::RemoveAllInputPointMonitors()
+{
+    for (auto& [doc, monitor] : m_monitors)
+        MvDelete(monitor);
+    m_monitors.clear();
+}
+
+CIPM* DVODocManagerReactor::GetInputPointMonitor(const AcApDocument* doc) const
+{
+    const auto it = m_monitors.find(doc);
+    return it == m_monitors.end() ? nullptr : it->second;
 }

@@ -4,7 +4,9 @@
 #include "core/CommandTable.h"
 #include "core/DVOAcCommandReactor.h"
 #include "core/DVODocManagerReactor.h"
+#include "core/VQLayerRecorderDatabaseReactor.h"
 #include "core/LockAppOneRun.h"
+#include "core/ProjectCommands.h"
 #include "core/UIControl_Function.h"
 #include "dialogs/Dialog_ShowGJ_Tab.h"
 #include "dialogs/ToolsCommand.h"
@@ -42,6 +44,9 @@ CComponentBar_Control* g_pComponentBar = nullptr;
 CPFInputTable_Control* g_pPFInputTableBar = nullptr;
 CShowGJBar_Control* g_pShowGJBar = nullptr;
 CPYSZ_ToolBar* g_pOffsetToolBar = nullptr;
+// The toolbar deletes itself with its window, which may go before unload (the frame closed): its handle
+// says whether the object is still there.
+HWND g_hOffsetToolBar = nullptr;
 CToolsCommand* g_pToolsCommand = nullptr;
 
 CString BootIniPath()
@@ -298,6 +303,7 @@ void CreateOffsetToolBar()
         MvDelete(g_pOffsetToolBar);
         return;
     }
+    g_hOffsetToolBar = g_pOffsetToolBar->GetSafeHwnd();
     g_pOffsetToolBar->LoadToolBar(CPYSZ_ToolBar::IDR_PYSZ_TOOLBAR);
     g_pOffsetToolBar->EnableDocking(CBRS_ALIGN_ANY);
     g_pOffsetToolBar->SetWindowText(L"偏移设置");
@@ -329,9 +335,11 @@ void DestroyDockBars()
         return;
     if (g_pOffsetToolBar) {
         // The toolbar deletes itself with its window, so it is only unregistered and forgotten.
-        CloseBarWindow(frame, g_pOffsetToolBar);
+        if (::IsWindow(g_hOffsetToolBar))
+            CloseBarWindow(frame, g_pOffsetToolBar);
         CVQMemoryManager::RemoveMemoryInfo(g_pOffsetToolBar);
         g_pOffsetToolBar = nullptr;
+        g_hOffsetToolBar = nullptr;
     }
     if (g_pDrawerBar) {
         CloseBarWindow(frame, g_pDrawerBar);
@@ -369,9 +377,12 @@ void UnloadApplication()
         MvDelete(g_pToolsCommand);
     }
     ReleaseCheckProjectMode();
+    ReleaseLayerRecorderReactor();
     MvDelete(g_pDocManagerReactor);
     CProject_Control::Release();
     RemoveCallbacks();
+    CUIControl_Function::ClearAllCallBacks();
+    ResetProjectCommandState();
     CSpecConst_RegManager::Release();
     ReleaseMainUIHook();
     ReleaseCommandReactor();

@@ -41,12 +41,24 @@ CString UsageText()
            L"[--snapshot DIR] [--list-commands]";
 }
 
+CString HelpText()
+{
+    CString text = UsageText() + L" [--help]\n";
+    for (const CString& line : mvarx::HostCommandsHelp())
+        text += line + L"\n";
+    return text;
+}
+
 bool ParseOptions(const std::vector<CString>& args, Options& options, CString& error)
 {
     for (size_t i = 0; i < args.size(); ++i) {
         const CString& arg = args[i];
         if (arg == L"--list-commands") {
             options.listCommands = true;
+            continue;
+        }
+        if (arg == L"--help" || arg == L"-h") {
+            options.help = true;
             continue;
         }
         const OptionName* option = nullptr;
@@ -199,6 +211,10 @@ int RunAcadHost(const std::vector<CString>& args)
     if (!ParseOptions(args, options, error)) {
         PrintLine(error);
         return 2;
+    }
+    if (options.help) {
+        mvarx::WriteTranscript(HelpText());
+        return 0;
     }
     Host host;
     if (!host.Start(options, error)) {

@@ -23,11 +23,14 @@ struct Options
     CString script;   // --script FILE (default: standard input)
     CString snapshot; // --snapshot DIR
     bool listCommands = false;
+    bool help = false; // --help: the usage and the host's own commands
 };
 
 // False with a one-line message for an unknown option or an option without its value.
 bool ParseOptions(const std::vector<CString>& args, Options& options, CString& error);
 CString UsageText();
+// The usage, the options and the host commands a script can use.
+CString HelpText();
 
 // One GROUP<TAB>NAME<TAB>FLAGS line per registered command, in registration order (flags in hex).
 std::vector<CString> ListCommands();

@@ -1,5 +1,790 @@
 #include "panels/Dialog_Drawer_Property.h"
 
+#include "core/DocData.h"
+#include "core/UIControl_Function.h"
+#include "panels/FloorSwitch.h"
 #include "resources/MorvaneResources.h"
 
-CDialog_Drawer_Property::CDialog_Drawer_Property() : CDialog(IDD_DIALOG_DRAWER_PROPERTY) {}
+#include "arx/AcApDocManager.h"
+#include "arx/AcStatusBar.h"
+#include "arx/AcadApp.h"
+#include "arx/Aced.h"
+#include "dialogs/Dialog_ShowGJ_Tab.h"
+#include "maker/base/VqConfig.h"
+#include "maker/base/VqMfcFun.h"
+#include "maker/context/ProjectVar.h"
+#include "maker/context/SLComponentManager.h"
+#include "maker/context/VQUI_Context.h"
+#include "maker/log/Timing.h"
+#include "maker/project/AccessProject_ComponentsTable.h"
+#include "maker/project/AccessProject_ProjectInfoTable.h"
+#include "maker/project/Project_ComponentsTable.h"
+#include "maker/ui/SL_UIFunction.h"
+#include "maker/ui/UIFunction.h"
+#include "mfc/File.h"
+
+#include <pugixml.hpp>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using Field = CVQDrawBarInfoTable::CFieldInfo;
+
+int g_nWholeBuilding3D = 0;
+AcPane* g_pFloorStatusPane = nullptr;
+
+void Message(const CString& text)
+{
+    UIFunction::VQMessageBox(text, L"", 0, nullptr);
+}
+
+CString FloorIdText(int floorId)
+{
+    CString text;
+    text.Format(L"%d", floorId);
+    return text;
+}
+
+// Decimal digits with an optional sign; anything else (also empty text) is 0.
+int ToInt(const CString& text)
+{
+    const std::wstring& s = text.str();
+    size_t i = (!s.empty() && (s[0] == L'-' || s[0] == L'+')) ? 1 : 0;
+    if (i >= s.size() || s.size() - i > 9)
+        return 0;
+    for (size_t k = i; k < s.size(); ++k) {
+        if (s[k] < L'0' || s[k] > L'9')
+            return 0;
+    }
+    return _wtoi(s.c_str());
+}
+
+CString Attribute(const pugi::xml_node& node, const char* name)
+{
+    return CString::FromUtf8(node.attribute(name).value());
+}
+
+pugi::xml_node FirstElement(const pugi::xml_node& node)
+{
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+        if (child.type() == pugi::node_element)
+            return child;
+    }
+    return pugi::xml_node();
+}
+
+pugi::xml_node NextElement(const pugi::xml_node& node)
+{
+    for (pugi::xml_node next = node.next_sibling(); next; next = next.next_sibling()) {
+        if (next.type() == pugi::node_element)
+            return next;
+    }
+    return pugi::xml_node();
+}
+
+void AppendItemRow(CVQDrawBarInfoTable& table, const pugi::xml_node& node)
+{
+    const int row = table.InsertRow();
+    table.SetAsInteger(Field::id, row, ToInt(Attribute(node, "ID")));
+    table.SetAsString(Field::name, row, Attribute(node, "Name"));
+    table.SetAsInteger(Field::index, row, ToInt(Attribute(node, "Index")));
+    table.SetAsInteger(Field::imageindex, row, ToInt(Attribute(node, "ImageIndex")));
+    table.SetAsInteger(Field::comtype, row, ToInt(Attribute(node, "ComType")));
+    CString command = Attribute(node, "Command");
+    table.SetAsString(Field::command, row, command.MakeUpper());
+    table.SetAsString(Field::disablecomtype, row, Attribute(node, "DisableComType"));
+    table.SetAsString(Field::checkgj, row, Attribute(node, "CheckGJ"));
+    table.SetAsInteger(Field::mode, row, ToInt(Attribute(node, "mode")));
+}
+
+// The pop-up entries below an item, each after its parent, to any depth (without recursion, so a
+// deeply nested text cannot exhaust the stack).
+void AppendEntryRows(CVQDrawBarInfoTable& table, const pugi::xml_node& item)
+{
+    pugi::xml_node node = FirstElement(item);
+    while (node) {
+        AppendItemRow(table, node);
+        if (pugi::xml_node child = FirstElement(node)) {
+            node = child;
+            continue;
+        }
+        while (node != item) {
+            if (pugi::xml_node next = NextElement(node)) {
+                node = next;
+                break;
+            }
+            node = node.parent();
+        }
+        if (node == item)
+            break;
+    }
+}
+
+// Fills the table and the folder types from the text; false with the reason for the user.
+bool ParseDrawerXML(const CString& xml, CVQDrawBarInfoTable& table, CDWordArray& folderTypes, CString& error)
+{
+    table.DeleteAllRows();
+    folderTypes.RemoveAll();
+    if (xml.IsEmpty()) {
+        error = L"没有读到抽屉数据，抽屉为空!";
+        return false;
+    }
+    const std::string utf8 = xml.ToUtf8();
+    pugi::xml_document document;
+    const pugi::xml_parse_result parsed =
+        document.load_buffer(utf8.data(), utf8.size(), pugi::parse_default, pugi::encoding_utf8);
+    if (!parsed) {
+        error.Format(L"抽屉数据格式错误(%s，位置%d)，抽屉为空!",
+                     CString::FromUtf8(parsed.description()).GetString(), static_cast<int>(parsed.offset));
+        return false;
+    }
+    const pugi::xml_node drawer = FirstElement(document.document_element());
+    if (!drawer) {
+        error = L"抽屉数据中没有抽屉定义，抽屉为空!";
+        return false;
+    }
+    const CString types = Attribute(drawer, "ComType");
+    int start = 0;
+    for (CString part = types.Tokenize(L"|", start); start >= 0; part = types.Tokenize(L"|", start))
+        folderTypes.Add(static_cast<DWORD>(ToInt(part.Trim())));
+    for (pugi::xml_node folder = FirstElement(drawer); folder; folder = NextElement(folder)) {
+        const int row = table.InsertRow();
+        table.SetAsInteger(Field::id, row, ToInt(Attribute(folder, "ID")));
+        table.SetAsInteger(Field::index, row, ToInt(Attribute(folder, "Index")));
+        table.SetAsString(Field::name, row, Attribute(folder, "Name"));
+        table.SetAsString(Field::checkgj, row, Attribute(folder, "CheckGJ"));
+        for (pugi::xml_node item = FirstElement(folder); item; item = NextElement(item)) {
+            AppendItemRow(table, item);
+            AppendEntryRows(table, item);
+        }
+    }
+    return true;
+}
+
+// Settings text: UTF-8 without NUL bytes, every line blank, a comment, a [section] or key=value.
+bool LooksLikeSettings(const std::string& bytes)
+{
+    const CString text = CString::FromUtf8(bytes);
+    if (bytes.find('\0') != std::string::npos || text.ToUtf8() != bytes)
+        return false;
+    const CString all = text;
+    int pos = 0;
+    while (pos <= all.GetLength()) {
+        int end = all.Find(L'\n', pos);
+        if (end < 0)
+            end = all.GetLength();
+        CString line = all.Mid(pos, end - pos);
+        line.Trim();
+        pos = end + 1;
+        if (line.IsEmpty() || line[0] == L';' || line[0] == L'#')
+            continue;
+        if (line[0] == L'[' ? line.Right(1) != L"]" : line.Find(L'=') <= 0)
+            return false;
+    }
+    return true;
+}
+
+// A command line the drawer may send: one command name (letters, digits, '_', '-', '.', an optional
+// leading '_' or '\''), nothing that would start a second command or an expression.
+bool IsSendableCommand(const CString& command)
+{
+    if (command.IsEmpty() || command.GetLength() > 128)
+        return false;
+    for (int i = 0; i < command.GetLength(); ++i) {
+        const wchar_t c = command[i];
+        const bool plain = (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z') || (c >= L'0' && c <= L'9') ||
+                           c == L'_' || c == L'-' || c == L'.';
+        if (!plain && !(i == 0 && c == L'\''))
+            return false;
+    }
+    return true;
+}
+
+int CurrentComType(int comId)
+{
+    if (comId < 0)
+        return -1;
+    std::unique_ptr<NDataModelDataSet> rows(CAccessProject_ComponentsTable::GetDataSet_ComID(comId));
+    if (!rows || rows->GetRowCount() < 1)
+        return -1;
+    return rows->GetAsInteger(CProject_ComponentsTable::CFieldInfo::comtype, 1);
+}
+
+} // namespace
+
+int GetWholeBuilding3DFlag()
+{
+    return g_nWholeBuilding3D;
+}
+
+void SetWholeBuilding3DFlag(int flag)
+{
+    g_nWholeBuilding3D = flag;
+    g_nShowGJFloorPage = flag;
+}
+
+void ReleaseFloorStatusPane()
+{
+    if (!g_pFloorStatusPane)
+        return;
+    if (AcApStatusBar* bar = acedGetApplicationStatusBar())
+        bar->Remove(g_pFloorStatusPane);
+    MvDelete(g_pFloorStatusPane);
+}
+
+CDialog_Drawer_Property::CDialog_Drawer_Property() : CDialog(IDD_DIALOG_DRAWER_PROPERTY)
+{
+    m_pDrawBarDataSet = MV_NEW(CVQDrawBarInfoTable);
+    m_DrawBarComType.SetDrawerDialog(this);
+}
+
+CDialog_Drawer_Property::~CDialog_Drawer_Property()
+{
+    MvDelete(m_pDrawBarDataSet);
+}
+
+BOOL CDialog_Drawer_Property::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    CString error;
+    if (!ParseDrawerXML(CVQUI_Context::Instance()->GetMorvaneXML(), *m_pDrawBarDataSet, m_FolderTypes,
+                        error)) {
+        m_pDrawBarDataSet->DeleteAllRows();
+        m_FolderTypes.RemoveAll();
+        Message(error);
+    } else {
+        FreshOwnCommand();
+        m_nPopupMenuMode = 1;
+    }
+    CreateFloorControls();
+    const CString mode = VqConfig::Instance()->GetValue(L"DrawBarMode", L"Runmode", L"");
+    m_nDrawBarMode = mode == L"ZODUVEV" ? 1 : (mode == L"RUV" ? 2 : 0);
+    if (m_nDrawBarMode == 0) {
+        for (int i = 0; i < m_FolderTypes.GetSize(); ++i) {
+            const int type = static_cast<int>(m_FolderTypes[i]);
+            if (type >= 0)
+                ReBuildDrawer(-1, type);
+        }
+    }
+    return TRUE;
+}
+
+void CDialog_Drawer_Property::CreateFloorControls()
+{
+    const DWORD style = WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST;
+    m_FloorCombo.Create(style, CRect(8, 10, 200, 160), this, IDC_COMBO_FLOOR);
+    m_LevelCombo.Create(style, CRect(8, 40, 200, 220), this, IDC_COMBO_LEVEL);
+    m_StageCombo.Create(style & ~WS_VISIBLE, CRect(8, 40, 200, 220), this, IDC_COMBO_STAGE);
+}
+
+BOOL CDialog_Drawer_Property::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    const UINT id = LOWORD(wParam);
+    const UINT code = HIWORD(wParam);
+    if (id >= ID_DRAWER_POPUP_FIRST && id <= ID_DRAWER_POPUP_LAST && code == 0) {
+        OnPopupMenuClick(id);
+        return TRUE;
+    }
+    if (id == IDC_COMBO_FLOOR && code == CBN_SELCHANGE)
+        OnSelchangeFloorCombo();
+    else if (id == IDC_COMBO_FLOOR && code == CBN_SELENDCANCEL)
+        OnSelendcancelFloorCombo();
+    else if (id == IDC_COMBO_LEVEL && code == CBN_SELCHANGE)
+        OnSelchangeLevelCombo();
+    else if (id == IDC_COMBO_LEVEL && code == CBN_SELENDCANCEL)
+        OnSelendcancelLevelCombo();
+    else if (id == IDC_COMBO_LEVEL && code == CBN_DROPDOWN)
+        OnDropdownLevelCombo();
+    else if (id == IDC_COMBO_STAGE && code == CBN_SELCHANGE)
+        OnSelchangeStageCombo();
+    else
+        return CDialog::OnCommand(wParam, lParam);
+    return TRUE;
+}
+
+// ---- drawer data ---------------------------------------------------------------------------------
+
+int CDialog_Drawer_Property::LoadXML(const CString& xml)
+{
+    CString error;
+    if (!ParseDrawerXML(xml, *m_pDrawBarDataSet, m_FolderTypes, error)) {
+        m_pDrawBarDataSet->DeleteAllRows();
+        m_FolderTypes.RemoveAll();
+        return 0;
+    }
+    FreshOwnCommand();
+    m_nPopupMenuMode = 1;
+    return 1;
+}
+
+int CDialog_Drawer_Property::ReFreshBarUI(const CString& xml)
+{
+    CVQDrawBarInfoTable checked;
+    CDWordArray types;
+    CString error;
+    if (!ParseDrawerXML(xml, checked, types, error)) {
+        Message(error);
+        return 0;
+    }
+    LoadXML(xml);
+    for (int i = 0; i < m_FolderTypes.GetSize(); ++i) {
+        const int type = static_cast<int>(m_FolderTypes[i]);
+        if (type >= 0)
+            ReBuildDrawer(i, type);
+    }
+    return 1;
+}
+
+std::vector<int> CDialog_Drawer_Property::GetFolderItemRows(int type) const
+{
+    std::vector<int> rows;
+    const long long folderId = static_cast<long long>(type) * 100;
+    const int folderRow = m_pDrawBarDataSet->FindInteger(Field::id, folderId);
+    if (folderRow < 0)
+        return rows;
+    std::vector<int> itemIds;
+    for (int row = folderRow + 1; row <= m_pDrawBarDataSet->GetRowCount(); ++row) {
+        const int id = m_pDrawBarDataSet->GetAsInteger(Field::id, row);
+        if (id / 100 * 100 == folderId) {
+            rows.push_back(row);
+            itemIds.push_back(id);
+            continue;
+        }
+        // An item's pop-up entries stand behind it; they are not items and do not end the folder.
+        bool entry = id % 100 == 0;
+        if (entry) {
+            entry = false;
+            for (int itemId : itemIds)
+                entry = entry || static_cast<long long>(itemId) * 100 == id;
+        }
+        if (!entry)
+            break;
+    }
+    return rows;
+}
+
+int CDialog_Drawer_Property::ReBuildDrawer(int folderIndex, int type)
+{
+    if (m_pDrawBarDataSet->FindInteger(Field::id, static_cast<long long>(type) * 100) < 0)
+        return 0;
+    // The folder bar shows what GetFolderItemRows lists; without its window there is nothing to fill.
+    return 1;
+}
+
+int CDialog_Drawer_Property::GetCommandControlInfo(const CString& command, int& comType,
+                                                   CString& disableComType, CString& checkGJ, int& mode)
+{
+    if (command.IsEmpty())
+        return 0;
+    int row = m_pDrawBarDataSet->FindString(Field::command, command);
+    if (row < 0)
+        row = m_pDrawBarDataSet->FindString(Field::owncommand, command);
+    if (row < 0)
+        return 0;
+    comType = m_pDrawBarDataSet->GetAsInteger(Field::comtype, row);
+    disableComType = m_pDrawBarDataSet->GetAsString(Field::disablecomtype, row);
+    checkGJ = m_pDrawBarDataSet->GetAsString(Field::checkgj, row);
+    mode = m_pDrawBarDataSet->GetAsInteger(Field::mode, row);
+    return 1;
+}
+
+int CDialog_Drawer_Property::SetOwnCommand(CString command, CString alias)
+{
+    command.MakeUpper();
+    alias.MakeUpper();
+    if (command.IsEmpty())
+        return 0;
+    const int row = m_pDrawBarDataSet->FindString(Field::command, command);
+    if (row < 0)
+        return 0;
+    m_pDrawBarDataSet->SetAsString(Field::owncommand, row, alias);
+    return 1;
+}
+
+CString CDialog_Drawer_Property::GetOwnCommandIniPath()
+{
+    return VqMfc::Fun::GetSysDataPath() + L"\\Userdata\\OwnCommand.ini";
+}
+
+int CDialog_Drawer_Property::FreshOwnCommand()
+{
+    const CString path = GetOwnCommandIniPath();
+    if (!VqMfc::Fun::CheckFile(path))
+        return 1;
+    CFile file;
+    bool readable = file.Open(path, CFile::modeRead | CFile::shareDenyWrite) != FALSE;
+    std::string bytes;
+    if (readable) {
+        bytes.resize(static_cast<size_t>(file.GetLength()));
+        const UINT read = bytes.empty() ? 0 : file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
+        readable = read == bytes.size();
+        file.Close();
+    }
+    if (bytes.rfind("\xEF\xBB\xBF", 0) == 0)
+        bytes.erase(0, 3);
+    if (!readable || !LooksLikeSettings(bytes)) {
+        Message(L"用户命令别名文件Userdata\\OwnCommand.ini无法读取或格式错误，命令别名未载入!");
+        return 0;
+    }
+    for (int row = 1; row <= m_pDrawBarDataSet->GetRowCount(); ++row) {
+        const CString command = m_pDrawBarDataSet->GetAsString(Field::command, row);
+        if (command.IsEmpty())
+            continue;
+        CString alias;
+        if (VqMfc::Fun::ReadIniFileInfo(L"OwnCommand", command, alias, path) && !alias.Trim().IsEmpty())
+            m_pDrawBarDataSet->SetAsString(Field::owncommand, row, alias.MakeUpper());
+    }
+    return 1;
+}
+
+int CDialog_Drawer_Property::SendItemCommand(const CString& command)
+{
+    if (CProjectVar::Instance()->GetIsVQCommand() != 0) {
+        Message(L"当前命令没有结束，请结束后再执行!");
+        return 0;
+    }
+    if (!IsSendableCommand(command)) {
+        CString text;
+        text.Format(L"命令\"%s\"无效，未执行!", command.GetString());
+        Message(text);
+        return 0;
+    }
+    SL_UIFunction::sendCmdLine(command, 1);
+    DocumentGetFocus();
+    return 1;
+}
+
+int CDialog_Drawer_Property::MenuItemClick(int folder, int itemId)
+{
+    const int row = m_pDrawBarDataSet->FindInteger(Field::id, itemId);
+    if (row < 0) {
+        Message(L"记录查找失败!");
+        return 0;
+    }
+    CString command = m_pDrawBarDataSet->GetAsString(Field::command, row);
+    if (command.IsEmpty()) {
+        const int entry = m_pDrawBarDataSet->FindInteger(Field::id, static_cast<long long>(itemId) * 100);
+        if (entry < 0) {
+            Message(L"记录Menu查找失败!");
+            return 0;
+        }
+        command = m_pDrawBarDataSet->GetAsString(Field::command, entry);
+    }
+    m_nPopupMenuMode = 0;
+    return SendItemCommand(command);
+}
+
+int CDialog_Drawer_Property::MenuItemRBClick(int folder, int itemId)
+{
+    const int row = m_pDrawBarDataSet->FindInteger(Field::id, itemId);
+    if (row < 0) {
+        Message(L"记录查找失败!");
+        return 0;
+    }
+    if (!m_pDrawBarDataSet->GetAsString(Field::command, row).IsEmpty())
+        return 0;
+    return CreatePopMenu(folder, itemId);
+}
+
+int CDialog_Drawer_Property::CreatePopMenu(int folder, int itemId)
+{
+    if (m_nPopupMenuMode == 0) {
+        if (::IsWindow(GetSafeHwnd()))
+            PostMessage(WM_CANCELMODE);
+        return 1;
+    }
+    const long long entryId = static_cast<long long>(itemId) * 100;
+    const int first = m_pDrawBarDataSet->FindInteger(Field::id, entryId);
+    if (first < 0) {
+        Message(L"记录Menu查找失败!");
+        return 0;
+    }
+    m_PopMenuCommands.RemoveAll();
+    m_PopMenuComTypes.RemoveAll();
+    CMenu menu;
+    menu.CreatePopupMenu();
+    // The menu has command ids for sixteen entries; more would show entries that do nothing.
+    const int kMaxEntries = static_cast<int>(ID_DRAWER_POPUP_LAST - ID_DRAWER_POPUP_FIRST + 1);
+    for (int row = first;
+         row <= m_pDrawBarDataSet->GetRowCount() && m_PopMenuCommands.GetSize() < kMaxEntries; ++row) {
+        if (m_pDrawBarDataSet->GetAsInteger(Field::id, row) != entryId)
+            break;
+        menu.AppendMenu(MF_STRING, ID_DRAWER_POPUP_FIRST + m_PopMenuCommands.GetSize(),
+                        m_pDrawBarDataSet->GetAsString(Field::name, row));
+        m_PopMenuCommands.Add(m_pDrawBarDataSet->GetAsString(Field::command, row));
+        m_PopMenuComTypes.Add(FloorIdText(m_pDrawBarDataSet->GetAsInteger(Field::comtype, row)));
+    }
+    if (::IsWindow(GetSafeHwnd())) {
+        CRect rect;
+        GetWindowRect(&rect);
+        menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_LEFTBUTTON, rect.right, rect.top, this);
+    }
+    menu.DestroyMenu();
+    return 1;
+}
+
+void CDialog_Drawer_Property::OnPopupMenuClick(UINT menuId)
+{
+    const int n = static_cast<int>(menuId) - static_cast<int>(ID_DRAWER_POPUP_FIRST);
+    if (n < 0 || n >= m_PopMenuCommands.GetSize()) {
+        Message(L"动态菜单ID越界");
+        return;
+    }
+    const CString command = m_PopMenuCommands[n];
+    const int type = _wtoi(m_PopMenuComTypes[n]);
+    m_nPopupMenuMode = 0;
+    int comType = 0;
+    int mode = 0;
+    CString disabled;
+    CString checkGJ;
+    GetCommandControlInfo(command, comType, disabled, checkGJ, mode);
+    if (checkGJ == L"1") {
+        CSLComponentManager* components = CSLComponentManager::Instance();
+        if (CProjectVar::GetRunMode() == 7)
+            CUIControl_Function::SelUI_Component(type, components->GetCurComID(), 1);
+        const int comId = components->GetCurComID();
+        // A current component of another type would have the command work on the wrong kind.
+        if (comId == -1 || CurrentComType(comId) != type) {
+            Message(L"请先添加构件!");
+            return;
+        }
+    }
+    SendItemCommand(command);
+}
+
+int CDialog_Drawer_Property::SetDrawerSelFolder(int type)
+{
+    static const int kFolderOfClass[] = {0, 3, 1, 2, 4, 8, 5, 6, 9, 10};
+    if (type == 711)
+        m_nSelFolder = 7;
+    else if (type >= 100 && type / 100 <= 9)
+        m_nSelFolder = kFolderOfClass[type / 100];
+    else
+        m_nSelFolder = 0;
+    return 1;
+}
+
+void CDialog_Drawer_Property::DocumentGetFocus()
+{
+    if (CWnd* view = acedGetAcadDwgView())
+        view->SetFocus();
+    if (AcApDocument* document = acDocManager->curDocument())
+        acDocManager->activateDocument(document);
+}
+
+// ---- the strip -----------------------------------------------------------------------------------
+
+int CDialog_Drawer_Property::ReSetGJInfo(int comType, CString hiddenTypes, CString check, int flag)
+{
+    if (CProjectVar::GetRunMode() == 7)
+        return 0;
+    return m_DrawBarComType.ReSetGJInfo(comType, hiddenTypes, check, flag);
+}
+
+void CDialog_Drawer_Property::ReselCmd(const CString& command)
+{
+    m_DrawBarComType.ReselCmd(command);
+}
+
+void CDialog_Drawer_Property::ClearSelectItem(const CString& command)
+{
+    m_DrawBarComType.ClearSelectItem(command);
+}
+
+void CDialog_Drawer_Property::EnableControl(int enable)
+{
+    if (CProjectVar::GetRunMode() != 7)
+        m_DrawBarComType.EnableControl(enable);
+}
+
+// ---- floor switch --------------------------------------------------------------------------------
+
+void CDialog_Drawer_Property::SetIsCanChangeFloor(int canChange)
+{
+    m_nCanChangeFloor = canChange;
+    m_DrawBarComType.SetIsCanChangeFloor(canChange);
+}
+
+void CDialog_Drawer_Property::SetComboBoxFloorValue(const CString& value)
+{
+    m_FloorCombo.SetValue(value);
+    m_strFloor = value;
+}
+
+int CDialog_Drawer_Property::SelchangeFloorComboBox_Logic(int floorId)
+{
+    const CString text = FloorIdText(floorId);
+    const bool listed = m_FloorCombo.FindValue(text) >= 0;
+    if (!(floorId == WHOLE_BUILDING_FLOOR_ID ? listed : FloorSwitch::FloorExists(floorId))) {
+        CString message;
+        message.Format(L"楼层(%d)不存在，不能切换楼层!", floorId);
+        Message(message);
+        return 0;
+    }
+    if (!m_nCanChangeFloor) {
+        Message(L"当前命令没有结束，请结束后切换楼层!");
+        return 0;
+    }
+    m_FloorCombo.SetValue(text);
+    m_strFloor = text;
+    const int result = m_DrawBarComType.ChangeFloor(text);
+    if (!result)
+        SetComboBoxFloorValue(FloorIdText(CSLComponentManager::Instance()->GetCurFloorID()));
+    return result;
+}
+
+void CDialog_Drawer_Property::OnSelchangeFloorCombo()
+{
+    CTiming timing(L"楼层切换", true, L"CDialog_Drawer_Property", false);
+    CUIControl_Function::CalBeforeFloorChange();
+    const CString value = m_FloorCombo.GetValue();
+    bool allowed = m_nCanChangeFloor != 0;
+    bool basement = false;
+    if (value == L"0" && FloorSwitch::GetProject_NoChange0Floor() && FloorSwitch::CheckUnderBaseFloor()) {
+        Message(L"存在地下室，不能切换到0层!如需切换，进入楼层管理更改设置。");
+        allowed = false;
+        basement = true;
+    }
+    if (allowed && IsCurDocCommandWaiting())
+        allowed = false;
+    if (!allowed) {
+        SetComboBoxFloorValue(FloorIdText(CSLComponentManager::Instance()->GetCurFloorID()));
+        // The basement refusal has said why already; a second text would blame a command.
+        if (!basement)
+            Message(L"当前命令没有结束，请结束后切换楼层!");
+        return;
+    }
+    m_strFloor = value;
+    if (m_LevelCombo.GetValue() != L"0" && m_LevelCombo.SetValue(L"0"))
+        OnSelchangeLevelCombo();
+    if (m_DrawBarComType.ChangeFloor(value))
+        CUIControl_Function::CalFloorChange(_wtoi(value));
+    else
+        SetComboBoxFloorValue(FloorIdText(CSLComponentManager::Instance()->GetCurFloorID()));
+}
+
+void CDialog_Drawer_Property::OnSelendcancelFloorCombo()
+{
+    if (m_FloorCombo.GetValue() != m_strFloor)
+        m_FloorCombo.SetValue(m_strFloor);
+}
+
+void CDialog_Drawer_Property::OnSelchangeLevelCombo()
+{
+    const CString value = m_LevelCombo.GetValue();
+    CProjectVar::Instance()->SetCurLevel(value == L"10" ? -1 : _wtoi(value));
+    m_strLevel = value;
+    if (AcApDocument* document = acDocManager->curDocument()) {
+        acDocManager->lockDocument(document);
+        acedUpdateDisplay();
+        acDocManager->unlockDocument(document);
+    }
+}
+
+void CDialog_Drawer_Property::OnSelendcancelLevelCombo()
+{
+    if (m_LevelCombo.GetValue() != m_strLevel)
+        m_LevelCombo.SetValue(m_strLevel);
+    m_LevelCombo.RemoveItemColor(m_LevelCombo.FindValue(m_strLevel));
+}
+
+void CDialog_Drawer_Property::OnDropdownLevelCombo()
+{
+    for (int i = 0; i < m_LevelCombo.GetValueCount(); ++i)
+        m_LevelCombo.RemoveItemColor(i);
+}
+
+int CDialog_Drawer_Property::ReFreshFloorInfo()
+{
+    CString old = m_FloorCombo.GetValue();
+    CUIntArray ids;
+    CStringArray names;
+    FloorSwitch::GetFloorInfo_No0FloorID_LCMC(ids, names);
+    CStringArray values;
+    bool oldListed = false;
+    for (int i = 0; i < ids.GetSize(); ++i) {
+        values.Add(FloorIdText(static_cast<int>(ids[i])));
+        oldListed = oldListed || values[i] == old;
+    }
+    const int runMode = CProjectVar::GetRunMode();
+    if (runMode != 7 && runMode != 4) {
+        names.Add(L"整栋三维显示");
+        values.Add(FloorIdText(WHOLE_BUILDING_FLOOR_ID));
+    }
+    if (!oldListed)
+        old = L"1";
+    m_FloorCombo.SetDataList(names, values);
+    // A floor list without floor 1 falls back to its first floor.
+    if (m_FloorCombo.FindValue(old) < 0 && ids.GetSize() > 0)
+        old = values[0];
+    m_LevelCombo.SetDataList(CProjectVar::Instance()->GetLevelName());
+    m_LevelCombo.SetValue(m_strLevel);
+    SetComboBoxFloorValue(old);
+    if (ids.GetSize() > 0)
+        m_DrawBarComType.ChangeFloor(old);
+    if (runMode == 7)
+        ChangeToShowStageUI();
+    return 1;
+}
+
+int CDialog_Drawer_Property::ReShowFloorBG(int floorId)
+{
+    if (!g_pFloorStatusPane) {
+        g_pFloorStatusPane = MV_NEW(AcPane);
+        g_pFloorStatusPane->SetStyle(8);
+        g_pFloorStatusPane->SetWidth(100);
+        if (AcApStatusBar* bar = acedGetApplicationStatusBar())
+            bar->Insert(0, g_pFloorStatusPane);
+    }
+    g_pFloorStatusPane->SetText(FloorSwitch::FloorStatusText(floorId));
+    if (AcApStatusBar* bar = acedGetApplicationStatusBar())
+        bar->Update();
+    return 1;
+}
+
+void CDialog_Drawer_Property::ChangeToShowStageUI()
+{
+    if (::IsWindow(m_LevelCombo.GetSafeHwnd())) {
+        m_LevelCombo.EnableWindow(FALSE);
+        m_LevelCombo.ShowWindow(SW_HIDE);
+        m_StageCombo.ShowWindow(SW_SHOW);
+    }
+    CString stages;
+    if (!CAccessProject_ProjectInfoTable::GetProjectInfo_ParmValue(L"TARNJDXS", stages)) {
+        CAccessProject_ProjectInfoTable::SetProjectInfo_ParmValue(L"TARNJDXS", L"0|默认阶段");
+        if (!CAccessProject_ProjectInfoTable::GetProjectInfo_ParmValue(L"TARNJDXS", stages))
+            return;
+    }
+    CString list;
+    CString current = FloorIdText(m_nCurStage);
+    bool currentListed = false;
+    CString firstId;
+    int start = 0;
+    for (CString stage = stages.Tokenize(L";", start); start >= 0; stage = stages.Tokenize(L";", start)) {
+        const int bar = stage.Find(L'|');
+        const CString id = bar < 0 ? stage : stage.Left(bar);
+        const CString name = bar < 0 ? stage : stage.Mid(bar + 1);
+        list += name + L"\\" + id + L";";
+        if (firstId.IsEmpty())
+            firstId = id;
+        currentListed = currentListed || id == current;
+    }
+    m_StageCombo.SetDataList(list);
+    m_StageCombo.SetValue(currentListed ? current : firstId);
+    OnSelchangeStageCombo();
+}
+
+void CDialog_Drawer_Property::OnSelchangeStageCombo()
+{
+    const int old = m_nCurStage;
+    m_nCurStage = _wtoi(m_StageCombo.GetValue());
+    CUIControl_Function::DoAdditionalFun();
+    CUIControl_Function::DoStageHasChanged(old, m_nCurStage);
+}
+
+void CDialog_Drawer_Property::ClearComponentToolInfo()
+{
+    m_DrawBarComType.ClearComponentToolInfo();
+}

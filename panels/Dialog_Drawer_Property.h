@@ -1,18 +1,131 @@
 #pragma once
-// The drawer dialog hosted by the drawer dock bar: the floor switch, the folders of drawer items and the
-// component-type strip live in it.
+// The drawer dialog hosted by the drawer dock bar: the floor switch (floor, sub-level and stage
+// combos), the drawer data set of folders, items and pop-up entries loaded from the components
+// service's drawer XML, and the component-type strip.
 
+#include "panels/Dialog_DrawBar_ComType.h"
+
+#include "maker/context/VQDrawBarInfoTable.h"
+#include "maker/ui/ParmControlComboBox.h"
 #include "mfc/Afx.h"
+
+#include <vector>
+
+class NDataModelDataSet;
+
+// Control ids of the floor switch.
+inline constexpr UINT IDC_COMBO_FLOOR = 317;
+inline constexpr UINT IDC_COMBO_LEVEL = 318;
+inline constexpr UINT IDC_COMBO_STAGE = 319;
+// Command ids of the pop-up menu entries.
+inline constexpr UINT ID_DRAWER_POPUP_FIRST = 34000;
+inline constexpr UINT ID_DRAWER_POPUP_LAST = 34015;
+// The pseudo-floor that shows the whole building in 3D.
+inline constexpr int WHOLE_BUILDING_FLOOR_ID = -1000;
+
+// 1 only while the whole building is shown in 3D in run mode 3, else 0.
+int GetWholeBuilding3DFlag();
+// Sets the flag and switches the display-control bar to the matching page.
+void SetWholeBuilding3DFlag(int flag);
+// Frees the floor status pane at unload (it is removed from the status bar first).
+void ReleaseFloorStatusPane();
 
 class CDialog_Drawer_Property : public CDialog
 {
 public:
     CDialog_Drawer_Property();
+    ~CDialog_Drawer_Property() override;
 
-    // 1 from construction on; 0 while an editing dialog keeps floors from being switched.
+    BOOL OnInitDialog() override;
+    void OnOK() override {}
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+    // ---- drawer data ----
+    // 1 loaded; 0 for an empty or malformed text, leaving the drawer without rows and folders.
+    int LoadXML(const CString& xml);
+    // Reloads from a new text; a text that cannot be loaded keeps the drawer as it was and gives 0.
+    int ReFreshBarUI(const CString& xml);
+    // 0 when no folder row has id = type * 100, else 1.
+    int ReBuildDrawer(int folderIndex, int type);
+    NDataModelDataSet* GetDrawBarDataSet() { return m_pDrawBarDataSet; }
+    // The rows of the items of folder type, in order (the folder's pop-up entries are not items).
+    std::vector<int> GetFolderItemRows(int type) const;
+    const CDWordArray& GetFolderTypes() const { return m_FolderTypes; }
+
+    int GetCommandControlInfo(const CString& command, int& comType, CString& disableComType, CString& checkGJ,
+                              int& mode);
+    int SetOwnCommand(CString command, CString alias);
+    // Merges the aliases of Userdata\OwnCommand.ini; 0 (with a message, aliases unchanged) when the file
+    // is there but cannot be read as settings.
+    int FreshOwnCommand();
+    static CString GetOwnCommandIniPath();
+
+    void SetPopupMenuMode(int flag) { m_nPopupMenuMode = flag; }
+    int GetPopupMenuMode() const { return m_nPopupMenuMode; }
+    int MenuItemClick(int folder, int itemId);
+    int MenuItemRBClick(int folder, int itemId);
+    // Builds the pop-up entries of an item (commands and types of the last menu); 1 built, 0 not.
+    int CreatePopMenu(int folder, int itemId);
+    void OnPopupMenuClick(UINT menuId);
+    const CStringArray& GetPopMenuCommands() const { return m_PopMenuCommands; }
+    int SetDrawerSelFolder(int type);
+    int GetSelFolder() const { return m_nSelFolder; }
+    void DocumentGetFocus();
+
+    // ---- the strip, as the command reactor drives it ----
+    // Shows the strip's items for a component type (hidden types, "\"-separated, are left out of its
+    // lists); 0 with "请先添加构件!" when check is "1" and no component is current, else 1. Run mode 7
+    // keeps the strip and gives 0.
+    int ReSetGJInfo(int comType, CString hiddenTypes, CString check, int flag);
+    void ReselCmd(const CString& command);
+    void ClearSelectItem(const CString& command);
+    void EnableControl(int enable);
+
+    // ---- floor switch ----
     int GetIsCanChangeFloor() const { return m_nCanChangeFloor; }
-    void SetIsCanChangeFloor(int canChange) { m_nCanChangeFloor = canChange; }
+    void SetIsCanChangeFloor(int canChange);
+    // The switch from outside: 1 switched, 0 refused (unknown floor) or failed.
+    int SelchangeFloorComboBox_Logic(int floorId);
+    int ReFreshFloorInfo();
+    int ReShowFloorBG(int floorId);
+    void SetComboBoxFloorValue(const CString& value);
+    void ChangeToShowStageUI();
+    void ClearComponentToolInfo();
+
+    void OnSelchangeFloorCombo();
+    void OnSelchangeLevelCombo();
+    void OnSelchangeStageCombo();
+    void OnSelendcancelFloorCombo();
+    void OnSelendcancelLevelCombo();
+    void OnDropdownLevelCombo();
+
+    CParmControlComboBox& GetFloorCombo() { return m_FloorCombo; }
+    CParmControlColorComboBox& GetLevelCombo() { return m_LevelCombo; }
+    CParmControlColorComboBox& GetStageCombo() { return m_StageCombo; }
+    CDialog_DrawBar_ComType& GetDrawBarComType() { return m_DrawBarComType; }
+    int GetDrawBarMode() const { return m_nDrawBarMode; }
 
 private:
+    void CreateFloorControls();
+    // Runs a command line for the user; refused (with the message) while one of the module's commands
+    // runs.
+    int SendItemCommand(const CString& command);
+
+    CVQDrawBarInfoTable* m_pDrawBarDataSet = nullptr;
+    CDialog_DrawBar_ComType m_DrawBarComType;
+    CParmControlComboBox m_FloorCombo;
+    CParmControlColorComboBox m_LevelCombo;
+    CParmControlColorComboBox m_StageCombo;
+    CStringArray m_PopMenuCommands;
+    CStringArray m_PopMenuComTypes;
+    int m_nDrawBarMode = 0;
+    int m_nPopupMenuMode = 0;
+    int m_nPopupItemIndex = -1;
+    int m_nSelFolder = -1;
+    CString m_strFloor;
+    CString m_strLevel = L"0";
+    CDWordArray m_FolderTypes;
     int m_nCanChangeFloor = 1;
+    // The construction stage chosen in run mode 7.
+    int m_nCurStage = 0;
 };

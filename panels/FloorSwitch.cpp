@@ -11,6 +11,7 @@
 #include "maker/project/FloorDwg_Control.h"
 #include "maker/project/Project_FloorTable.h"
 #include "mfc/File.h"
+#include "win32/Windows.h"
 
 #include <cmath>
 #include <memory>
@@ -96,7 +97,8 @@ BOOL CheckUnderBaseFloor()
 BOOL GetProject_NoChange0Floor()
 {
     CString value;
-    return CAccessProject_ProjectInfoTable::GetProjectInfo_ParmValue(L"NoChange0Floor", value) && value == L"1";
+    return CAccessProject_ProjectInfoTable::GetProjectInfo_ParmValue(L"NoChange0Floor", value) &&
+           value == L"1";
 }
 
 CString GetFloorCg(int floorId)
@@ -167,12 +169,22 @@ int CloseOtherFloor_DWG(int floorId, int save)
     return acDocManager->appContextOpenDocument(path) == Acad::eOk ? 1 : 0;
 }
 
+int OpenFloorDrawingIfClosed(int floorId)
+{
+    const CString path = floorId >= 0 ? CFloorDwg_Control::GetDWGFilePath_FloorID(floorId) : CString();
+    if (path.IsEmpty())
+        return 0;
+    if (OpenDocumentOf(path))
+        return 1;
+    return acDocManager->appContextOpenDocument(path) == Acad::eOk ? 1 : 0;
+}
+
 AcDbDatabase* GetDWGFileDataBase_FloorID(int floorId, bool& mustFree)
 {
     mustFree = false;
     int readFromFile = 0;
-    AcDbDatabase* db = CFloorDwg_Control::GetDWGFileDataBase(CFloorDwg_Control::GetDWGFilePath_FloorID(floorId),
-                                                             readFromFile);
+    AcDbDatabase* db = CFloorDwg_Control::GetDWGFileDataBase(
+        CFloorDwg_Control::GetDWGFilePath_FloorID(floorId), readFromFile);
     mustFree = readFromFile != 0;
     return db;
 }

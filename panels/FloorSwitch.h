@@ -31,6 +31,8 @@ CString CheckFloorDrawing(int floorId);
 // first) and opens the chosen one as the current document. 0 when the chosen drawing cannot be opened
 // or another floor's drawing could not be saved; a drawing that could not be saved stays open.
 int CloseOtherFloor_DWG(int floorId, int save);
+// Opens the floor's drawing again when it is not open (a failed switch closed it); 1 when it is open.
+int OpenFloorDrawingIfClosed(int floorId);
 // The chosen floor's database: the open document's (mustFree false), else one read from the file
 // for the caller (mustFree true; free it with CLogicDwg_Control::FreeDbDataBase). Null when neither.
 AcDbDatabase* GetDWGFileDataBase_FloorID(int floorId, bool& mustFree);

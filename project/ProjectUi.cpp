@@ -1,5 +1,6 @@
 #include "project/ProjectUi.h"
 
+#include "core/UIControl_Function.h"
 #include "net/ReportRelationOpr.h"
 #include "panels/Morvane_Control.h"
 #include "project/Dialog_Project_PWD.h"
@@ -23,25 +24,51 @@ bool CanChangeFloor()
     return !drawer || drawer->GetDrawerDialog().GetIsCanChangeFloor() != 0;
 }
 
-void SetEmptyComId() {}
+void SetEmptyComId()
+{
+    CUIControl_Function::SetEmptyComId();
+}
 void ClearComInfo() {}
 void SaveComponentList() {}
-void ClearComponentToolInfo() {}
-void CloseReportWithNoHint() {}
+void ClearComponentToolInfo()
+{
+    if (CMorvane_Control* drawer = GetDrawerDockBar())
+        drawer->GetDrawerDialog().ClearComponentToolInfo();
+}
+void CloseReportWithNoHint()
+{
+    CUIControl_Function::CloseReport_WithNoHint();
+}
 void CloseReportApp()
 {
     CReportRelationOpr::Instance()->CloseApp();
 }
-void CalOpenProject() {}
-void CalBeforeCloseProject() {}
-void CalCloseProject() {}
+void CalOpenProject()
+{
+    CUIControl_Function::CalOpenProject();
+}
+
+void CalBeforeCloseProject()
+{
+    CUIControl_Function::CalBeforeCloseProject();
+    CUIControl_Function::DoEndHoopsShow();
+}
+
+void CalCloseProject()
+{
+    CUIControl_Function::CalCloseProject();
+}
 
 bool GetTemplateFromCallback(CString& templatePath)
 {
-    return false;
+    templatePath.Empty();
+    return CUIControl_Function::DoQoGetTemplateInfo(templatePath) != 0 && !templatePath.IsEmpty();
 }
 
-void ResetWXTEJTType(int type) {}
+void ResetWXTEJTType(int type)
+{
+    CUIControl_Function::ResetWXTEJTType(static_cast<CProjectVar::WXTEJTType>(type));
+}
 
 bool AskProjectPassword()
 {

@@ -668,6 +668,11 @@ void AcDbDatabase::removeReactor(AcDbDatabaseReactor* reactor) const
     std::erase(m_reactors, reactor);
 }
 
+bool AcDbDatabase::mvHasReactor(const AcDbDatabaseReactor* reactor) const
+{
+    return std::find(m_reactors.begin(), m_reactors.end(), reactor) != m_reactors.end();
+}
+
 void AcDbDatabase::mvFireAppended(const AcDbObject* object) const
 {
     const std::vector<AcDbDatabaseReactor*> reactors = m_reactors;

@@ -343,6 +343,7 @@ public:
 
     void addReactor(AcDbDatabaseReactor* reactor) const;
     void removeReactor(AcDbDatabaseReactor* reactor) const;
+    bool mvHasReactor(const AcDbDatabaseReactor* reactor) const;
     int mvReactorCount() const { return static_cast<int>(m_reactors.size()); }
 
     // The host's side.

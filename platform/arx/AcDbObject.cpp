@@ -524,6 +524,22 @@ Acad::ErrorStatus AcDbEntity::transformBy(const AcGeMatrix3d& xform)
     return Acad::eNotApplicable;
 }
 
+Acad::ErrorStatus AcDbEntity::highlight() const
+{
+    if (!isNewObject() && !isReadEnabled())
+        return Acad::eNotOpenForRead;
+    m_highlighted = true;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbEntity::unhighlight() const
+{
+    if (!isNewObject() && !isReadEnabled())
+        return Acad::eNotOpenForRead;
+    m_highlighted = false;
+    return Acad::eOk;
+}
+
 void AcDbEntity::recordGraphicsModified(bool setModified)
 {
     if (setModified)

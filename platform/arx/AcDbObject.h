@@ -202,6 +202,11 @@ public:
     virtual Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform);
     void recordGraphicsModified(bool setModified = true);
     int graphicsModifiedCount() const { return m_graphicsModified; }
+    // Drawn highlighted on screen until unhighlight; a display state, never saved. The entity must be
+    // open (for read is enough).
+    Acad::ErrorStatus highlight() const;
+    Acad::ErrorStatus unhighlight() const;
+    bool mvIsHighlighted() const { return m_highlighted; }
 
     void mvWriteRow(mvarx::DwgRow& row) const override;
     void mvReadRow(const mvarx::DwgRow& row) override;
@@ -214,6 +219,7 @@ private:
     std::wstring m_linetype = L"ByLayer";
     AcCmColor m_color;
     int m_graphicsModified = 0;
+    mutable bool m_highlighted = false;
 };
 
 class AcDbLine : public AcDbEntity

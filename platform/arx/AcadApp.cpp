@@ -58,6 +58,8 @@ CMDIFrameWnd* mvarx::CreateAcadFrame()
     auto frame = std::make_unique<AcadFrame>();
     if (!frame->Create(nullptr, L"AutoCAD", WS_OVERLAPPEDWINDOW, CRect(0, 0, 1600, 1000)))
         return nullptr;
+    // AutoCAD's frame takes docked bars on every side.
+    frame->EnableDocking(CBRS_ALIGN_ANY);
     windows.frame = std::move(frame);
     windows.statusBar = std::make_unique<AcApStatusBar>();
     UpdateDrawingView();

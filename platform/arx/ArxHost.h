@@ -2,9 +2,13 @@
 // The host's side of the API: the command line (its transcript, its input and the command loop
 // that fires the editor reactors), the main frame, the module loader and the session state.
 
+#include "arx/AcArray.h"
+#include "arx/AcDbObject.h"
+#include "arx/AcGe.h"
 #include "mfc/String.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 class CMDIFrameWnd;
@@ -90,5 +94,28 @@ void DestroyAcadFrame();
 // Folders acedFindFile searches after the drawing's own folder.
 void SetSupportPath(const std::vector<CString>& folders);
 std::vector<CString> GetSupportPath();
+
+// ---- drawing content a test or a script adds -------------------------------------------------------
+// The host commands a script can type (each fires the editor's events like any command):
+//   _MVADDLAYER name        adds the layer to the current drawing (if new) and makes it current
+//   _MVADDLINE x1,y1 x2,y2  draws a line on the current layer
+//   _MVHOVER x,y            rests the cursor there: the input point monitors of the current drawing hear
+//                           the point and the entities under it; the tooltip is printed as "[tooltip] "
+// The text lines of HostCommandsHelp describe them for acadhost --help.
+std::vector<CString> HostCommandsHelp();
+
+// eNoDatabase without a current drawing.
+Acad::ErrorStatus AddLayer(const CString& name);
+Acad::ErrorStatus AddLine(const AcGePoint3d& from, const AcGePoint3d& to, AcDbObjectId* lineId = nullptr);
+// "x,y" or "x,y,z"; false for anything else.
+bool ParsePoint(const CString& text, AcGePoint3d& point);
+
+// How near (in drawing units) the cursor must come to an entity for it to be under the cursor.
+constexpr double kAperture = 5.0;
+// The model-space entities of the current drawing under the point, topmost (last drawn) first.
+AcArray<AcDbObjectId> EntitiesAt(const AcGePoint3d& point, double aperture = kAperture);
+// Rests the cursor on the point of the current drawing; the tooltip the monitors built (empty without a
+// drawing or monitor).
+std::wstring HoverAt(const AcGePoint3d& point);
 
 } // namespace mvarx

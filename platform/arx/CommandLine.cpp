@@ -15,6 +15,8 @@
 #include <cstdio>
 #include <deque>
 #include <exception>
+#include <functional>
+#include <memory>
 #include <set>
 #include <unistd.h>
 
@@ -219,6 +221,52 @@ void NoScreenCommand(const CString& firstPrompt)
         PromptWord(firstPrompt, true);
 }
 
+void AddLayerCommand()
+{
+    const CString name = PromptWord(L"Enter layer name: ", true);
+    if (name.IsEmpty())
+        return;
+    const Acad::ErrorStatus es = mvarx::AddLayer(name);
+    if (es != Acad::eOk)
+        acutPrintf(L"\nCannot add the layer \"%ls\" (error %d).\n", name.GetString(), static_cast<int>(es));
+}
+
+bool PromptPoint(const CString& prompt, AcGePoint3d& point)
+{
+    const CString text = PromptWord(prompt);
+    if (text.IsEmpty())
+        return false;
+    if (mvarx::ParsePoint(text, point))
+        return true;
+    acutPrintf(L"\nNot a point: \"%ls\" (write x,y or x,y,z).\n", text.GetString());
+    return false;
+}
+
+void AddLineCommand()
+{
+    AcGePoint3d from, to;
+    if (!PromptPoint(L"Specify first point: ", from) || !PromptPoint(L"Specify next point: ", to))
+        return;
+    AcDbObjectId id;
+    const Acad::ErrorStatus es = mvarx::AddLine(from, to, &id);
+    if (es != Acad::eOk) {
+        acutPrintf(L"\nCannot draw the line (error %d).\n", static_cast<int>(es));
+        return;
+    }
+    ACHAR handle[17] = {};
+    id.handle().getIntoAsciiBuffer(handle);
+    acutPrintf(L"\nLine %ls drawn.\n", handle);
+}
+
+void HoverCommand()
+{
+    AcGePoint3d point;
+    if (!PromptPoint(L"Specify cursor point: ", point))
+        return;
+    const CString tip = mvarx::HoverAt(point);
+    mvarx::WriteCommandLine(L"[tooltip] " + tip + L"\n");
+}
+
 using Builtin = void (*)(const CString& name);
 
 struct BuiltinCommand
@@ -256,6 +304,11 @@ const BuiltinCommand kBuiltins[] = {
     {L"MENU", [](const CString&) { NoScreenCommand(L"Enter menu file name: "); }},
     {L"MENUUNLOAD",
      [](const CString&) { NoScreenCommand(L"Enter the name of the Customization Group to unload: "); }},
+    {L"EXPLODE", [](const CString&) { NoScreenCommand(L"Select objects: "); }},
+    {L"PASTECLIP", [](const CString&) { NoScreenCommand(L"Specify insertion point: "); }},
+    {L"MVADDLAYER", [](const CString&) { AddLayerCommand(); }},
+    {L"MVADDLINE", [](const CString&) { AddLineCommand(); }},
+    {L"MVHOVER", [](const CString&) { HoverCommand(); }},
     {L"DIMALIGNED",
      [](const CString&) { NoScreenCommand(L"Specify first extension line origin or <select object>: "); }},
 };
@@ -284,7 +337,7 @@ enum class Outcome {
     Failed,
 };
 
-Outcome RunHandler(AcEdCommand& command)
+Outcome RunHandler(const CString& name, const std::function<void()>& body)
 {
     CommandLineState& state = State();
     // Esc posted while the command starts (a reactor refusing it) cancels it before it runs.
@@ -294,33 +347,46 @@ Outcome RunHandler(AcEdCommand& command)
         return Outcome::Cancelled;
     }
     try {
-        command.functionAddr()();
+        body();
     } catch (const std::exception& e) {
-        acutPrintf(L"\nUnhandled exception in command %ls: %ls\n", command.globalName(),
+        acutPrintf(L"\nUnhandled exception in command %ls: %ls\n", name.GetString(),
                    CString::FromUtf8(e.what()).GetString());
         return Outcome::Failed;
     } catch (...) {
-        acutPrintf(L"\nUnhandled exception in command %ls.\n", command.globalName());
+        acutPrintf(L"\nUnhandled exception in command %ls.\n", name.GetString());
         return Outcome::Failed;
     }
     return state.active.back().cancelled ? Outcome::Cancelled : Outcome::Ended;
 }
 
-void RunModuleCommand(AcEdCommand& command)
+bool IsOpenDocument(const AcApDocument* doc)
+{
+    if (doc == nullptr)
+        return false;
+    std::unique_ptr<AcApDocumentIterator> it(acDocManager->newAcApDocumentIterator());
+    for (; !it->done(); it->step())
+        if (it->document() == doc)
+            return true;
+    return false;
+}
+
+// Runs a command body with what the host does around every command: the document leaves its quiet
+// state (outermost command only), the editor hears the start and then the end, the cancel (Esc or a
+// cancelled prompt) or the failure (the body threw), and the document becomes quiet again.
+void RunWithEvents(const CString& name, bool applicationContext, const std::function<void()>& body)
 {
     CommandLineState& state = State();
-    const CString name = command.globalName();
     const bool outermost = state.active.empty();
     AcApDocManager* docs = acDocManager;
     AcApDocument* doc = docs->curDocument();
     const bool wasApplicationContext = docs->isApplicationContext();
-    docs->setApplicationContext((command.commandFlags() & ACRX_CMD_SESSION) != 0);
+    docs->setApplicationContext(applicationContext);
     if (outermost && doc != nullptr)
         doc->inputPointManager()->fireEndQuiescentState();
     state.active.push_back({name, false});
     AcEditor* editor = acedEditor;
     editor->fireCommandWillStart(name);
-    const Outcome outcome = RunHandler(command);
+    const Outcome outcome = RunHandler(name, body);
     switch (outcome) {
     case Outcome::Ended:
         editor->fireCommandEnded(name);
@@ -335,9 +401,15 @@ void RunModuleCommand(AcEdCommand& command)
     }
     state.active.pop_back();
     docs->setApplicationContext(wasApplicationContext);
-    // The document may have been closed by the command.
-    if (outermost && docs->curDocument() != nullptr && docs->curDocument() == doc)
+    // The command may have closed its document, or opened another one (which starts quiet).
+    if (outermost && IsOpenDocument(doc))
         doc->inputPointManager()->fireBeginQuiescentState();
+}
+
+void RunModuleCommand(AcEdCommand& command)
+{
+    RunWithEvents(command.globalName(), (command.commandFlags() & ACRX_CMD_SESSION) != 0,
+                  [&command] { command.functionAddr()(); });
 }
 
 void RunPrompt(bool useSource)
@@ -534,7 +606,7 @@ bool mvarx::RunCommand(const CString& typed)
     const bool builtinAllowed = forceBuiltin || State().undefinedBuiltins.count(upper) == 0;
     if (builtinAllowed) {
         if (const BuiltinCommand* builtin = FindBuiltin(name)) {
-            builtin->run(upper);
+            RunWithEvents(upper, false, [builtin, &upper] { builtin->run(upper); });
             return true;
         }
         if (IsVariable(name)) {

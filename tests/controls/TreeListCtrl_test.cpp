@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 namespace {
@@ -194,6 +195,66 @@ TEST_F(TreeListTest, WheelScrollsAndClampsToTheContent)
     EXPECT_EQ(tree.HitTest(CPoint(20, 99))->GetData(), 309);
     ::SendMessage(tree.GetSafeHwnd(), 0x14ED, 0, 0);
     EXPECT_EQ(tree.GetOffset(), 0);
+}
+
+TEST_F(TreeListTest, ScrolledRowsAreDrawnAndFoundWhereTheirRectanglesLie)
+{
+    // Rows of uneven heights, so a wrong row search lands on a neighbour.
+    for (int i = 0; i < 300; ++i)
+        AddItem(tree.Root(), L"行", 1000 + i, 20 + i % 7);
+    Render();
+    struct Case
+    {
+        int wheelSteps;
+    } cases[] = {{0}, {1}, {7}, {100}, {400}};
+    for (const Case& c : cases) {
+        ::SendMessage(tree.GetSafeHwnd(), 0x14ED, 0, 0);
+        for (int i = 0; i < c.wheelSteps; ++i)
+            Send(WM_MOUSEWHEEL, 20, 20, MAKEWPARAM(0, static_cast<WORD>(-120)));
+        const mvplatform::WindowImage image = Render();
+        const VqArray<CTreeListItem*>& rows = tree.GetDrawItems();
+        for (int y = 0; y < 100; ++y) {
+            CTreeListItem* expected = nullptr;
+            for (int i = 0; i < rows.length() && !expected; ++i) {
+                const CRect rect = tree.GetItemRect(rows[i]);
+                if (rect.top <= y && y <= rect.bottom)
+                    expected = rows[i];
+            }
+            ASSERT_NE(expected, nullptr) << c.wheelSteps << " y=" << y;
+            EXPECT_EQ(tree.HitTest(CPoint(20, y)), expected) << c.wheelSteps << " y=" << y;
+        }
+        // Every row inside the view shows its fill on its first pixel row.
+        for (int i = 0; i < rows.length(); ++i) {
+            const CRect rect = tree.GetItemRect(rows[i]);
+            if (rect.top >= 0 && rect.top < 100)
+                EXPECT_EQ(image.At(5, rect.top), RGB(0xF0, 0xF0, 0xF0)) << c.wheelSteps << " row " << i;
+        }
+    }
+}
+
+TEST_F(TreeListTest, ChangesToTheTreeReachTheNextPaint)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void()> change;
+        int y;
+        int expectedData;
+    } cases[] = {
+        {"taller row", [&] { group->SetItemHeight(60); }, 65, 200},
+        {"new row", [&] { AddItem(tree.Root(), L"梁", 300, 20); }, 95, 300},
+        {"expanded", [&] { group->SetExpan(1); }, 65, 101},
+        {"reordered", [&] { tree.MoveItemDown(group); }, 10, 200},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        const mvplatform::WindowImage image = Render();
+        CTreeListItem* hit = tree.HitTest(CPoint(20, c.y));
+        ASSERT_NE(hit, nullptr) << c.name;
+        EXPECT_EQ(hit->GetData(), c.expectedData) << c.name;
+        EXPECT_TRUE(tree.GetItemRect(hit).PtInRect(CPoint(20, c.y)) || tree.GetItemRect(hit).bottom == c.y)
+            << c.name;
+    }
 }
 
 TEST_F(TreeListTest, SelectByDataExpandsAncestorsAndUnknownDataChangesNothing)

@@ -12,6 +12,13 @@
 #   file-exists REL / file-missing REL
 #   file-contains REL TEXT / file-lacks REL TEXT
 #   ini REL SECTION KEY VALUE           the profile value (sections and keys without regard to case)
+#   unzip REL DIR                       extracts the zip archive REL into DIR (both under WORK)
+#   run NAME                            ends the checks of this run (its exit status is checked) and runs
+#                                       acadhost again in the same folders with NAME.scr (and NAME.answers,
+#                                       if there is one) beside the first script; the stdout lines that
+#                                       follow check the new run's transcript
+#
+# WORK/projects exists before the first run, as in the demo.
 
 foreach(var ACADHOST SCRIPT EXPECT SYSDATA WORK)
     if(NOT DEFINED ${var})
@@ -20,7 +27,7 @@ foreach(var ACADHOST SCRIPT EXPECT SYSDATA WORK)
 endforeach()
 
 file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK}/home)
+file(MAKE_DIRECTORY ${WORK}/home ${WORK}/projects)
 file(COPY ${SYSDATA}/ DESTINATION ${WORK}/sysdata)
 
 set(SYSDATA_COPY ${WORK}/sysdata)
@@ -32,22 +39,37 @@ function(expand_into src dst)
     file(WRITE ${dst} "${text}")
 endfunction()
 
-get_filename_component(name ${SCRIPT} NAME)
-expand_into(${SCRIPT} ${WORK}/${name})
-set(args --sysdata ${WORK}/sysdata --home ${WORK}/home --script ${WORK}/${name} --snapshot ${WORK}/snapshots)
-if(EXISTS ${ANSWERS})
-    expand_into(${ANSWERS} ${WORK}/answers.txt)
-    list(APPEND args --answers ${WORK}/answers.txt)
-endif()
+get_filename_component(script_folder ${SCRIPT} DIRECTORY)
 
-execute_process(COMMAND ${ACADHOST} ${args}
-    WORKING_DIRECTORY ${WORK}
-    RESULT_VARIABLE status
-    OUTPUT_VARIABLE out
-    ERROR_VARIABLE err
-    TIMEOUT 180)
+# Runs acadhost on a script (with its answers file when there is one); out and status go to the caller.
+function(run_host script answers)
+    get_filename_component(script_name ${script} NAME)
+    get_filename_component(stem ${script} NAME_WE)
+    expand_into(${script} ${WORK}/${script_name})
+    set(args --sysdata ${WORK}/sysdata --home ${WORK}/home --script ${WORK}/${script_name}
+        --snapshot ${WORK}/snapshots)
+    if(EXISTS ${answers})
+        expand_into(${answers} ${WORK}/${stem}.answers.txt)
+        list(APPEND args --answers ${WORK}/${stem}.answers.txt)
+    endif()
+    execute_process(COMMAND ${ACADHOST} ${args}
+        WORKING_DIRECTORY ${WORK}
+        RESULT_VARIABLE run_status
+        OUTPUT_VARIABLE run_out
+        ERROR_VARIABLE run_err
+        TIMEOUT 180)
+    file(WRITE ${WORK}/stdout-${stem}.txt "${run_out}")
+    file(WRITE ${WORK}/stderr-${stem}.txt "${run_err}")
+    set(out "${run_out}" PARENT_SCOPE)
+    set(err "${run_err}" PARENT_SCOPE)
+    set(status "${run_status}" PARENT_SCOPE)
+endfunction()
+
+get_filename_component(name ${SCRIPT} NAME)
+run_host(${SCRIPT} "${ANSWERS}")
 file(WRITE ${WORK}/stdout.txt "${out}")
 file(WRITE ${WORK}/stderr.txt "${err}")
+set(run_name ${name})
 
 set(failures "")
 macro(fail text)
@@ -90,6 +112,7 @@ function(ini_value file section key outvar)
 endfunction()
 
 set(expected_status 0)
+set(all_out "${out}\n")
 if(EXISTS ${EXPECT})
     file(STRINGS ${EXPECT} expectations ENCODING UTF-8)
 else()
@@ -148,6 +171,25 @@ foreach(line IN LISTS expectations)
                 fail("${rel} holds: ${text}")
             endif()
         endif()
+    elseif(line MATCHES "^unzip ([^ ]+) ([^ ]+)$")
+        if(NOT EXISTS ${WORK}/${CMAKE_MATCH_1})
+            fail("missing archive: ${CMAKE_MATCH_1}")
+        else()
+            file(ARCHIVE_EXTRACT INPUT ${WORK}/${CMAKE_MATCH_1} DESTINATION ${WORK}/${CMAKE_MATCH_2})
+        endif()
+    elseif(line MATCHES "^run ([^ ]+)$")
+        if(NOT status STREQUAL "${expected_status}")
+            fail("${run_name}: exit status ${status}, expected ${expected_status}")
+        endif()
+        set(expected_status 0)
+        set(next ${script_folder}/${CMAKE_MATCH_1}.scr)
+        if(NOT EXISTS ${next})
+            fail("missing script: ${next}")
+            break()
+        endif()
+        run_host(${next} ${script_folder}/${CMAKE_MATCH_1}.answers)
+        set(run_name ${CMAKE_MATCH_1}.scr)
+        string(APPEND all_out "--- ${run_name} ---\n${out}\n")
     elseif(line MATCHES "^ini ([^ ]+) ([^ ]+) ([^ ]+) ?(.*)$")
         ini_value(${WORK}/${CMAKE_MATCH_1} "${CMAKE_MATCH_2}" "${CMAKE_MATCH_3}" value)
         if(NOT value STREQUAL "${CMAKE_MATCH_4}")
@@ -159,8 +201,8 @@ foreach(line IN LISTS expectations)
 endforeach()
 
 if(NOT status STREQUAL "${expected_status}")
-    fail("exit status ${status}, expected ${expected_status}")
+    fail("${run_name}: exit status ${status}, expected ${expected_status}")
 endif()
 if(failures)
-    message(FATAL_ERROR "${name} failed:\n${failures}--- stdout ---\n${out}\n--- stderr ---\n${err}")
+    message(FATAL_ERROR "${name} failed:\n${failures}--- stdout ---\n${all_out}\n--- stderr ---\n${err}")
 endif()

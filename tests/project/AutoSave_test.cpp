@@ -1,7 +1,5 @@
 #include "ProjectFixture.h"
 
-#include "core/UIControl_Function.h"
-
 #include "arx/ArxHost.h"
 #include "maker/Maker.h"
 #include "maker/data/Data.h"
@@ -30,7 +28,7 @@ protected:
     }
 };
 
-TEST_F(AutoSaveTest, TheTimerMarksASaveDueAndTheCommandHookRunsIt)
+TEST_F(AutoSaveTest, TheTimerMarksASaveDueAndTheHookAfterACommandRunsIt)
 {
     SetConfig(L"Globe", L"nAutoSaveTime", L"2");
     CreateProject("Timed");
@@ -41,11 +39,12 @@ TEST_F(AutoSaveTest, TheTimerMarksASaveDueAndTheCommandHookRunsIt)
 
     Run(119000);
     EXPECT_EQ(Control()->GetAutoSaveFlag(), 0);
-    EXPECT_EQ(CUIControl_Function::SaveProjectInCommand(), 0) << "nothing is due yet";
+    // DoAutoSave is what the save-after-command hook of the command guard runs.
+    EXPECT_EQ(Control()->DoAutoSave(), 0) << "nothing is due yet";
     Run(2000);
     EXPECT_EQ(Control()->GetAutoSaveFlag(), 1);
 
-    EXPECT_EQ(CUIControl_Function::SaveProjectInCommand(), 1);
+    EXPECT_EQ(Control()->DoAutoSave(), 1);
     EXPECT_EQ(Control()->GetAutoSaveFlag(), 0);
     EXPECT_EQ(MainKey("Timed", L"Project", L"PWD"),
               VQDataEncodeFun::VQMD5::GetMD5Text(

@@ -3,8 +3,8 @@
 #include "maker/base/VQMemoryManager.h"
 #include "maker/base/VqConfig.h"
 #include "maker/base/VqMfcFun.h"
-#include "mfc/File.h"
 #include "maker/ui/MakerDialog.h"
+#include "mfc/File.h"
 
 #include <string>
 

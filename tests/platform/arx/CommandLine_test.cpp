@@ -190,7 +190,9 @@ TEST_F(CommandLineTest, QuitTellsTheReactorsAndEndsTheSession)
     mvarx::SetLineSource(&source);
     mvarx::RunSession();
     mvarx::SetLineSource(nullptr);
-    EXPECT_EQ(g_events, (std::vector<std::wstring>{L"start TPLAIN", L"body", L"end TPLAIN", L"quit"}));
+    // QUIT is a command like any other: the reactors hear it start, the quit, and its end.
+    EXPECT_EQ(g_events, (std::vector<std::wstring>{L"start TPLAIN", L"body", L"end TPLAIN", L"start QUIT", L"quit",
+                                                   L"end QUIT"}));
     EXPECT_TRUE(mvarx::QuitRequested());
 }
 

@@ -1,0 +1,446 @@
+#include "core/ProjectCommands.h"
+
+#include "core/Startup.h"
+#include "core/UIControl_Function.h"
+#include "panels/FloorSwitch.h"
+#include "panels/Morvane_Control.h"
+#include "project/DialogSaveLowVersion.h"
+#include "project/Project_Control.h"
+#include "project/TarnProject_Control.h"
+
+#include "arx/AcApDocManager.h"
+#include "arx/Aced.h"
+#include "maker/Maker.h"
+#include "maker/project/ComponentsContainer.h"
+#include "maker/project/ProjectFloorOpr.h"
+#include "maker/ui/FileDialogEx.h"
+#include "maker/zip/ZipFileManager.h"
+
+#include <json/json.h>
+#include "win32/Windows.h"
+
+namespace {
+
+int g_welcomeFirstRun = 1;
+int g_qoWelcomeFirstRun = 1;
+int g_saving = 0;
+
+class CModuleResources
+{
+public:
+    CModuleResources() { acDocManager->pushResourceHandle(GetMorvaneInstance()); }
+    ~CModuleResources() { acDocManager->popResourceHandle(); }
+    CModuleResources(const CModuleResources&) = delete;
+    CModuleResources& operator=(const CModuleResources&) = delete;
+};
+
+void SendCommand(const CString& text)
+{
+    SL_UIFunction::sendCmdLine(text, 1);
+}
+
+void SendToCurrentDocument(const wchar_t* text)
+{
+    acDocManager->sendStringToExecute(acDocManager->curDocument(), text, true, false, true);
+}
+
+CDialog_Drawer_Property* DrawerDialog()
+{
+    CMorvane_Control* bar = GetStoredDrawerBar();
+    return bar ? &bar->GetDrawerDialog() : nullptr;
+}
+
+CProject_Control* Project()
+{
+    return CProject_Control::Instance();
+}
+
+// The main file of the open project, or empty when none is open (so nothing is re-opened by mistake).
+CString OpenMainFile()
+{
+    return Project()->GetProjectPath().IsEmpty() ? CString() : Project()->GetMainFilePath();
+}
+
+// After a failed new, open or save-as the project open before is connected and opened again.
+void ReopenPrevious(const CString& previous)
+{
+    Project()->ClearConnectProjectInfo();
+    if (!previous.IsEmpty())
+        Project()->OpenProject(previous);
+}
+
+// A floor's drawing name from the project's floor table must name a drawing in the project folder: a
+// shared project cannot make the host open (and later save) a file elsewhere.
+bool IsPlainDrawingName(const CString& name)
+{
+    if (name.IsEmpty() || name == L"." || name == L"..")
+        return false;
+    for (int i = 0; i < name.GetLength(); ++i) {
+        const wchar_t c = name[i];
+        if (c == L'\\' || c == L'/' || c == L':' || c < L' ')
+            return false;
+    }
+    return name.GetLength() > 4 && name.Right(4).CompareNoCase(L".dwg") == 0;
+}
+
+// The free-space test of the start-up: the two messages and their folders.
+bool HasDiskSpace()
+{
+    if (!UIFunction::CheckDiskSpaceIsFull(L"C:\\")) {
+        UIFunction::VQMessageBox(L"您的C盘剩余空间小于500M，请清理!", L"");
+        return false;
+    }
+    if (!UIFunction::CheckDiskSpaceIsFull(VqMfc::Fun::GetSysDataPath())) {
+        UIFunction::VQMessageBox(L"您算量安装目录剩余空间小于500M，请清理!", L"");
+        return false;
+    }
+    return true;
+}
+
+CString ProductTitle(int runMode)
+{
+    switch (runMode) {
+    case 3:
+        return L"Morvane 场布";
+    case 4:
+        return L"Morvane 云算量";
+    case 6:
+        return L"Morvane 场布施工";
+    case 7:
+        return L"Morvane 场地布置";
+    case 8:
+        return L"Morvane 模板工程";
+    default:
+        return CString();
+    }
+}
+
+// The sign-in of the analytics service: who (never the password) and which product.
+void AnalyticsLogin()
+{
+    CString user;
+    CString password;
+    CProjectVar::Instance()->GetLogin_UsePwd(user, password);
+    password.Empty();
+    const int kind = user.IsEmpty() ? 0 : 2;
+    const CString title = ProductTitle(CProjectVar::GetRunMode());
+    const CString version = SL_UIFunction::GetSoftVersion(1);
+    Json::Value properties;
+    properties["login_kind"] = kind;
+    properties["user"] = std::string(user.ToUtf8());
+    properties["product"] = std::string(title.ToUtf8());
+    properties["version"] = std::string(version.ToUtf8());
+    Json::FastWriter writer;
+    CSensorsAnalyticsOpr::Instance()->DoCommand(L"SensorsLogin", CString::FromUtf8(writer.write(properties)));
+}
+
+// The controller the run mode asks for takes the place of the plain one.
+void InstallProjectVariant(int runMode)
+{
+    if (runMode != 7 && runMode != 3 && runMode != 6)
+        return;
+    CProject_Control* variant = MV_NEW(CTarnProject_Control);
+    CProject_Control::SetInstance(variant);
+}
+
+void RefreshFloorInfo()
+{
+    if (CDialog_Drawer_Property* drawer = DrawerDialog())
+        drawer->ReFreshFloorInfo();
+}
+
+// Puts the saving flag back however the save ends, so a save that threw does not block every later one.
+class CSavingFlag
+{
+public:
+    CSavingFlag() { g_saving = 1; }
+    ~CSavingFlag() { g_saving = 0; }
+    CSavingFlag(const CSavingFlag&) = delete;
+    CSavingFlag& operator=(const CSavingFlag&) = delete;
+};
+
+void TraceSave(const wchar_t* text)
+{
+    SL_UIFunction::sendErrorMsg(text, g_saving);
+}
+
+} // namespace
+
+bool VqFloorChangeBody()
+{
+    const int floorId = CSLComponentManager::Instance()->GetCurFloorID();
+    CString name;
+    if (!CProjectFloorOpr::GetFloorDwgName(floorId, name))
+        return true;
+    if (!IsPlainDrawingName(name)) {
+        acutPrintf(L"\n楼层图形文件名无效: %s\n", name.GetString());
+        return false;
+    }
+    acDocManager->appContextOpenDocument(Project()->GetProjectPath() + L"\\" + name);
+    return true;
+}
+
+bool RefreshComType2Body()
+{
+    const int comType = DrawerDialog() ? DrawerDialog()->GetDrawBarComType().GetComType() : -1;
+    CUIControl_Function::SelUI_Component(comType, CSLComponentManager::Instance()->GetCurComID(), 0);
+    Project()->StartAutoSaveTimer();
+    return true;
+}
+
+bool RefreshProjectBody()
+{
+    if (!CConnectManager::Instance()->GetConnectCtrl(0))
+        return true;
+    CComponentsContainer::DoFreeDataBaseCache();
+    CSLComponentManager::Instance()->SetCurComID(-1000);
+    RefreshFloorInfo();
+    CUIControl_Function::CalOpenProject();
+    CUIControl_Function::DoOnDrawBatTabSelect(0);
+    CUIControl_Function::AfterStartCAD();
+    return true;
+}
+
+namespace {
+
+// VQNEWPROJECT and VQOPENPROJECT: a failure reconnects the project open before; a refused new project
+// refreshes nothing.
+bool NewOrOpenProject(bool create)
+{
+    CUIControl_Function::RUVBuildShowControl(1);
+    const CString previous = OpenMainFile();
+    const int result = create ? Project()->NewProjectByDialog() : Project()->OpenProject(CString());
+    if (result == PROJECT_FAILED)
+        ReopenPrevious(previous);
+    if (result == PROJECT_REFUSED && create)
+        return false;
+    SendCommand(L"REFRESHPROJECT");
+    const CProjectVar::WXTEJTType type = CProjectVar::GetWXTEJTType();
+    CUIControl_Function::FlushPriceShow();
+    CUIControl_Function::ResetWXTEJTType(type);
+    CUIControl_Function::RUVBuildShowControl(0);
+    return true;
+}
+
+} // namespace
+
+bool VqNewProjectBody()
+{
+    return NewOrOpenProject(true);
+}
+
+bool VqOpenProjectBody()
+{
+    return NewOrOpenProject(false);
+}
+
+bool VqSaveAsProjectBody()
+{
+    const CString previous = OpenMainFile();
+    const int result = Project()->SaveProjectAs();
+    if (result == PROJECT_REFUSED)
+        return false;
+    if (result == PROJECT_FAILED)
+        ReopenPrevious(previous);
+    SendCommand(L"REFRESHPROJECT");
+    return true;
+}
+
+// The archive holds the main file marked as closed; the open project's own mark is put back as it was
+// whether or not the archive was written. An archive inside the project folder would hold itself.
+bool VqArchiveProjectBody()
+{
+    CProject_Control* project = Project();
+    const CString folder = project->GetProjectPath();
+    if (folder.IsEmpty()) {
+        acutPrintf(L"\n没有打开的工程。\n");
+        return false;
+    }
+    CVQFileDialogEx::FileDialogInfo info;
+    info.nType = 0;
+    info.strTitle = L"归档工程";
+    info.strDefExt = L".zip";
+    const int runMode = CProjectVar::GetRunMode();
+    if (runMode == 7)
+        info.strFilter = L"场地布置归档文件 (*.zip)|*.zip||";
+    else if (runMode == 3)
+        info.strFilter = L"场布归档文件 (*.zip)|*.zip||";
+    else
+        info.strFilter = L"归档文件 (*.zip)|*.zip|所有文件 (*.*)|*.*||";
+    CVQFileDialogEx dialog;
+    CString archive;
+    if (!dialog.GetFilePath(info, archive, 1))
+        return false;
+    const CString inside = folder + L"\\";
+    if (archive.GetLength() > inside.GetLength() &&
+        archive.Left(inside.GetLength()).CompareNoCase(inside) == 0) {
+        Globel_Function::VQMessageBox(L"归档文件不能放在工程文件夹内！", L"提示", 0);
+        return false;
+    }
+    CString runModeBefore;
+    if (!project->ReadMainFileInfo(L"Project", L"RunMode", runModeBefore))
+        runModeBefore = L"1";
+    project->WriteMainFileInfo(L"Project", L"RunMode", L"0");
+    const BOOL zipped = CZipFileManager::ZipFolder(archive, folder, 1);
+    project->WriteMainFileInfo(L"Project", L"RunMode", runModeBefore);
+    if (!zipped)
+        Globel_Function::VQMessageBox(L"创建归档文件发生错误！", L"提示", 0);
+    return zipped != FALSE;
+}
+
+bool VqSaveProjectBody()
+{
+    TraceSave(L"SaveBegin");
+    if (g_saving == 0) {
+        CSavingFlag saving;
+        Project()->SaveProject();
+    }
+    TraceSave(L"SaveEnd");
+    return true;
+}
+
+bool VqSelAllFloorBody()
+{
+    if (CDialog_Drawer_Property* drawer = DrawerDialog())
+        drawer->SelchangeFloorComboBox_Logic(WHOLE_BUILDING_FLOOR_ID);
+    return true;
+}
+
+bool VqWelcomeBody()
+{
+    if (IsNeedQuit()) {
+        Project()->CloseCAD();
+        return false;
+    }
+    if (!HasDiskSpace())
+        return false;
+    if (g_welcomeFirstRun) {
+        g_welcomeFirstRun = 0;
+        AnalyticsLogin();
+        const int runMode = CProjectVar::GetRunMode();
+        InstallProjectVariant(runMode);
+        CString trace;
+        trace.Format(L"ProjectRunMode=%d", runMode);
+        VQERROR::PrintInfo(trace, 0);
+        if (!Project()->InitProject()) {
+            Project()->CloseCAD();
+            return false;
+        }
+        RefreshFloorInfo();
+        VQERROR::PrintInfo(L"VqWelcome::ReFreshFloorInfo end", 1);
+        SendCommand(L"FILEDIA 0");
+        if (runMode != 7) {
+            SendCommand(L"DOCKRESET ");
+            Sleep(300);
+            SendCommand(L"ADJUSTVQRIB ");
+            Sleep(300);
+        }
+        SendToCurrentDocument(L"MENUBAR\n1\n");
+        SendToCurrentDocument(L"filedia\n0\n");
+        SendToCurrentDocument(L"menuunload\nACFUSION\n");
+        SendToCurrentDocument(L"filedia\n1\n");
+        SendToCurrentDocument(Project()->IsGJSoftMode() ? L"WSCURRENT\nVQ_GJWORKSPACE\n"
+                                                        : L"WSCURRENT\nVQ_SLWORKSPACE\n");
+        Sleep(300);
+        SendCommand(L"FILEDIA 1");
+        SendCommand(L"UnRegSpecCommand");
+        CUIControl_Function::AfterStartCAD();
+    }
+    return true;
+}
+
+bool VqQoWelcomeBody()
+{
+    if (!HasDiskSpace())
+        return false;
+    if (!g_qoWelcomeFirstRun)
+        return true;
+    g_qoWelcomeFirstRun = 0;
+    AnalyticsLogin();
+    if (!Project()->InitProject()) {
+        Project()->CloseCAD();
+        return false;
+    }
+    RefreshFloorInfo();
+    SendCommand(L"FILEDIA 0");
+    SendCommand(L"FILEDIA 1");
+    SendCommand(L"UnRegSpecCommand");
+    return true;
+}
+
+// A floor id that names no floor gets the list of the floors there are, and nothing changes.
+bool VqTestChangeFloorBody()
+{
+    wchar_t buffer[MV_ACED_MAX_INPUT + 1] = {};
+    if (acedGetString(0, L"\n请输入切换楼层ID:", buffer) != RTNORM)
+        return false;
+    const int floor = _wtoi(buffer);
+    if (floor != CSLComponentManager::Instance()->GetCurFloorID() && !FloorSwitch::FloorExists(floor)) {
+        CUIntArray ids;
+        CStringArray names;
+        CString list;
+        FloorSwitch::GetFloorInfo_No0FloorID_LCMC(ids, names);
+        for (INT_PTR i = 0; i < ids.GetSize(); ++i) {
+            CString entry;
+            entry.Format(L"%s%u %s", i == 0 ? L"" : L", ", ids[i], names[i].GetString());
+            list += entry;
+        }
+        acutPrintf(L"\n楼层 %d 不存在。工程楼层: %s\n", floor, list.GetString());
+        return false;
+    }
+    if (!CUIControl_Function::ChangFloor(floor)) {
+        acutPrintf(L"\n未能切换到楼层 %d。\n", floor);
+        return false;
+    }
+    return true;
+}
+
+bool VqOpenProjectDirBody()
+{
+    CString dir;
+    if (!CConnectManager::Instance()->GetFileDir(dir, 0) || dir.IsEmpty())
+        return false;
+    ShellExecuteW(nullptr, L"OPEN", dir, nullptr, nullptr, SW_SHOWNORMAL);
+    return true;
+}
+
+bool Save2LowVersionBody()
+{
+    CModuleResources resources;
+    CDialogSaveLowVersion dialog;
+    dialog.DoModal();
+    return true;
+}
+
+bool UnitPropertyBody()
+{
+    return true;
+}
+
+bool WqUniteProjectBody()
+{
+    CModuleResources resources;
+    return true;
+}
+
+int IsProjectSaveRunning()
+{
+    return g_saving;
+}
+
+int IsWelcomeFirstRun()
+{
+    return g_welcomeFirstRun;
+}
+
+int IsQoWelcomeFirstRun()
+{
+    return g_qoWelcomeFirstRun;
+}
+
+void ResetProjectCommandState()
+{
+    g_welcomeFirstRun = 1;
+    g_qoWelcomeFirstRun = 1;
+    g_saving = 0;
+}

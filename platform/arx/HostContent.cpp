@@ -1,0 +1,164 @@
+// Drawing content that tests and scripts add to the host's current drawing, and the cursor resting on
+// a point of it.
+
+#include "arx/AcApDocManager.h"
+#include "arx/AcDbDatabase.h"
+#include "arx/ArxHost.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cwchar>
+
+namespace {
+
+AcDbDatabase* CurrentDatabase()
+{
+    AcApDocument* doc = acDocManager->curDocument();
+    return doc ? doc->database() : nullptr;
+}
+
+double DistanceToSegment(const AcGePoint3d& p, const AcGePoint3d& a, const AcGePoint3d& b)
+{
+    const double dx = b.x - a.x, dy = b.y - a.y, dz = b.z - a.z;
+    const double lengthSquared = dx * dx + dy * dy + dz * dz;
+    double t = 0;
+    if (lengthSquared > 0)
+        t = std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy + (p.z - a.z) * dz) / lengthSquared, 0.0, 1.0);
+    return p.distanceTo(AcGePoint3d(a.x + t * dx, a.y + t * dy, a.z + t * dz));
+}
+
+// How far the point is from what the entity draws: a circle's rim, a line's segment, else the entity's
+// position (a point, a text's insertion point) or the segment between its two stored points.
+double DistanceToEntity(const AcDbEntity& entity, const AcGePoint3d& point)
+{
+    if (const AcDbCircle* circle = AcDbCircle::cast(&entity))
+        return std::fabs(point.distanceTo(circle->center()) - circle->radius());
+    mvarx::DwgRow row;
+    entity.mvWriteRow(row);
+    return DistanceToSegment(point, AcGePoint3d(row.x1, row.y1, row.z1),
+                             AcDbText::cast(&entity) || AcDbPoint::cast(&entity)
+                                 ? AcGePoint3d(row.x1, row.y1, row.z1)
+                                 : AcGePoint3d(row.x2, row.y2, row.z2));
+}
+
+} // namespace
+
+std::vector<CString> mvarx::HostCommandsHelp()
+{
+    return {
+        L"host commands (type them in a script or at the prompt):",
+        L"  _MVADDLAYER name        add the layer to the current drawing and make it current",
+        L"  _MVADDLINE x1,y1 x2,y2  draw a line on the current layer",
+        L"  _MVHOVER x,y            rest the cursor there; prints the tooltip as \"[tooltip] \"",
+    };
+}
+
+Acad::ErrorStatus mvarx::AddLayer(const CString& name)
+{
+    AcDbDatabase* db = CurrentDatabase();
+    if (db == nullptr)
+        return Acad::eNoDatabase;
+    if (name.IsEmpty())
+        return Acad::eInvalidInput;
+    AcDbLayerTable* table = nullptr;
+    Acad::ErrorStatus es = db->getLayerTable(table, AcDb::kForWrite);
+    if (es != Acad::eOk)
+        return es;
+    AcDbObjectId layerId;
+    if (table->getAt(name, layerId) != Acad::eOk) {
+        auto* layer = new AcDbLayerTableRecord;
+        layer->setName(name);
+        es = table->add(layerId, layer);
+        if (es == Acad::eOk)
+            layer->close();
+        else
+            delete layer;
+    }
+    table->close();
+    if (es != Acad::eOk)
+        return es;
+    return db->setClayer(layerId);
+}
+
+Acad::ErrorStatus mvarx::AddLine(const AcGePoint3d& from, const AcGePoint3d& to, AcDbObjectId* lineId)
+{
+    AcDbDatabase* db = CurrentDatabase();
+    if (db == nullptr)
+        return Acad::eNoDatabase;
+    AcDbBlockTableRecord* space = nullptr;
+    Acad::ErrorStatus es = acdbOpenObject(space, db->currentSpaceId(), AcDb::kForWrite);
+    if (es != Acad::eOk)
+        return es;
+    auto* line = new AcDbLine(from, to);
+    AcDbLayerTableRecord* layer = nullptr;
+    if (acdbOpenObject(layer, db->clayer(), AcDb::kForRead) == Acad::eOk) {
+        line->setLayer(layer->name());
+        layer->close();
+    }
+    AcDbObjectId id;
+    es = space->appendAcDbEntity(id, line);
+    space->close();
+    if (es != Acad::eOk) {
+        delete line;
+        return es;
+    }
+    line->close();
+    if (lineId)
+        *lineId = id;
+    return Acad::eOk;
+}
+
+bool mvarx::ParsePoint(const CString& text, AcGePoint3d& point)
+{
+    double values[3] = {0, 0, 0};
+    int count = 0;
+    const wchar_t* cursor = text.GetString();
+    while (count < 3) {
+        wchar_t* end = nullptr;
+        values[count] = std::wcstod(cursor, &end);
+        if (end == cursor || !std::isfinite(values[count]))
+            return false;
+        ++count;
+        cursor = end;
+        if (*cursor == 0)
+            break;
+        if (*cursor != L',')
+            return false;
+        ++cursor;
+    }
+    if (count < 2 || *cursor != 0)
+        return false;
+    point = AcGePoint3d(values[0], values[1], values[2]);
+    return true;
+}
+
+AcArray<AcDbObjectId> mvarx::EntitiesAt(const AcGePoint3d& point, double aperture)
+{
+    AcArray<AcDbObjectId> found;
+    AcDbDatabase* db = CurrentDatabase();
+    if (db == nullptr)
+        return found;
+    AcDbBlockTableRecord* space = nullptr;
+    if (acdbOpenObject(space, db->currentSpaceId(), AcDb::kForRead) != Acad::eOk)
+        return found;
+    const std::vector<AcDbObjectId> ids = space->mvEntityIds();
+    space->close();
+    for (auto it = ids.rbegin(); it != ids.rend(); ++it) {
+        AcDbEntity* entity = nullptr;
+        if (acdbOpenAcDbEntity(entity, *it, AcDb::kForRead) != Acad::eOk)
+            continue;
+        const bool near = DistanceToEntity(*entity, point) <= aperture;
+        entity->close();
+        if (near)
+            found.append(*it);
+    }
+    return found;
+}
+
+std::wstring mvarx::HoverAt(const AcGePoint3d& point)
+{
+    AcApDocument* doc = acDocManager->curDocument();
+    if (doc == nullptr)
+        return std::wstring();
+    return doc->inputPointManager()->firePointInput(point, EntitiesAt(point));
+}

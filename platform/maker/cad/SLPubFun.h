@@ -1,0 +1,18 @@
+#pragma once
+// The maker's component logic library, as the input point monitor uses it: the tip texts of a
+// component's entity and its highlight on screen.
+
+#include "arx/AcDbObject.h"
+#include "mfc/String.h"
+
+namespace SLPubFun {
+
+// The four tip texts of the entity: its component name ("构件名称: "), its layer ("图层: "), its
+// component id ("构件编号: ") and its handle ("句柄: "). An entity that carries no component gets its
+// class name as the name and "-" as the id. 0 (texts emptied) when the entity cannot be opened.
+int GetTipInfo(AcDbObjectId entityId, CString& text1, CString& text2, CString& text3, CString& text4);
+// Highlights / removes the highlight of the entity; 0 when it cannot be opened.
+int HighLightGJ(AcDbObjectId entityId);
+int UnHighLightGJ(AcDbObjectId entityId);
+
+} // namespace SLPubFun

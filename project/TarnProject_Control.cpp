@@ -1,0 +1,48 @@
+#include "project/TarnProject_Control.h"
+
+#include "core/Startup.h"
+#include "core/UIControl_Function.h"
+
+#include "arx/AcApDocManager.h"
+#include "maker/Maker.h"
+#include "maker/project/AccessProject_ProjectInfoTable.h"
+#include "maker/project/ComponentsTemplateManager.h"
+
+namespace {
+
+class CModuleResources
+{
+public:
+    CModuleResources() { acDocManager->pushResourceHandle(GetMorvaneInstance()); }
+    ~CModuleResources() { acDocManager->popResourceHandle(); }
+    CModuleResources(const CModuleResources&) = delete;
+    CModuleResources& operator=(const CModuleResources&) = delete;
+};
+
+} // namespace
+
+int CTarnProject_Control::InitProject()
+{
+    if (!CheckRunOnce() || !CUICommonCallBack::CallInitProject())
+        return 0;
+    const CString bootFile = VqMfc::Fun::GetSysDataPath() + L"\\VQCAD_Boot.ini";
+    CModuleResources resources;
+    CString runModel;
+    CString projectPath;
+    VqMfc::Fun::ReadIniFileInfo(L"Run", L"RunModel", runModel, bootFile);
+    VqMfc::Fun::ReadIniFileInfo(L"Run", L"ProjectPath", projectPath, bootFile);
+    // A number as the launcher writes it; text that does not start with one counts as 0 (new).
+    if (runModel.IsEmpty())
+        return 0;
+    const int result = _wtoi(runModel) == 0 ? NewProject(projectPath) : OpenProject(projectPath);
+    if (result > 0) {
+        ClearConnectProjectInfo();
+        return 0;
+    }
+    DeleteFileW(VqMfc::Fun::GetSysDataPath() + L"\\temp.001");
+    CUIControl_Function::ResetWXTEJTType(CProjectVar::GetWXTEJTType());
+    CString templateId;
+    if (CAccessProject_ProjectInfoTable::GetProjectInfo_ParmValue(L"TemplateID", templateId))
+        CComponentsTemplateManager::Instance()->SetCurTemplate(_wtoi(templateId));
+    return 1;
+}

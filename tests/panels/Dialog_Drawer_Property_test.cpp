@@ -1,0 +1,421 @@
+#include "DrawerFixture.h"
+
+#include "arx/AcApDocManager.h"
+#include "arx/ArxHost.h"
+#include "maker/context/ProjectVar.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Field = CVQDrawBarInfoTable::CFieldInfo;
+
+// The rows of the drawer as "id:name:command" (command only when set).
+std::vector<std::string> RowsOf(CDialog_Drawer_Property& drawer)
+{
+    std::vector<std::string> rows;
+    NDataModelDataSet* set = drawer.GetDrawBarDataSet();
+    for (int row = 1; row <= set->GetRowCount(); ++row) {
+        CString text;
+        text.Format(L"%d:%s", set->GetAsInteger(Field::id, row),
+                    set->GetAsString(Field::name, row).GetString());
+        const CString command = set->GetAsString(Field::command, row);
+        if (!command.IsEmpty())
+            text += L":" + command;
+        rows.push_back(text.ToUtf8());
+    }
+    return rows;
+}
+
+std::vector<int> TypesOf(CDialog_Drawer_Property& drawer)
+{
+    std::vector<int> types;
+    for (int i = 0; i < drawer.GetFolderTypes().GetSize(); ++i)
+        types.push_back(static_cast<int>(drawer.GetFolderTypes()[i]));
+    return types;
+}
+
+std::string DrawerXml(const std::string& comTypes, const std::string& folders)
+{
+    return "<UI><Bar ComType=\"" + comTypes + "\">" + folders + "</Bar></UI>";
+}
+
+struct XmlCase
+{
+    const char* name;
+    std::string xml;
+    int result;
+    std::vector<int> types;
+    std::vector<std::string> rows;
+};
+
+class DrawerXmlTest : public DrawerTest, public ::testing::WithParamInterface<XmlCase>
+{
+};
+
+TEST_P(DrawerXmlTest, LoadsRowsAndFolderTypes)
+{
+    const XmlCase& c = GetParam();
+    CDialog_Drawer_Property& drawer = Drawer();
+    // A successful load first, so a failed one has something to lose.
+    ASSERT_EQ(drawer.LoadXML(CString::FromUtf8(DrawerXml("7", "<F ID=\"700\" Name=\"old\"/>"))), 1);
+    drawer.SetPopupMenuMode(0);
+    EXPECT_EQ(drawer.LoadXML(CString::FromUtf8(c.xml)), c.result);
+    EXPECT_EQ(TypesOf(drawer), c.types);
+    EXPECT_EQ(RowsOf(drawer), c.rows);
+    EXPECT_EQ(drawer.GetPopupMenuMode(), c.result);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DrawerXmlTest,
+    ::testing::Values(
+        XmlCase{"Empty", "", 0, {}, {}},
+        XmlCase{"Malformed", "<UI><Bar ComType=\"1\"><F ID=\"100\"></Bar>", 0, {}, {}},
+        XmlCase{"RootWithoutChild", "<UI/>", 0, {}, {}}, XmlCase{"NotXml", "drawer", 0, {}, {}},
+        XmlCase{"FolderOrderWithStrip",
+                DrawerXml("3|-2|5|-1", "<F ID=\"300\" Name=\"a\"/><F ID=\"500\" Name=\"b\"/>"),
+                1,
+                {3, -2, 5, -1},
+                {"300:a", "500:b"}},
+        XmlCase{"CommandUpperCased",
+                DrawerXml("3", "<F ID=\"300\" Name=\"a\"><I ID=\"301\" Name=\"line\" Command=\"line\"/></F>"),
+                1,
+                {3},
+                {"300:a", "301:line:LINE"}},
+        XmlCase{
+            "MissingAndNonNumericAttributes",
+            DrawerXml("x|4", "<F Name=\"a\"/><F ID=\"4oo\" Name=\"b\"><I ID=\"\" Command=\"regen\"/></F>"),
+            1,
+            {0, 4},
+            {"0:a", "0:b", "0::REGEN"}},
+        XmlCase{"EntriesDepthFirst",
+                DrawerXml("9",
+                          "<F ID=\"900\" Name=\"f\"><I ID=\"901\" Name=\"i\"><E ID=\"90100\" Name=\"e1\">"
+                          "<E ID=\"9010000\" Name=\"deep\"/></E><E ID=\"90100\" Name=\"e2\"/></I>"
+                          "<I ID=\"902\" Name=\"j\"/></F>"),
+                1,
+                {9},
+                {"900:f", "901:i", "90100:e1", "9010000:deep", "90100:e2", "902:j"}}),
+    [](const ::testing::TestParamInfo<XmlCase>& info) { return std::string(info.param.name); });
+
+TEST_F(DrawerTest, NumericFieldsReadAsDecimalIntegers)
+{
+    CDialog_Drawer_Property& drawer = Drawer();
+    ASSERT_EQ(
+        drawer.LoadXML(CString::FromUtf8(DrawerXml(
+            "1", "<F ID=\"100\"><I ID=\"101\" Index=\"12abc\" ImageIndex=\"-3\" ComType=\"101\" mode=\"1\" "
+                 "CheckGJ=\"1\" DisableComType=\"102\\103\"/></F>"))),
+        1);
+    NDataModelDataSet* set = drawer.GetDrawBarDataSet();
+    ASSERT_EQ(set->GetRowCount(), 2);
+    EXPECT_EQ(set->GetAsInteger(Field::index, 2), 0);
+    EXPECT_EQ(set->GetAsInteger(Field::imageindex, 2), -3);
+    EXPECT_EQ(set->GetAsInteger(Field::comtype, 2), 101);
+    EXPECT_EQ(set->GetAsInteger(Field::mode, 2), 1);
+    EXPECT_EQ(set->GetAsString(Field::checkgj, 2), L"1");
+    EXPECT_EQ(set->GetAsString(Field::disablecomtype, 2), L"102\\103");
+}
+
+TEST_F(DrawerTest, SampleDrawerLoadsAtStartWithItsFolders)
+{
+    CDialog_Drawer_Property& drawer = Drawer();
+    EXPECT_EQ(TypesOf(drawer), (std::vector<int>{90, -2, 91, 92}));
+    EXPECT_EQ(drawer.GetFolderItemRows(90).size(), 6u);
+    EXPECT_EQ(drawer.GetFolderItemRows(101).size(), 2u);
+    EXPECT_EQ(drawer.GetPopupMenuMode(), 1);
+    EXPECT_EQ(ShownCount(), 0);
+}
+
+TEST_F(DrawerTest, MalformedSampleXmlLeavesAnEmptyDrawerWithAMessage)
+{
+    WriteSysDataFile("界面数据/DrawBar.xml", "<MorvaneUI><DrawBar ComType=\"1\">");
+    CDialog_Drawer_Property& drawer = Drawer();
+    EXPECT_EQ(drawer.GetDrawBarDataSet()->GetRowCount(), 0);
+    EXPECT_EQ(drawer.GetFolderTypes().GetSize(), 0);
+    ASSERT_EQ(ShownCount(), 1);
+    EXPECT_NE(Ui().Seen()[0].Find(L"抽屉数据格式错误"), -1) << Ui().Seen()[0].ToUtf8();
+    EXPECT_TRUE(::IsWindow(drawer.GetFloorCombo().GetSafeHwnd()));
+}
+
+TEST_F(DrawerTest, RefreshWithBadXmlKeepsTheDrawer)
+{
+    CDialog_Drawer_Property& drawer = Drawer();
+    const int rows = drawer.GetDrawBarDataSet()->GetRowCount();
+    EXPECT_EQ(drawer.ReFreshBarUI(L"<UI><Bar"), 0);
+    EXPECT_EQ(drawer.GetDrawBarDataSet()->GetRowCount(), rows);
+    EXPECT_EQ(ShownCount(), 1);
+    EXPECT_EQ(drawer.ReFreshBarUI(CString::FromUtf8(DrawerXml("5", "<F ID=\"500\"/>"))), 1);
+    EXPECT_EQ(drawer.GetDrawBarDataSet()->GetRowCount(), 1);
+}
+
+struct ListingCase
+{
+    const char* name;
+    std::vector<int> ids;
+    int type;
+    std::vector<int> items;
+};
+
+class FolderListingTest : public DrawerTest, public ::testing::WithParamInterface<ListingCase>
+{
+};
+
+TEST_P(FolderListingTest, ListsTheFolderItemsOnly)
+{
+    const ListingCase& c = GetParam();
+    // Flat rows: every element below the folder of the first id.
+    CDialog_Drawer_Property& drawer = Drawer();
+    std::string xml = "<UI><Bar ComType=\"3\"><F ID=\"" + std::to_string(c.ids[0]) + "\">";
+    for (size_t i = 1; i < c.ids.size(); ++i)
+        xml += "<E ID=\"" + std::to_string(c.ids[i]) + "\"/>";
+    xml += "</F></Bar></UI>";
+    ASSERT_EQ(drawer.LoadXML(CString::FromUtf8(xml)), 1);
+    std::vector<int> listed;
+    for (int row : drawer.GetFolderItemRows(c.type))
+        listed.push_back(drawer.GetDrawBarDataSet()->GetAsInteger(Field::id, row));
+    EXPECT_EQ(listed, c.items);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FolderListingTest,
+    ::testing::Values(ListingCase{"EntriesDoNotEndTheFolder", {300, 301, 30100, 30100, 302}, 3, {301, 302}},
+                      ListingCase{"NextFolderEndsIt", {300, 301, 400, 401}, 3, {301}},
+                      ListingCase{"UnknownFolder", {300, 301}, 7, {}},
+                      ListingCase{"ForeignEntryEndsIt", {300, 301, 40100, 302}, 3, {301}}),
+    [](const ::testing::TestParamInfo<ListingCase>& info) { return std::string(info.param.name); });
+
+// ---- aliases and command lookup ---------------------------------------------------------------------
+
+const char* const kAliasDrawer = "<UI><Bar ComType=\"9\"><F ID=\"900\" Name=\"f\">"
+                                 "<I ID=\"901\" Name=\"weight\" Command=\"VQ_GJ_Weight\" ComType=\"101\" "
+                                 "DisableComType=\"102\" CheckGJ=\"1\" mode=\"0\"/>"
+                                 "<I ID=\"902\" Name=\"regen\" Command=\"REGEN\" ComType=\"0\" mode=\"1\"/>"
+                                 "<I ID=\"903\" Name=\"find\" Command=\"VQ_SEARCHGJ\" ComType=\"201\"/>"
+                                 "</F></Bar></UI>";
+
+CString AliasOf(CDialog_Drawer_Property& drawer, const wchar_t* command)
+{
+    NDataModelDataSet* set = drawer.GetDrawBarDataSet();
+    return set->GetAsString(Field::owncommand, set->FindString(Field::command, command));
+}
+
+TEST_F(DrawerTest, AliasesMergeFromTheUserFile)
+{
+    WriteSysDataFile("Userdata/OwnCommand.ini", "[OwnCommand]\nVQ_GJ_WEIGHT=gw\nREGEN=\n");
+    CDialog_Drawer_Property& drawer = Drawer();
+    ASSERT_EQ(drawer.LoadXML(kAliasDrawer), 1);
+    EXPECT_EQ(AliasOf(drawer, L"VQ_GJ_WEIGHT"), L"GW") << "aliases are stored upper-cased";
+    EXPECT_EQ(AliasOf(drawer, L"REGEN"), L"") << "an empty value is no alias";
+
+    EXPECT_EQ(drawer.SetOwnCommand(L"regen", L"rg"), 1);
+    EXPECT_EQ(drawer.SetOwnCommand(L"vq_searchgj", L"fs"), 1);
+    WriteSysDataFile("Userdata/OwnCommand.ini", "[OwnCommand]\nVQ_SEARCHGJ=zz\n");
+    EXPECT_EQ(drawer.FreshOwnCommand(), 1);
+    EXPECT_EQ(AliasOf(drawer, L"REGEN"), L"RG") << "a command without an entry keeps its alias";
+    EXPECT_EQ(AliasOf(drawer, L"VQ_SEARCHGJ"), L"ZZ");
+    EXPECT_EQ(AliasOf(drawer, L"VQ_GJ_WEIGHT"), L"GW");
+    EXPECT_EQ(drawer.SetOwnCommand(L"NOSUCH", L"x"), 0);
+}
+
+struct BadAliasCase
+{
+    const char* name;
+    std::string bytes;
+};
+
+class BadAliasFileTest : public DrawerTest, public ::testing::WithParamInterface<BadAliasCase>
+{
+};
+
+TEST_P(BadAliasFileTest, KeepsTheDrawerAndItsAliases)
+{
+    CDialog_Drawer_Property& drawer = Drawer();
+    ASSERT_EQ(drawer.LoadXML(kAliasDrawer), 1);
+    ASSERT_EQ(drawer.SetOwnCommand(L"REGEN", L"RG"), 1);
+    WriteSysDataFile("Userdata/OwnCommand.ini", GetParam().bytes);
+    const int before = ShownCount();
+    EXPECT_EQ(drawer.FreshOwnCommand(), 0);
+    EXPECT_EQ(ShownCount(), before + 1);
+    EXPECT_EQ(AliasOf(drawer, L"REGEN"), L"RG");
+    EXPECT_EQ(drawer.GetDrawBarDataSet()->GetRowCount(), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadAliasFileTest,
+    ::testing::Values(BadAliasCase{"Binary", std::string("[OwnCommand]\nREGEN=\0\x01\x02", 17)},
+                      BadAliasCase{"NotUtf8", "[OwnCommand]\nREGEN=\xff\xfe\n"},
+                      BadAliasCase{"StrayLine", "[OwnCommand]\nREGEN=X\n<xml>\n"},
+                      BadAliasCase{"OpenSection", "[OwnCommand\nREGEN=X\n"}),
+    [](const ::testing::TestParamInfo<BadAliasCase>& info) { return std::string(info.param.name); });
+
+struct LookupCase
+{
+    const char* name;
+    const wchar_t* command;
+    int result;
+    int comType;
+    const wchar_t* disabled;
+    const wchar_t* check;
+    int mode;
+};
+
+class CommandLookupTest : public DrawerTest, public ::testing::WithParamInterface<LookupCase>
+{
+};
+
+TEST_P(CommandLookupTest, FindsByCommandThenByAlias)
+{
+    const LookupCase& c = GetParam();
+    CDialog_Drawer_Property& drawer = Drawer();
+    ASSERT_EQ(drawer.LoadXML(kAliasDrawer), 1);
+    ASSERT_EQ(drawer.SetOwnCommand(L"VQ_GJ_WEIGHT", L"GW"), 1);
+    // An alias that is another row's command: the command wins.
+    ASSERT_EQ(drawer.SetOwnCommand(L"VQ_SEARCHGJ", L"REGEN"), 1);
+    int comType = -7;
+    CString disabled = L"untouched";
+    CString check = L"untouched";
+    int mode = -7;
+    EXPECT_EQ(drawer.GetCommandControlInfo(c.command, comType, disabled, check, mode), c.result);
+    EXPECT_EQ(comType, c.comType);
+    EXPECT_EQ(disabled, c.disabled);
+    EXPECT_EQ(check, c.check);
+    EXPECT_EQ(mode, c.mode);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLookupTest,
+    ::testing::Values(LookupCase{"ByCommand", L"VQ_GJ_WEIGHT", 1, 101, L"102", L"1", 0},
+                      LookupCase{"ByAliasOnly", L"GW", 1, 101, L"102", L"1", 0},
+                      LookupCase{"CommandBeforeAlias", L"REGEN", 1, 0, L"", L"", 1},
+                      LookupCase{"Unknown", L"NOSUCH", 0, -7, L"untouched", L"untouched", -7},
+                      LookupCase{"Empty", L"", 0, -7, L"untouched", L"untouched", -7},
+                      LookupCase{"LowerCaseIsNotStored", L"regen", 0, -7, L"untouched", L"untouched", -7}),
+    [](const ::testing::TestParamInfo<LookupCase>& info) { return std::string(info.param.name); });
+
+// ---- clicks ---------------------------------------------------------------------------------------------
+
+const char* const kClickDrawer =
+    "<UI><Bar ComType=\"9\"><F ID=\"900\" Name=\"f\">"
+    "<I ID=\"901\" Name=\"regen\" Command=\"regen\"/>"
+    "<I ID=\"902\" Name=\"menu\" Command=\"\">"
+    "<E ID=\"90200\" Name=\"first\" Command=\"REGEN\"/><E ID=\"90200\" Name=\"second\" "
+    "Command=\"VQ_SEARCHGJ\"/></I>"
+    "<I ID=\"903\" Name=\"empty holder\" Command=\"\"/>"
+    "<I ID=\"904\" Name=\"two commands\" Command=\"REGEN (command &quot;QUIT&quot;)\"/>"
+    "</F></Bar></UI>";
+
+class DrawerClickTest : public DrawerTest
+{
+protected:
+    void SetUp() override
+    {
+        DrawerTest::SetUp();
+        ASSERT_EQ(acDocManager->appContextNewDocument(nullptr), Acad::eOk);
+        ASSERT_EQ(Drawer().LoadXML(kClickDrawer), 1);
+        RunCommandLine();
+    }
+};
+
+struct ClickCase
+{
+    const char* name;
+    int itemId;
+    bool commandRunning;
+    const wchar_t* message; // null: none
+    const wchar_t* sent;    // null: nothing reaches the command line
+};
+
+class DrawerClickCaseTest : public DrawerClickTest, public ::testing::WithParamInterface<ClickCase>
+{
+};
+
+TEST_P(DrawerClickCaseTest, SendsTheCommandOrRefuses)
+{
+    const ClickCase& c = GetParam();
+    CProjectVar::Instance()->SetIsVQCommand(c.commandRunning ? 1 : 0);
+    EXPECT_EQ(Drawer().MenuItemClick(0, c.itemId), c.sent ? 1 : 0);
+    // A click that found its row shuts the pop-up menus until an own command ends.
+    EXPECT_EQ(Drawer().GetPopupMenuMode(), c.itemId == 999 || c.itemId == 903 ? 1 : 0);
+    if (c.message)
+        EXPECT_TRUE(Shown(c.message)) << c.name;
+    else
+        EXPECT_EQ(ShownCount(), 0);
+    EXPECT_EQ(mvarx::HasQueuedInput(), c.sent != nullptr);
+    CProjectVar::Instance()->SetIsVQCommand(0);
+    const CString transcript = RunCommandLine();
+    if (c.sent)
+        EXPECT_NE(transcript.Find(c.sent), -1) << transcript.ToUtf8();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DrawerClickCaseTest,
+    ::testing::Values(ClickCase{"ItemCommand", 901, false, nullptr, L"Regenerating model."},
+                      ClickCase{"MenuHolderSendsItsFirstEntry", 902, false, nullptr, L"Regenerating model."},
+                      ClickCase{"UnknownItem", 999, false, L"记录查找失败!", nullptr},
+                      ClickCase{"HolderWithoutEntries", 903, false, L"记录Menu查找失败!", nullptr},
+                      ClickCase{"RefusedWhileACommandRuns", 901, true, L"当前命令没有结束，请结束后再执行!",
+                                nullptr},
+                      ClickCase{"MoreThanOneCommandIsNotSent", 904, false,
+                                L"命令\"REGEN (COMMAND \"QUIT\")\"无效，未执行!", nullptr}),
+    [](const ::testing::TestParamInfo<ClickCase>& info) { return std::string(info.param.name); });
+
+TEST_F(DrawerClickTest, RightClickBuildsTheMenuOfTheHolder)
+{
+    CDialog_Drawer_Property& drawer = Drawer();
+    EXPECT_EQ(drawer.MenuItemRBClick(0, 901), 0) << "an item with a command has no menu";
+    EXPECT_EQ(drawer.GetPopMenuCommands().GetSize(), 0);
+    EXPECT_EQ(drawer.MenuItemRBClick(0, 902), 1);
+    ASSERT_EQ(drawer.GetPopMenuCommands().GetSize(), 2);
+    EXPECT_EQ(drawer.GetPopMenuCommands()[1], L"VQ_SEARCHGJ");
+
+    drawer.OnPopupMenuClick(ID_DRAWER_POPUP_FIRST + 2);
+    EXPECT_TRUE(Shown(L"动态菜单ID越界"));
+    EXPECT_FALSE(mvarx::HasQueuedInput());
+
+    drawer.OnPopupMenuClick(ID_DRAWER_POPUP_FIRST);
+    EXPECT_EQ(drawer.GetPopupMenuMode(), 0);
+    EXPECT_NE(RunCommandLine().Find(L"Regenerating model."), -1);
+
+    // After a click the menu stays shut until an own command ends.
+    EXPECT_EQ(drawer.CreatePopMenu(0, 902), 1);
+    EXPECT_EQ(drawer.GetPopMenuCommands().GetSize(), 2) << "the last menu's entries stay";
+}
+
+TEST_F(DrawerClickTest, EntryThatNeedsAComponentIsRefusedWithoutOne)
+{
+    CDialog_Drawer_Property& drawer = Drawer();
+    ASSERT_EQ(
+        drawer.LoadXML(CString::FromUtf8("<UI><Bar ComType=\"9\"><F ID=\"900\"><I ID=\"901\" Command=\"\">"
+                                         "<E ID=\"90100\" Name=\"w\" Command=\"VQ_GJ_Weight\" "
+                                         "ComType=\"101\" CheckGJ=\"1\"/></I></F></Bar></UI>")),
+        1);
+    ASSERT_EQ(drawer.CreatePopMenu(0, 901), 1);
+    drawer.OnPopupMenuClick(ID_DRAWER_POPUP_FIRST);
+    EXPECT_TRUE(Shown(L"请先添加构件!"));
+    EXPECT_FALSE(mvarx::HasQueuedInput());
+}
+
+struct FolderCase
+{
+    int type;
+    int folder;
+};
+
+class DrawerFolderTest : public DrawerTest, public ::testing::WithParamInterface<FolderCase>
+{
+};
+
+TEST_P(DrawerFolderTest, SelectsTheFolderOfAComponentType)
+{
+    CDialog_Drawer_Property& drawer = Drawer();
+    EXPECT_EQ(drawer.SetDrawerSelFolder(GetParam().type), 1);
+    EXPECT_EQ(drawer.GetSelFolder(), GetParam().folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DrawerFolderTest,
+                         ::testing::Values(FolderCase{711, 7}, FolderCase{712, 6}, FolderCase{101, 3},
+                                           FolderCase{250, 1}, FolderCase{950, 10}, FolderCase{1000, 0},
+                                           FolderCase{0, 0}, FolderCase{-5, 0}));
+
+} // namespace
