@@ -50,6 +50,17 @@ void TreeListDraw(benchmark::State& state)
 }
 BENCHMARK(TreeListDraw)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
+void TreeListBuild(benchmark::State& state)
+{
+    // Making the items under the root and the first paint, which lays out every row once.
+    for (auto _ : state) {
+        Fixture fixture(static_cast<int>(state.range(0)));
+        ::UpdateWindow(fixture.tree.GetSafeHwnd());
+    }
+    state.counters["items"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(TreeListBuild)->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(3)->Unit(benchmark::kMillisecond);
+
 void TabControlDraw(benchmark::State& state)
 {
     CWnd parent;

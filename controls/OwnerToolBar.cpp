@@ -20,7 +20,8 @@ bool COwnerToolBar::GetStripOfType(int nType, UINT& nBitmapID, int& nInitialCoun
         UINT nBitmapID;
         int nInitialCount;
     };
-    static const Strip strips[] = {{1110, 5}, {1111, 15}, {1112, 14}, {209, 10}, {208, 8}, {1113, 14}, {208, 14}};
+    static const Strip strips[] = {{1110, 5}, {1111, 15}, {1112, 14}, {209, 10},
+                                   {208, 8},  {1113, 14}, {208, 14}};
     if (nType < 0 || nType >= static_cast<int>(std::size(strips)))
         return false;
     nBitmapID = strips[nType].nBitmapID;
@@ -40,7 +41,8 @@ BOOL COwnerToolBar::CreateBar(int nType, CWnd* pParentWnd, CWnd* pOwnerWnd, DWOR
     }
     m_bAutoDelete = TRUE;
     m_pOwnerWnd = pOwnerWnd ? pOwnerWnd : pParentWnd;
-    SendMessage(TB_SETPARENT, reinterpret_cast<WPARAM>(m_pOwnerWnd ? m_pOwnerWnd->GetSafeHwnd() : nullptr), 0);
+    SendMessage(TB_SETPARENT, reinterpret_cast<WPARAM>(m_pOwnerWnd ? m_pOwnerWnd->GetSafeHwnd() : nullptr),
+                0);
     UINT nBitmapID = 0;
     int nInitialCount = 0;
     if (GetStripOfType(nType, nBitmapID, nInitialCount)) {

@@ -11,8 +11,7 @@
 class CTabPageCtrl : public CStatic
 {
 public:
-    enum eHitTest
-    {
+    enum eHitTest {
         HitNothing = 0,
         HitHeader = 1,
         HitUpper = 2,

@@ -77,7 +77,8 @@ void CTablePageHeader::DrawItem(CDC* pDC, const CRect& rect) const
         Gdiplus::Graphics graphics(pDC->GetSafeHdc());
         graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
         graphics.SetInterpolationMode(Gdiplus::InterpolationModeHighQualityBicubic);
-        Gdiplus::SolidBrush brush(Gdiplus::Color(255, GetRValue(clrBack), GetGValue(clrBack), GetBValue(clrBack)));
+        Gdiplus::SolidBrush brush(
+            Gdiplus::Color(255, GetRValue(clrBack), GetGValue(clrBack), GetBValue(clrBack)));
         graphics.FillRectangle(&brush, rect.left, rect.top, rect.Width(), rect.Height());
         if (m_pImage)
             graphics.DrawImage(m_pImage, rect.left, rect.top, rect.Width(), rect.Height());

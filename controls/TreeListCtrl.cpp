@@ -103,7 +103,8 @@ void CTreeListCtrl::ReleaseItems()
 void CTreeListCtrl::Save2XML(const CString& strPath)
 {
     // An unreadable page file stays as it is until the page holds something again.
-    if (!m_strUnreadFile.IsEmpty() && m_strUnreadFile.CompareNoCase(strPath) == 0 && !m_rootItem.HasChildItems())
+    if (!m_strUnreadFile.IsEmpty() && m_strUnreadFile.CompareNoCase(strPath) == 0 &&
+        !m_rootItem.HasChildItems())
         return;
     CString strXML = L"<?xml version=\"1.0\" encoding=\"GB2312\" ?>\r\n<section>\r\n";
     VqArray<CTreeListItem*>& arrTop = m_rootItem.GetChildEdit();
@@ -160,7 +161,8 @@ int CTreeListCtrl::ReadXML(const CString& strPath, const CString& strImageFolder
     pugi::xml_node section;
     if (DecodeUtf16Le(bytes, text)) {
         const std::string utf8 = CString::FromUtf16(text).ToUtf8();
-        if (doc.load_buffer(utf8.data(), utf8.size(), pugi::parse_default | pugi::parse_declaration, pugi::encoding_utf8))
+        if (doc.load_buffer(utf8.data(), utf8.size(), pugi::parse_default | pugi::parse_declaration,
+                            pugi::encoding_utf8))
             section = doc.child("section");
     }
     if (!section) {
@@ -521,8 +523,8 @@ void CTreeListCtrl::OnPaint()
     const auto first = std::upper_bound(m_vecRowTops.begin() + 1, m_vecRowTops.end(), -m_nOffset);
     for (int i = static_cast<int>(first - m_vecRowTops.begin()) - 1;
          i >= 0 && i < m_arrDrawItems.length() && m_nOffset + m_vecRowTops[i] < nView; ++i)
-        m_arrDrawItems[i]->DrawItem(pMem, CRect(0, m_nOffset + m_vecRowTops[i], nRowWidth,
-                                                m_nOffset + m_vecRowTops[i + 1]));
+        m_arrDrawItems[i]->DrawItem(
+            pMem, CRect(0, m_nOffset + m_vecRowTops[i], nRowWidth, m_nOffset + m_vecRowTops[i + 1]));
     m_memDC.BitBltTo(&dc, 0, 0, rc.Width() - nScrollWidth - 2, nView, 0, 0);
 }
 

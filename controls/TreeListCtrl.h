@@ -87,7 +87,8 @@ private:
     void UpdateScrollPos(int nMinRange);
     int GetScrollWidth() const;
     static void AppendVisible(const CTreeListItem* pItem, VqArray<CTreeListItem*>& arrItems);
-    // The first visible item whose row reaches y (content coordinates, rows bottom-inclusive); -1 past the end.
+    // The first visible item whose row reaches y (content coordinates, rows bottom-inclusive); -1 past the
+    // end.
     int FindDrawIndex(int y) const;
 
     int m_bBusy = 0;

@@ -14,8 +14,12 @@ void CTreeListItem::SetParent(CTreeListItem* pParent)
     if (m_pParent)
         m_pParent->RemoveChildNode(this);
     m_pParent = pParent;
-    if (m_pParent)
-        m_pParent->AppendChildNode(this);
+    if (!m_pParent)
+        return;
+    // An item is only ever in its own parent's list and has just left it, so the new list cannot hold it
+    // yet; skipping the search keeps building a long list linear.
+    m_nIndent = m_pParent->m_nIndent + 12;
+    m_pParent->m_arrChilds.append(this);
 }
 
 void CTreeListItem::AppendChildNode(CTreeListItem* pChild)
@@ -143,15 +147,16 @@ void CTreeListItem::BuildXML(CString& strXML) const
     strExData.Format(L"%d", m_nExData);
     strHeight.Format(L"%d", m_nItemHeight);
     CString strElement;
-    strElement.Format(L"<section Name=\"%s\" ComType=\"%s\" Image=\"%s\" Command=\"%s\" CheckGj=\"%s\" height=\"%s\" "
-                      L"clrnormal=\"%s\" clrhover=\"%s\" clrselect=\"%s\" clrtextnormal=\"%s\" clrtexthover=\"%s\" "
-                      L"clrtextselect=\"%s\" clrselframe=\"%s\"",
-                      EscapeXML(m_strText).GetString(), strData.GetString(),
-                      EscapeXML(m_strImageFilePath).GetString(), EscapeXML(m_strCmdLine).GetString(),
-                      strExData.GetString(), strHeight.GetString(), ColorText(m_clrItemNormal).GetString(),
-                      ColorText(m_clrItemHover).GetString(), ColorText(m_clrItemSelect).GetString(),
-                      ColorText(m_clrTextNormal).GetString(), ColorText(m_clrTextHover).GetString(),
-                      ColorText(m_clrTextSelect).GetString(), ColorText(m_clrSelFrame).GetString());
+    strElement.Format(
+        L"<section Name=\"%s\" ComType=\"%s\" Image=\"%s\" Command=\"%s\" CheckGj=\"%s\" height=\"%s\" "
+        L"clrnormal=\"%s\" clrhover=\"%s\" clrselect=\"%s\" clrtextnormal=\"%s\" clrtexthover=\"%s\" "
+        L"clrtextselect=\"%s\" clrselframe=\"%s\"",
+        EscapeXML(m_strText).GetString(), strData.GetString(), EscapeXML(m_strImageFilePath).GetString(),
+        EscapeXML(m_strCmdLine).GetString(), strExData.GetString(), strHeight.GetString(),
+        ColorText(m_clrItemNormal).GetString(), ColorText(m_clrItemHover).GetString(),
+        ColorText(m_clrItemSelect).GetString(), ColorText(m_clrTextNormal).GetString(),
+        ColorText(m_clrTextHover).GetString(), ColorText(m_clrTextSelect).GetString(),
+        ColorText(m_clrSelFrame).GetString());
     strXML += strElement;
     if (m_arrChilds.length() == 0) {
         strXML += L" /> \r\n";
@@ -177,7 +182,8 @@ void CTreeListItem::DrawItem(CDC* pDC, const CRect& rect) const
         Gdiplus::Bitmap row(rect.Width(), rect.Height(), Gdiplus::PixelFormat32bppARGB);
         Gdiplus::Graphics rowGraphics(&row);
         rowGraphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
-        Gdiplus::SolidBrush brush(Gdiplus::Color(255, GetRValue(clrBack), GetGValue(clrBack), GetBValue(clrBack)));
+        Gdiplus::SolidBrush brush(
+            Gdiplus::Color(255, GetRValue(clrBack), GetGValue(clrBack), GetBValue(clrBack)));
         rowGraphics.FillRectangle(&brush, 0, 0, rect.Width(), rect.Height());
         Gdiplus::Graphics graphics(pDC->GetSafeHdc());
         graphics.SetInterpolationMode(Gdiplus::InterpolationModeHighQualityBicubic);
@@ -190,7 +196,8 @@ void CTreeListItem::DrawItem(CDC* pDC, const CRect& rect) const
         const COLORREF clrMark = m_bHover ? m_clrTextHover : m_clrTextNormal;
         Gdiplus::Graphics graphics(pDC->GetSafeHdc());
         graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
-        Gdiplus::Pen pen(Gdiplus::Color(0x80, GetRValue(clrMark), GetGValue(clrMark), GetBValue(clrMark)), 1.0f);
+        Gdiplus::Pen pen(Gdiplus::Color(0x80, GetRValue(clrMark), GetGValue(clrMark), GetBValue(clrMark)),
+                         1.0f);
         const int x = rcContent.right - 24;
         const int y = rcContent.top + (rcContent.Height() - 9) / 2;
         if (m_bExpan) {
@@ -206,8 +213,9 @@ void CTreeListItem::DrawItem(CDC* pDC, const CRect& rect) const
         Gdiplus::Graphics graphics(pDC->GetSafeHdc());
         graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
         graphics.SetInterpolationMode(Gdiplus::InterpolationModeHighQualityBicubic);
-        graphics.DrawImage(m_pImage, rcContent.left + 15, rcContent.top + (rcContent.Height() - m_nImageSize) / 2,
-                           m_nImageSize, m_nImageSize);
+        graphics.DrawImage(m_pImage, rcContent.left + 15,
+                           rcContent.top + (rcContent.Height() - m_nImageSize) / 2, m_nImageSize,
+                           m_nImageSize);
     }
 
     if (!m_strText.IsEmpty()) {

@@ -10,8 +10,7 @@
 class CTreeListScroll : public CWnd
 {
 public:
-    enum eHitTest
-    {
+    enum eHitTest {
         HitNone = 0,
         HitUp = 1,
         HitDown = 2,

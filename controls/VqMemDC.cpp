@@ -41,7 +41,8 @@ BOOL CVqMemDC::BitBltTo(CDC* pDC, int x, int y, int nWidth, int nHeight, int xSr
     return pDC->BitBlt(x, y, nWidth, nHeight, &m_dc, xSrc, ySrc, dwRop);
 }
 
-BOOL CVqMemDC::BitBltTo(CVqMemDC& memDC, int x, int y, int nWidth, int nHeight, int xSrc, int ySrc, DWORD dwRop)
+BOOL CVqMemDC::BitBltTo(CVqMemDC& memDC, int x, int y, int nWidth, int nHeight, int xSrc, int ySrc,
+                        DWORD dwRop)
 {
     if (!memDC.HasInit())
         return FALSE;

@@ -17,7 +17,8 @@ public:
     BOOL HasInit() const { return m_bInit; }
     CDC* GetDC() { return m_bInit ? &m_dc : nullptr; }
     BOOL BitBltTo(CDC* pDC, int x, int y, int nWidth, int nHeight, int xSrc, int ySrc, DWORD dwRop = SRCCOPY);
-    BOOL BitBltTo(CVqMemDC& memDC, int x, int y, int nWidth, int nHeight, int xSrc, int ySrc, DWORD dwRop = SRCCOPY);
+    BOOL BitBltTo(CVqMemDC& memDC, int x, int y, int nWidth, int nHeight, int xSrc, int ySrc,
+                  DWORD dwRop = SRCCOPY);
     void FillBkGround(COLORREF clr);
     int GetBmpWidth() const { return m_nWidth; }
     int GetBmpHeight() const { return m_nHeight; }

@@ -150,7 +150,9 @@ void DVOAcCommandReactor::commandFailed(const ACHAR* cmdStr)
 void DVOAcCommandReactor::CommandFinished(const ACHAR* cmdStr, Outcome outcome)
 {
     const CString name = cmdStr ? cmdStr : L"";
-    const wchar_t* prefix = outcome == Outcome::Ended ? L"结束 " : outcome == Outcome::Cancelled ? L"取消 " : L"失败 ";
+    const wchar_t* prefix = outcome == Outcome::Ended       ? L"结束 "
+                            : outcome == Outcome::Cancelled ? L"取消 "
+                                                            : L"失败 ";
     LogCommand(prefix + name);
     PopOwnCommand(name);
     ClearOwnCommandFlag(name);

@@ -16,8 +16,8 @@
 #include "maker/ui/FileDialogEx.h"
 #include "maker/zip/ZipFileManager.h"
 
-#include <json/json.h>
 #include "win32/Windows.h"
+#include <json/json.h>
 
 namespace {
 
@@ -306,6 +306,43 @@ bool VqSelAllFloorBody()
     return true;
 }
 
+namespace {
+
+// The ribbon and the dock layout after a menu change; both names end with a blank, as typed.
+void ResetRibbonAndDocks()
+{
+    SendCommand(L"RIBBON");
+    Sleep(300);
+    SendCommand(L"DOCKRESET ");
+    Sleep(300);
+    SendCommand(L"ADJUSTVQRIB ");
+}
+
+void LoadMenu(const CString& path)
+{
+    acedCommand(RTSTR, L"menu", RTSTR, path.GetString(), RTNONE);
+}
+
+} // namespace
+
+bool VqWelcomeMenuBody()
+{
+    RunSendDmp();
+    const bool rebar = Project()->IsGJSoftMode() == 1 && SL_UIFunction::GetSoftCode() != 2;
+    if (rebar)
+        CVQUI_Context::Instance()->Set_Strategy_GJ();
+    LoadMenu(CUIControl_Function::GetCADMenuPath(rebar ? 0 : 1));
+    ResetRibbonAndDocks();
+    return true;
+}
+
+bool VqQoWelcomeMenuBody()
+{
+    LoadMenu(CUIControl_Function::GetCADMenuPath(1));
+    ResetRibbonAndDocks();
+    return true;
+}
+
 bool VqWelcomeBody()
 {
     if (IsNeedQuit()) {
@@ -388,11 +425,29 @@ bool VqTestChangeFloorBody()
         acutPrintf(L"\n楼层 %d 不存在。工程楼层: %s\n", floor, list.GetString());
         return false;
     }
-    if (!CUIControl_Function::ChangFloor(floor)) {
+    // The command itself is all that runs at its prompt, so the facade's busy test (meant for callers
+    // from other modules while a command runs) does not apply.
+    if (!SwitchToFloor(floor)) {
         acutPrintf(L"\n未能切换到楼层 %d。\n", floor);
         return false;
     }
     return true;
+}
+
+int SwitchToFloor(int floor)
+{
+    if (CSLComponentManager::Instance()->GetCurFloorID() == floor)
+        return 1;
+    CDialog_Drawer_Property* drawer = DrawerDialog();
+    // The drawer is the floor switch; and while an editing dialog holds floors, its edits belong to the
+    // floor shown now.
+    if (!drawer || !drawer->GetIsCanChangeFloor())
+        return 0;
+    CUIControl_Function::CalBeforeFloorChange();
+    if (!drawer->SelchangeFloorComboBox_Logic(floor))
+        return 0;
+    CUIControl_Function::CalFloorChange(floor);
+    return 1;
 }
 
 bool VqOpenProjectDirBody()

@@ -11,6 +11,8 @@ bool VqSaveAsProjectBody();
 bool VqArchiveProjectBody();
 bool VqSaveProjectBody();
 bool VqSelAllFloorBody();
+bool VqWelcomeMenuBody();
+bool VqQoWelcomeMenuBody();
 bool VqWelcomeBody();
 bool VqQoWelcomeBody();
 bool VqTestChangeFloorBody();
@@ -18,6 +20,11 @@ bool VqOpenProjectDirBody();
 bool Save2LowVersionBody();
 bool UnitPropertyBody();
 bool WqUniteProjectBody();
+
+// The floor switch behind the facade's ChangFloor, without its busy test: 1 when the floor is current
+// afterwards, 0 when the drawer refused (held by an editing dialog, unknown floor) or the switch failed.
+// The before and after floor-change callbacks hear a switch that is tried; the after one only a done one.
+int SwitchToFloor(int floor);
 
 // Whether VQSAVEPROJECT is saving now (its re-entry flag).
 int IsProjectSaveRunning();

@@ -4,7 +4,6 @@
 
 #include "core/UIControl_Function.h"
 
-
 namespace {
 
 // Overwrite, even with null.
@@ -311,7 +310,8 @@ int CUIControl_Function::UnRegistInitExternTabCallBack()
 {
     return Clear(s_initExternTab);
 }
-int CUIControl_Function::DoInitExternTab(CWnd* parent, CStringArray& names, CArray<CWnd*>& pages, CUIntArray& ids)
+int CUIControl_Function::DoInitExternTab(CWnd* parent, CStringArray& names, CArray<CWnd*>& pages,
+                                         CUIntArray& ids)
 {
     return s_initExternTab ? s_initExternTab(parent, names, pages, ids) : 0;
 }

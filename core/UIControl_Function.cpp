@@ -3,6 +3,7 @@
 #include "core/CADMainUI_Hook.h"
 #include "core/CommandTable.h"
 #include "core/DocData.h"
+#include "core/ProjectCommands.h"
 #include "core/Startup.h"
 #include "dialogs/ToolsCommand.h"
 #include "panels/ComponentBar_Control.h"
@@ -12,8 +13,8 @@
 #include "panels/PYSZ_ToolBar.h"
 #include "project/Project_Control.h"
 
-#include "arx/Aced.h"
 #include "arx/AcApDocManager.h"
+#include "arx/Aced.h"
 #include "arx/Arx.h"
 #include "maker/Maker.h"
 #include "maker/base/VQTryCatch.h"
@@ -104,16 +105,7 @@ int CUIControl_Function::ChangFloor(int floor)
         return 1;
     if (IsCurDocCommandWaiting())
         return 0;
-    CDialog_Drawer_Property* drawer = DrawerDialog();
-    // The drawer is the floor switch; and while an editing dialog holds floors, its edits belong to the
-    // floor shown now.
-    if (!drawer || !drawer->GetIsCanChangeFloor())
-        return 0;
-    CalBeforeFloorChange();
-    if (!drawer->SelchangeFloorComboBox_Logic(floor))
-        return 0;
-    CalFloorChange(floor);
-    return 1;
+    return SwitchToFloor(floor);
 }
 
 // The literal floor 1 need not exist, so the way back is to the project's first floor.
@@ -212,7 +204,8 @@ int CUIControl_Function::ClosePreViewReportWithoutHint()
 void CUIControl_Function::VqTip()
 {
     CString value;
-    VqMfc::Fun::ReadIniFileInfo(L"Display", L"value", value, VqMfc::Fun::GetSysDataPath() + L"\\VQVersion.ini");
+    VqMfc::Fun::ReadIniFileInfo(L"Display", L"value", value,
+                                VqMfc::Fun::GetSysDataPath() + L"\\VQVersion.ini");
 }
 
 int CUIControl_Function::Show_PFInputTable(CDialog_PFInputTable* dialog)
@@ -542,7 +535,8 @@ int CUIControl_Function::HasCmdWaiting()
     return IsCurDocCommandWaiting();
 }
 
-int CUIControl_Function::ChangeVectorInfo(int comId, int kind, const CArray<std::map<CString, CString>>& vectors)
+int CUIControl_Function::ChangeVectorInfo(int comId, int kind,
+                                          const CArray<std::map<CString, CString>>& vectors)
 {
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "arx/AcApDocManager.h"
 #include "arx/Aced.h"
 #include "maker/base/VQMemoryManager.h"
+#include "maker/log/VQError.h"
 #include "maker/project/ProjectLayerInfoOpr.h"
 #include "mfc/Arrays.h"
 #include "mfc/FileFind.h"
@@ -39,8 +40,13 @@ void RepairBigFont(AcDbTextStyleTableRecord& style)
         return;
     if (!style.isWriteEnabled())
         style.upgradeOpen();
-    if (style.isWriteEnabled())
-        style.setBigFontFileName(kReplacementBigFont);
+    if (!style.isWriteEnabled())
+        return;
+    // The drawing changes: say so, since the original name is gone once it is saved.
+    VQERROR::PrintInfo(
+        FormatString(L"文字样式 %s 的大字体 %s 找不到, 改用 %s", style.name(), bigFont, kReplacementBigFont),
+        1);
+    style.setBigFontFileName(kReplacementBigFont);
 }
 
 } // namespace
@@ -101,7 +107,8 @@ void VQLayerRecorderDatabaseReactor::objectAppended(const AcDbDatabase* dwg, con
         RepairBigFont(*style);
 }
 
-void VQLayerRecorderDatabaseReactor::objectErased(const AcDbDatabase* dwg, const AcDbObject* dbObj, bool erased)
+void VQLayerRecorderDatabaseReactor::objectErased(const AcDbDatabase* dwg, const AcDbObject* dbObj,
+                                                  bool erased)
 {
 }
 

@@ -172,11 +172,12 @@ int CDialog_DrawBar_ComType::OpenFloorDrawing(int floorId, int flag)
             SetWholeBuilding3DFlag(0);
             bool mustFree = false;
             if (AcDbDatabase* db = FloorSwitch::GetDWGFileDataBase_FloorID(floorId, mustFree)) {
-                AttachFloorReactors(db);
-                if (mustFree) {
-                    GetLayerRecorderReactor()->DetachFrom(db);
+                // A database read for this call only is gone right away; the reactors listen to the
+                // document's.
+                if (mustFree)
                     CLogicDwg_Control::FreeDbDataBase(db);
-                }
+                else
+                    AttachFloorReactors(db);
             }
             if (runMode != 7)
                 SL_UIFunction::sendCmdLine(L"STOPHOOPSENTSHOW", 1);

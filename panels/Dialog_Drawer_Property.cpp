@@ -249,25 +249,26 @@ BOOL CDialog_Drawer_Property::OnInitDialog()
 {
     CDialog::OnInitDialog();
     CString error;
-    if (!ParseDrawerXML(CVQUI_Context::Instance()->GetMorvaneXML(), *m_pDrawBarDataSet, m_FolderTypes,
-                        error)) {
-        m_pDrawBarDataSet->DeleteAllRows();
-        m_FolderTypes.RemoveAll();
+    if (!LoadDrawerXML(CVQUI_Context::Instance()->GetMorvaneXML(), error))
         Message(error);
-    } else {
-        FreshOwnCommand();
-        m_nPopupMenuMode = 1;
-    }
     CreateFloorControls();
+    m_OutBar.SetOwner(this);
+    m_OutBar.Create(0x50000000, CRect(0, 80, 220, 600), this, IDC_DRAWER_OUTBAR);
     const CString mode = VqConfig::Instance()->GetValue(L"DrawBarMode", L"Runmode", L"");
     m_nDrawBarMode = mode == L"ZODUVEV" ? 1 : (mode == L"RUV" ? 2 : 0);
-    if (m_nDrawBarMode == 0) {
-        for (int i = 0; i < m_FolderTypes.GetSize(); ++i) {
-            const int type = static_cast<int>(m_FolderTypes[i]);
-            if (type >= 0)
-                ReBuildDrawer(-1, type);
-        }
+    if (m_nDrawBarMode != 0) {
+        m_OutBar.ShowWindow(SW_HIDE);
+        return TRUE;
     }
+    for (int i = 0; i < m_FolderTypes.GetSize(); ++i) {
+        const int type = static_cast<int>(m_FolderTypes[i]);
+        if (type >= 0)
+            ReBuildDrawer(-1, type);
+        else if (type == -2)
+            m_OutBar.AddFolderBar(&m_DrawBarComType, L"结构建模", static_cast<DWORD_PTR>(-1));
+    }
+    if (m_OutBar.GetFolderCount() >= 3)
+        m_OutBar.SetSelFolder(2);
     return TRUE;
 }
 
@@ -277,6 +278,50 @@ void CDialog_Drawer_Property::CreateFloorControls()
     m_FloorCombo.Create(style, CRect(8, 10, 200, 160), this, IDC_COMBO_FLOOR);
     m_LevelCombo.Create(style, CRect(8, 40, 200, 220), this, IDC_COMBO_LEVEL);
     m_StageCombo.Create(style & ~WS_VISIBLE, CRect(8, 40, 200, 220), this, IDC_COMBO_STAGE);
+}
+
+BOOL CDialog_Drawer_Property::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    if (message != WM_USER + 1)
+        return CDialog::OnWndMsg(message, wParam, lParam, result);
+    const LRESULT answer = OnOutbarNotify(wParam, lParam);
+    if (result)
+        *result = answer;
+    return TRUE;
+}
+
+LRESULT CDialog_Drawer_Property::OnOutbarNotify(WPARAM code, LPARAM data)
+{
+    // Only the record the folder bar is sending right now is read; any other lParam could point anywhere.
+    const CGfxOutBarCtrl::NotifyRecord* record = m_OutBar.GetSendingRecord();
+    if (!record || reinterpret_cast<LPARAM>(record) != data)
+        return 0;
+    const int folder = record->folder;
+    const int itemId = static_cast<int>(m_OutBar.GetItemData(folder, record->index));
+    switch (code) {
+    case 1:
+        DocumentGetFocus();
+        MenuItemClick(folder, itemId);
+        return 0;
+    case 2:
+    case 3:
+    case 4:
+        return 1;
+    case 5: {
+        CUIControl_Function::CalFolderChange(m_OutBar, folder);
+        const int folderData = static_cast<int>(m_OutBar.GetFolderData(folder));
+        if (folderData == -1 || folderData == -2)
+            m_DrawBarComType.LoadComTypeItems(m_DrawBarComType.GetComType());
+        return 1;
+    }
+    case 6:
+    case 7:
+        m_nPopupItemIndex = record->index;
+        MenuItemRBClick(folder, itemId);
+        return 0;
+    default:
+        return 0;
+    }
 }
 
 BOOL CDialog_Drawer_Property::OnCommand(WPARAM wParam, LPARAM lParam)
@@ -309,6 +354,11 @@ BOOL CDialog_Drawer_Property::OnCommand(WPARAM wParam, LPARAM lParam)
 int CDialog_Drawer_Property::LoadXML(const CString& xml)
 {
     CString error;
+    return LoadDrawerXML(xml, error);
+}
+
+int CDialog_Drawer_Property::LoadDrawerXML(const CString& xml, CString& error)
+{
     if (!ParseDrawerXML(xml, *m_pDrawBarDataSet, m_FolderTypes, error)) {
         m_pDrawBarDataSet->DeleteAllRows();
         m_FolderTypes.RemoveAll();
@@ -367,9 +417,22 @@ std::vector<int> CDialog_Drawer_Property::GetFolderItemRows(int type) const
 
 int CDialog_Drawer_Property::ReBuildDrawer(int folderIndex, int type)
 {
-    if (m_pDrawBarDataSet->FindInteger(Field::id, static_cast<long long>(type) * 100) < 0)
+    if (!::IsWindow(m_OutBar.GetSafeHwnd()))
+        return 1;
+    const int folderRow = m_pDrawBarDataSet->FindInteger(Field::id, static_cast<long long>(type) * 100);
+    if (folderRow < 0)
         return 0;
-    // The folder bar shows what GetFolderItemRows lists; without its window there is nothing to fill.
+    if (folderIndex >= 0)
+        m_OutBar.RemoveAllItems(folderIndex);
+    else
+        folderIndex = m_OutBar.AddFolder(m_pDrawBarDataSet->GetAsString(Field::name, folderRow),
+                                         static_cast<DWORD_PTR>(type));
+    for (int row : GetFolderItemRows(type)) {
+        m_OutBar.InsertItem(folderIndex, m_pDrawBarDataSet->GetAsInteger(Field::index, row),
+                            m_pDrawBarDataSet->GetAsString(Field::name, row),
+                            m_pDrawBarDataSet->GetAsInteger(Field::imageindex, row),
+                            static_cast<DWORD_PTR>(m_pDrawBarDataSet->GetAsInteger(Field::id, row)));
+    }
     return 1;
 }
 
@@ -557,12 +620,12 @@ void CDialog_Drawer_Property::OnPopupMenuClick(UINT menuId)
 int CDialog_Drawer_Property::SetDrawerSelFolder(int type)
 {
     static const int kFolderOfClass[] = {0, 3, 1, 2, 4, 8, 5, 6, 9, 10};
+    int folder = 0;
     if (type == 711)
-        m_nSelFolder = 7;
+        folder = 7;
     else if (type >= 100 && type / 100 <= 9)
-        m_nSelFolder = kFolderOfClass[type / 100];
-    else
-        m_nSelFolder = 0;
+        folder = kFolderOfClass[type / 100];
+    m_OutBar.SetSelFolder(folder);
     return 1;
 }
 
@@ -625,6 +688,10 @@ int CDialog_Drawer_Property::SelchangeFloorComboBox_Logic(int floorId)
     }
     if (!m_nCanChangeFloor) {
         Message(L"当前命令没有结束，请结束后切换楼层!");
+        return 0;
+    }
+    if (floorId == 0 && FloorSwitch::GetProject_NoChange0Floor() && FloorSwitch::CheckUnderBaseFloor()) {
+        Message(L"存在地下室，不能切换到0层!如需切换，进入楼层管理更改设置。");
         return 0;
     }
     m_FloorCombo.SetValue(text);
@@ -724,9 +791,23 @@ int CDialog_Drawer_Property::ReFreshFloorInfo()
     SetComboBoxFloorValue(old);
     if (ids.GetSize() > 0)
         m_DrawBarComType.ChangeFloor(old);
+    ReFreshDrawBar_ExternUI();
     if (runMode == 7)
         ChangeToShowStageUI();
     return 1;
+}
+
+void CDialog_Drawer_Property::ReFreshDrawBar_ExternUI()
+{
+    for (int i = 0; i < m_OutBar.GetFolderCount(); ++i) {
+        CWnd* child = m_OutBar.GetFolderChild(i);
+        if (child && child != &m_DrawBarComType && ::IsWindow(child->GetSafeHwnd())) {
+            child->SendMessage(0x8D2, 0, 0);
+            child->Invalidate();
+        }
+    }
+    if (::IsWindow(GetSafeHwnd()))
+        Invalidate();
 }
 
 int CDialog_Drawer_Property::ReShowFloorBG(int floorId)
@@ -735,11 +816,13 @@ int CDialog_Drawer_Property::ReShowFloorBG(int floorId)
         g_pFloorStatusPane = MV_NEW(AcPane);
         g_pFloorStatusPane->SetStyle(8);
         g_pFloorStatusPane->SetWidth(100);
-        if (AcApStatusBar* bar = acedGetApplicationStatusBar())
-            bar->Insert(0, g_pFloorStatusPane);
     }
+    AcApStatusBar* bar = acedGetApplicationStatusBar();
+    // Inserted once into the host's status bar (again only when the host made a new one).
+    if (bar && bar->GetIndex(g_pFloorStatusPane) < 0)
+        bar->Insert(0, g_pFloorStatusPane);
     g_pFloorStatusPane->SetText(FloorSwitch::FloorStatusText(floorId));
-    if (AcApStatusBar* bar = acedGetApplicationStatusBar())
+    if (bar)
         bar->Update();
     return 1;
 }

@@ -6,6 +6,7 @@
 #include "panels/Dialog_DrawBar_ComType.h"
 
 #include "maker/context/VQDrawBarInfoTable.h"
+#include "maker/ui/GfxOutBarCtrl.h"
 #include "maker/ui/ParmControlComboBox.h"
 #include "mfc/Afx.h"
 
@@ -17,6 +18,7 @@ class NDataModelDataSet;
 inline constexpr UINT IDC_COMBO_FLOOR = 317;
 inline constexpr UINT IDC_COMBO_LEVEL = 318;
 inline constexpr UINT IDC_COMBO_STAGE = 319;
+inline constexpr UINT IDC_DRAWER_OUTBAR = 501;
 // Command ids of the pop-up menu entries.
 inline constexpr UINT ID_DRAWER_POPUP_FIRST = 34000;
 inline constexpr UINT ID_DRAWER_POPUP_LAST = 34015;
@@ -39,13 +41,17 @@ public:
     BOOL OnInitDialog() override;
     void OnOK() override {}
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+    // WM_USER+1 of the folder bar: 1 item clicked, 5 folder changed, 6 and 7 right click.
+    LRESULT OnOutbarNotify(WPARAM code, LPARAM data);
 
     // ---- drawer data ----
     // 1 loaded; 0 for an empty or malformed text, leaving the drawer without rows and folders.
     int LoadXML(const CString& xml);
     // Reloads from a new text; a text that cannot be loaded keeps the drawer as it was and gives 0.
     int ReFreshBarUI(const CString& xml);
-    // 0 when no folder row has id = type * 100, else 1.
+    // Fills folder folderIndex of the folder bar (a new folder for -1) with the items of the type; 1 also
+    // when the folder bar does not exist (nothing done), 0 when no folder row has id = type * 100.
     int ReBuildDrawer(int folderIndex, int type);
     NDataModelDataSet* GetDrawBarDataSet() { return m_pDrawBarDataSet; }
     // The rows of the items of folder type, in order (the folder's pop-up entries are not items).
@@ -69,7 +75,8 @@ public:
     void OnPopupMenuClick(UINT menuId);
     const CStringArray& GetPopMenuCommands() const { return m_PopMenuCommands; }
     int SetDrawerSelFolder(int type);
-    int GetSelFolder() const { return m_nSelFolder; }
+    int GetSelFolder() const { return m_OutBar.GetSelFolder(); }
+    CGfxOutBarCtrl& GetOutBar() { return m_OutBar; }
     void DocumentGetFocus();
 
     // ---- the strip, as the command reactor drives it ----
@@ -90,6 +97,8 @@ public:
     int ReShowFloorBG(int floorId);
     void SetComboBoxFloorValue(const CString& value);
     void ChangeToShowStageUI();
+    // Sends the refresh message 0x8D2 to the window of every folder that another module added.
+    void ReFreshDrawBar_ExternUI();
     void ClearComponentToolInfo();
 
     void OnSelchangeFloorCombo();
@@ -106,12 +115,15 @@ public:
     int GetDrawBarMode() const { return m_nDrawBarMode; }
 
 private:
+    // LoadXML, with the reason for the user when it fails.
+    int LoadDrawerXML(const CString& xml, CString& error);
     void CreateFloorControls();
     // Runs a command line for the user; refused (with the message) while one of the module's commands
     // runs.
     int SendItemCommand(const CString& command);
 
     CVQDrawBarInfoTable* m_pDrawBarDataSet = nullptr;
+    CGfxOutBarCtrl m_OutBar;
     CDialog_DrawBar_ComType m_DrawBarComType;
     CParmControlComboBox m_FloorCombo;
     CParmControlColorComboBox m_LevelCombo;
@@ -121,7 +133,6 @@ private:
     int m_nDrawBarMode = 0;
     int m_nPopupMenuMode = 0;
     int m_nPopupItemIndex = -1;
-    int m_nSelFolder = -1;
     CString m_strFloor;
     CString m_strLevel = L"0";
     CDWordArray m_FolderTypes;

@@ -15,8 +15,7 @@ private:
 class CPYSZ_ToolBar : public COwnerToolBar
 {
 public:
-    enum
-    {
+    enum {
         IDC_PYSZ_X = 34104,
         IDC_PYSZ_Y = 34105,
         IDC_PYSZ_STATIC = 34106,
@@ -42,7 +41,8 @@ protected:
 
 private:
     // Hands a box's number to the manager as coordinate 0 (x) or 1 (y). An emptied box sets its coordinate
-    // to 0, so no offset the boxes no longer show stays in force; a text that is not a real number is refused.
+    // to 0, so no offset the boxes no longer show stays in force; a text that is not a real number is
+    // refused.
     void OnEditChanged(CVQ_PYSZ_Edit& edit, int nCoord);
 
     CVQ_PYSZ_Edit m_EditX;

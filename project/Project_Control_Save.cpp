@@ -143,8 +143,12 @@ int CProject_Control::ExportProjectMode(CString archivePath)
     return 1;
 }
 
+#include <chrono>
+#include <cstdio>
+static double Tnow(){return std::chrono::duration<double,std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();}
 int CProject_Control::SaveProjectAs()
 {
+    double t0=Tnow();
     if (!SaveProject())
         return PROJECT_REFUSED;
     CVQFileDialogEx::FileDialogInfo info;
@@ -177,6 +181,7 @@ int CProject_Control::SaveProjectAs()
         ProjectUi::Message(L"不能另存在当前工程的位置上!");
         return PROJECT_REFUSED;
     }
+    double t1=Tnow();
     if (!VqMfc::Fun::CopyFolder(m_strProjectPath + L"\\*.*", newFolder, 0)) {
         SL_UIFunction::sendErrorMsg(L"工程另存为出错! 系统错误", GetLastError());
         ProjectUi::Message(L"工程另存为出错!");
@@ -187,7 +192,9 @@ int CProject_Control::SaveProjectAs()
     CString platform = L"2008";
     if (index >= 1 && index <= static_cast<int>(m_cadFilterPlatforms.size()))
         platform = m_cadFilterPlatforms[static_cast<size_t>(index - 1)];
+    double t2=Tnow();
     SaveProjectAsLowVersion(platform, newFolder + L"\\");
+    fprintf(stderr,"save %.1f copy %.1f conv %.1f\n",t1-t0,t2-t1,Tnow()-t2);
     return PROJECT_DONE;
 }
 

@@ -6,6 +6,7 @@
 #include "arx/HostWindows.h"
 #include "mfc/AfxWin.h"
 #include "win32/Files.h"
+#include "win32/Platform.h"
 
 #include <algorithm>
 
@@ -115,7 +116,10 @@ Acad::ErrorStatus AcApDocManager::appContextNewDocument(const ACHAR* templateNam
         }
         database->mvForgetFile();
     }
-    add(std::move(database), L"Drawing" + std::to_wstring(++m_untitledCount) + L".dwg");
+    // An untitled drawing lives in the user's documents folder, as the host's, never in the working folder.
+    const CString documents = mvplatform::GetHomeSubfolder(L"Documents");
+    add(std::move(database),
+        std::wstring(documents.GetString()) + L"/Drawing" + std::to_wstring(++m_untitledCount) + L".dwg");
     return Acad::eOk;
 }
 

@@ -198,7 +198,8 @@ void CDC::FrameRect(LPCRECT rect, CBrush* brush)
 void CDC::Draw3dRect(LPCRECT rect, COLORREF topLeft, COLORREF bottomRight)
 {
     if (rect)
-        Draw3dRect(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top, topLeft, bottomRight);
+        Draw3dRect(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top, topLeft,
+                   bottomRight);
 }
 
 void CDC::Draw3dRect(int x, int y, int cx, int cy, COLORREF topLeft, COLORREF bottomRight)
@@ -221,15 +222,15 @@ BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* src, int xSrc, int yS
     return ::BitBlt(m_hDC, x, y, width, height, src ? src->GetSafeHdc() : nullptr, xSrc, ySrc, rop);
 }
 
-BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* src, int xSrc, int ySrc, int srcWidth, int srcHeight,
-                     DWORD rop)
+BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* src, int xSrc, int ySrc, int srcWidth,
+                     int srcHeight, DWORD rop)
 {
     return ::StretchBlt(m_hDC, x, y, width, height, src ? src->GetSafeHdc() : nullptr, xSrc, ySrc, srcWidth,
                         srcHeight, rop);
 }
 
-BOOL CDC::AlphaBlend(int x, int y, int width, int height, CDC* src, int xSrc, int ySrc, int srcWidth, int srcHeight,
-                     BLENDFUNCTION blend)
+BOOL CDC::AlphaBlend(int x, int y, int width, int height, CDC* src, int xSrc, int ySrc, int srcWidth,
+                     int srcHeight, BLENDFUNCTION blend)
 {
     return ::AlphaBlend(m_hDC, x, y, width, height, src ? src->GetSafeHdc() : nullptr, xSrc, ySrc, srcWidth,
                         srcHeight, blend);

@@ -14,8 +14,7 @@
 
 namespace mvgdi {
 
-enum class Kind
-{
+enum class Kind {
     Pen,
     Brush,
     Font,

@@ -22,8 +22,8 @@ cairo_surface_t* CopySurface(cairo_surface_t* source)
 {
     if (!source)
         return nullptr;
-    cairo_surface_t* copy = mvgdi::NewSurface(cairo_image_surface_get_width(source),
-                                              cairo_image_surface_get_height(source), 0);
+    cairo_surface_t* copy =
+        mvgdi::NewSurface(cairo_image_surface_get_width(source), cairo_image_surface_get_height(source), 0);
     if (!copy)
         return nullptr;
     cairo_t* cr = cairo_create(copy);
@@ -188,24 +188,25 @@ Status Image::SavePng(const WCHAR* filename) const
         return InvalidParameter;
     CString native(filename);
     native.Replace(L'\\', L'/');
-    return cairo_surface_write_to_png(m_surface, native.ToUtf8().c_str()) == CAIRO_STATUS_SUCCESS ? Ok
-                                                                                                   : Win32Error;
+    return cairo_surface_write_to_png(m_surface, native.ToUtf8().c_str()) == CAIRO_STATUS_SUCCESS
+               ? Ok
+               : Win32Error;
 }
 
 Bitmap::Bitmap(INT width, INT height, PixelFormat format)
-    : Image(width > 0 && height > 0 ? mvgdi::NewSurface(width, height,
-                                                        format == PixelFormat32bppARGB ||
-                                                                format == PixelFormat32bppPARGB
-                                                            ? 0
-                                                            : 0xFF000000u)
-                                    : nullptr,
+    : Image(width > 0 && height > 0
+                ? mvgdi::NewSurface(
+                      width, height,
+                      format == PixelFormat32bppARGB || format == PixelFormat32bppPARGB ? 0 : 0xFF000000u)
+                : nullptr,
             width > 0 && height > 0 ? Ok : InvalidParameter)
 {
     if (!m_surface && m_status == Ok)
         m_status = OutOfMemory;
 }
 
-Bitmap::Bitmap(const WCHAR* filename, BOOL useEmbeddedColorManagement) : Image(filename, useEmbeddedColorManagement)
+Bitmap::Bitmap(const WCHAR* filename, BOOL useEmbeddedColorManagement)
+    : Image(filename, useEmbeddedColorManagement)
 {
 }
 
@@ -273,23 +274,27 @@ Status Bitmap::GetPixel(INT x, INT y, Color* color) const
         return InvalidParameter;
     cairo_surface_flush(m_surface);
     const unsigned char* data = cairo_image_surface_get_data(m_surface);
-    const uint32_t p =
-        reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * cairo_image_surface_get_stride(m_surface))[x];
+    const uint32_t p = reinterpret_cast<const uint32_t*>(
+        data + static_cast<size_t>(y) * cairo_image_surface_get_stride(m_surface))[x];
     const uint32_t a = p >> 24;
-    auto un = [a](uint32_t c) { return static_cast<BYTE>(a ? std::min<uint32_t>(255, (c * 255 + a / 2) / a) : 0); };
+    auto un = [a](uint32_t c) {
+        return static_cast<BYTE>(a ? std::min<uint32_t>(255, (c * 255 + a / 2) / a) : 0);
+    };
     *color = Color(static_cast<BYTE>(a), un((p >> 16) & 0xFF), un((p >> 8) & 0xFF), un(p & 0xFF));
     return Ok;
 }
 
 Status Bitmap::SetPixel(INT x, INT y, const Color& color)
 {
-    if (!m_surface || x < 0 || y < 0 || x >= static_cast<INT>(GetWidth()) || y >= static_cast<INT>(GetHeight()))
+    if (!m_surface || x < 0 || y < 0 || x >= static_cast<INT>(GetWidth()) ||
+        y >= static_cast<INT>(GetHeight()))
         return InvalidParameter;
     cairo_surface_flush(m_surface);
     unsigned char* data = cairo_image_surface_get_data(m_surface);
     const uint32_t a = color.GetA();
     auto mul = [a](uint32_t c) { return (c * a + 127) / 255; };
-    reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * cairo_image_surface_get_stride(m_surface))[x] =
+    reinterpret_cast<uint32_t*>(data +
+                                static_cast<size_t>(y) * cairo_image_surface_get_stride(m_surface))[x] =
         (a << 24) | (mul(color.GetR()) << 16) | (mul(color.GetG()) << 8) | mul(color.GetB());
     cairo_surface_mark_dirty(m_surface);
     return Ok;
@@ -305,7 +310,8 @@ Status GraphicsPath::AddLine(REAL x1, REAL y1, REAL x2, REAL y2)
 
 Status GraphicsPath::AddLine(INT x1, INT y1, INT x2, INT y2)
 {
-    return AddLine(static_cast<REAL>(x1), static_cast<REAL>(y1), static_cast<REAL>(x2), static_cast<REAL>(y2));
+    return AddLine(static_cast<REAL>(x1), static_cast<REAL>(y1), static_cast<REAL>(x2),
+                   static_cast<REAL>(y2));
 }
 
 Status GraphicsPath::AddLines(const Point* points, INT count)
@@ -328,8 +334,8 @@ Status GraphicsPath::AddRectangle(const RectF& rect)
 
 Status GraphicsPath::AddRectangle(const Rect& rect)
 {
-    return AddRectangle(RectF(static_cast<REAL>(rect.X), static_cast<REAL>(rect.Y), static_cast<REAL>(rect.Width),
-                              static_cast<REAL>(rect.Height)));
+    return AddRectangle(RectF(static_cast<REAL>(rect.X), static_cast<REAL>(rect.Y),
+                              static_cast<REAL>(rect.Width), static_cast<REAL>(rect.Height)));
 }
 
 Status GraphicsPath::AddEllipse(REAL x, REAL y, REAL width, REAL height)
@@ -347,8 +353,8 @@ Status GraphicsPath::AddArc(REAL x, REAL y, REAL width, REAL height, REAL startA
 
 Status GraphicsPath::AddArc(INT x, INT y, INT width, INT height, REAL startAngle, REAL sweepAngle)
 {
-    return AddArc(static_cast<REAL>(x), static_cast<REAL>(y), static_cast<REAL>(width), static_cast<REAL>(height),
-                  startAngle, sweepAngle);
+    return AddArc(static_cast<REAL>(x), static_cast<REAL>(y), static_cast<REAL>(width),
+                  static_cast<REAL>(height), startAngle, sweepAngle);
 }
 
 Status GraphicsPath::StartFigure()
@@ -507,7 +513,8 @@ Status Graphics::DrawLine(const Pen* pen, REAL x1, REAL y1, REAL x2, REAL y2)
 
 Status Graphics::DrawLine(const Pen* pen, INT x1, INT y1, INT x2, INT y2)
 {
-    return DrawLine(pen, static_cast<REAL>(x1), static_cast<REAL>(y1), static_cast<REAL>(x2), static_cast<REAL>(y2));
+    return DrawLine(pen, static_cast<REAL>(x1), static_cast<REAL>(y1), static_cast<REAL>(x2),
+                    static_cast<REAL>(y2));
 }
 
 Status Graphics::DrawLine(const Pen* pen, const Point& pt1, const Point& pt2)
@@ -529,7 +536,8 @@ Status Graphics::FillEllipse(const Brush* brush, INT x, INT y, INT width, INT he
     if (!brush)
         return InvalidParameter;
     GraphicsPath path;
-    path.AddEllipse(static_cast<REAL>(x), static_cast<REAL>(y), static_cast<REAL>(width), static_cast<REAL>(height));
+    path.AddEllipse(static_cast<REAL>(x), static_cast<REAL>(y), static_cast<REAL>(width),
+                    static_cast<REAL>(height));
     return FillPath(brush, &path);
 }
 
@@ -538,7 +546,8 @@ Status Graphics::DrawEllipse(const Pen* pen, INT x, INT y, INT width, INT height
     if (!pen)
         return InvalidParameter;
     GraphicsPath path;
-    path.AddEllipse(static_cast<REAL>(x), static_cast<REAL>(y), static_cast<REAL>(width), static_cast<REAL>(height));
+    path.AddEllipse(static_cast<REAL>(x), static_cast<REAL>(y), static_cast<REAL>(width),
+                    static_cast<REAL>(height));
     return DrawPath(pen, &path);
 }
 
@@ -559,7 +568,7 @@ Status Graphics::FillPath(const Brush* brush, const GraphicsPath* path)
     return Run([&](cairo_t* cr) {
         BuildPath(cr, *path, 0.0);
         cairo_set_fill_rule(cr, path->GetFillMode() == FillModeWinding ? CAIRO_FILL_RULE_WINDING
-                                                                         : CAIRO_FILL_RULE_EVEN_ODD);
+                                                                       : CAIRO_FILL_RULE_EVEN_ODD);
         SetColor(cr, brush->GetColorForFill());
         cairo_fill(cr);
         return Ok;
@@ -591,7 +600,8 @@ Status Graphics::DrawImage(Image* image, REAL x, REAL y, REAL width, REAL height
     return DrawImage(image,
                      Rect(static_cast<INT>(std::lround(x)), static_cast<INT>(std::lround(y)),
                           static_cast<INT>(std::lround(width)), static_cast<INT>(std::lround(height))),
-                     0, 0, static_cast<INT>(image->GetWidth()), static_cast<INT>(image->GetHeight()), UnitPixel);
+                     0, 0, static_cast<INT>(image->GetWidth()), static_cast<INT>(image->GetHeight()),
+                     UnitPixel);
 }
 
 Status Graphics::DrawImage(Image* image, INT x, INT y)
@@ -617,8 +627,8 @@ Status Graphics::DrawImage(Image* image, const RectF& rect)
     return DrawImage(image, rect.X, rect.Y, rect.Width, rect.Height);
 }
 
-Status Graphics::DrawImage(Image* image, const Rect& destRect, INT srcx, INT srcy, INT srcwidth, INT srcheight,
-                           Unit srcUnit)
+Status Graphics::DrawImage(Image* image, const Rect& destRect, INT srcx, INT srcy, INT srcwidth,
+                           INT srcheight, Unit srcUnit)
 {
     if (!image || !image->Surface() || srcwidth <= 0 || srcheight <= 0 || srcUnit != UnitPixel)
         return InvalidParameter;
@@ -630,12 +640,14 @@ Status Graphics::DrawImage(Image* image, const Rect& destRect, INT srcx, INT src
         cairo_rectangle(cr, destRect.X, destRect.Y, destRect.Width, destRect.Height);
         cairo_clip(cr);
         cairo_translate(cr, destRect.X, destRect.Y);
-        cairo_scale(cr, static_cast<double>(destRect.Width) / srcwidth, static_cast<double>(destRect.Height) / srcheight);
+        cairo_scale(cr, static_cast<double>(destRect.Width) / srcwidth,
+                    static_cast<double>(destRect.Height) / srcheight);
         cairo_set_source_surface(cr, image->Surface(), -srcx, -srcy);
         cairo_filter_t filter = CAIRO_FILTER_GOOD;
         if (m_interpolation == InterpolationModeNearestNeighbor)
             filter = CAIRO_FILTER_NEAREST;
-        else if (m_interpolation == InterpolationModeHighQualityBicubic || m_interpolation == InterpolationModeBicubic ||
+        else if (m_interpolation == InterpolationModeHighQualityBicubic ||
+                 m_interpolation == InterpolationModeBicubic ||
                  m_interpolation == InterpolationModeHighQuality)
             filter = CAIRO_FILTER_BEST;
         cairo_pattern_set_filter(cairo_get_source(cr), filter);

@@ -14,8 +14,7 @@ using ARGB = DWORD;
 using PixelFormat = INT;
 using GraphicsState = UINT;
 
-enum Status
-{
+enum Status {
     Ok = 0,
     GenericError = 1,
     InvalidParameter = 2,
@@ -37,8 +36,7 @@ constexpr PixelFormat PixelFormat32bppRGB = 0x00022009;
 constexpr PixelFormat PixelFormat32bppARGB = 0x0026200A;
 constexpr PixelFormat PixelFormat32bppPARGB = 0x000E200B;
 
-enum SmoothingMode
-{
+enum SmoothingMode {
     SmoothingModeInvalid = -1,
     SmoothingModeDefault = 0,
     SmoothingModeHighSpeed = 1,
@@ -47,8 +45,7 @@ enum SmoothingMode
     SmoothingModeAntiAlias = 4,
 };
 
-enum InterpolationMode
-{
+enum InterpolationMode {
     InterpolationModeInvalid = -1,
     InterpolationModeDefault = 0,
     InterpolationModeLowQuality = 1,
@@ -60,15 +57,13 @@ enum InterpolationMode
     InterpolationModeHighQualityBicubic = 7,
 };
 
-enum Unit
-{
+enum Unit {
     UnitWorld = 0,
     UnitDisplay = 1,
     UnitPixel = 2,
 };
 
-enum FillMode
-{
+enum FillMode {
     FillModeAlternate = 0,
     FillModeWinding = 1,
 };
@@ -87,7 +82,10 @@ public:
     BYTE GetB() const { return static_cast<BYTE>(m_argb); }
     ARGB GetValue() const { return m_argb; }
     void SetValue(ARGB argb) { m_argb = argb; }
-    void SetFromCOLORREF(COLORREF rgb) { m_argb = MakeARGB(255, GetRValue(rgb), GetGValue(rgb), GetBValue(rgb)); }
+    void SetFromCOLORREF(COLORREF rgb)
+    {
+        m_argb = MakeARGB(255, GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
+    }
     COLORREF ToCOLORREF() const { return RGB(GetR(), GetG(), GetB()); }
 
     static ARGB MakeARGB(BYTE a, BYTE r, BYTE g, BYTE b)
@@ -236,8 +234,7 @@ public:
 
     struct Step
     {
-        enum Kind
-        {
+        enum Kind {
             Line,
             Arc,
             Start,

@@ -126,8 +126,8 @@ HDC BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint)
         return nullptr;
     *lpPaint = PAINTSTRUCT();
     RECT update;
-    const bool hasUpdate = GetUpdateRect(hWnd, &update, FALSE) && update.right > update.left &&
-                           update.bottom > update.top;
+    const bool hasUpdate =
+        GetUpdateRect(hWnd, &update, FALSE) && update.right > update.left && update.bottom > update.top;
     const bool erase = mvplatform::TakeUpdateErase(hWnd);
     ValidateRect(hWnd, nullptr);
     HDC hdc = GetDC(hWnd);
@@ -167,12 +167,19 @@ std::vector<HWND> ChildrenBottomFirst(HWND parent)
     return children;
 }
 
+// Shown by its own style: a picture of a window shows its shown children even when an ancestor of the
+// pictured window is hidden.
+bool Shown(HWND hWnd)
+{
+    return (GetWindowLong(hWnd, GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
 void PaintTree(HWND hWnd)
 {
     InvalidateRect(hWnd, nullptr, TRUE);
-    UpdateWindow(hWnd);
+    SendMessage(hWnd, WM_PAINT, 0, 0);
     for (HWND child : ChildrenBottomFirst(hWnd))
-        if (IsWindowVisible(child))
+        if (IsWindow(child) && Shown(child))
             PaintTree(child);
 }
 
@@ -195,7 +202,7 @@ void Compose(cairo_t* cr, HWND root, HWND hWnd)
         }
     }
     for (HWND child : ChildrenBottomFirst(hWnd))
-        if (IsWindowVisible(child))
+        if (IsWindow(child) && Shown(child))
             Compose(cr, root, child);
 }
 
@@ -298,10 +305,12 @@ int WriteWindowSnapshots(const CString& dir)
     int written = 0;
     std::set<CString> used;
     for (HWND hWnd : AllWindows()) {
-        if (!IsWindow(hWnd) || !IsWindowVisible(hWnd))
+        if (!IsWindow(hWnd) || !Shown(hWnd))
             continue;
         const bool topLevel = (GetWindowLong(hWnd, GWL_STYLE) & WS_CHILD) == 0;
-        if (!topLevel && !IsDockedBar(hWnd))
+        // A shown bar in a shown dock bar counts even when nothing has shown the frame: a host without a
+        // screen never shows its main window.
+        if (!topLevel && !(IsDockedBar(hWnd) && Shown(GetParent(hWnd))))
             continue;
         CString name = SnapshotName(hWnd);
         CString unique = name;

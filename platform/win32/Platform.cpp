@@ -55,8 +55,11 @@ CString DefaultHome()
 
 void SetHomeFolder(const CString& folder)
 {
+    // Kept in POSIX form: the home folder is also reached by code that does not map Windows paths.
+    CString posix(folder);
+    posix.Replace(L'\\', L'/');
     std::lock_guard lock(State().mutex);
-    State().home = StripTrailingSeparators(folder);
+    State().home = StripTrailingSeparators(posix);
 }
 
 CString GetHomeFolder()

@@ -220,12 +220,14 @@ Drawing::~Drawing()
 
 void SetSourceColor(cairo_t* cr, COLORREF color, double alpha)
 {
-    cairo_set_source_rgba(cr, GetRValue(color) / 255.0, GetGValue(color) / 255.0, GetBValue(color) / 255.0, alpha);
+    cairo_set_source_rgba(cr, GetRValue(color) / 255.0, GetGValue(color) / 255.0, GetBValue(color) / 255.0,
+                          alpha);
 }
 
 cairo_surface_t* NewSurface(int width, int height, DWORD fillArgb)
 {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(width, 1), std::max(height, 1));
+    cairo_surface_t* surface =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(width, 1), std::max(height, 1));
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(surface);
         return nullptr;
@@ -345,7 +347,8 @@ cairo_surface_t* LoadBmp(const std::vector<unsigned char>& file)
         }
     }
     if (bits == 32) {
-        // A 32-bit file without any alpha means opaque; with alpha the colours are straight, not premultiplied.
+        // A 32-bit file without any alpha means opaque; with alpha the colours are straight, not
+        // premultiplied.
         for (int y = 0; y < height; ++y) {
             auto* dst = reinterpret_cast<uint32_t*>(out + static_cast<size_t>(y) * outStride);
             for (int x = 0; x < width; ++x) {
@@ -356,7 +359,8 @@ cairo_surface_t* LoadBmp(const std::vector<unsigned char>& file)
                 }
                 const uint32_t a = p >> 24;
                 auto mul = [a](uint32_t c) { return (c * a + 127) / 255; };
-                dst[x] = (a << 24) | (mul((p >> 16) & 0xFF) << 16) | (mul((p >> 8) & 0xFF) << 8) | mul(p & 0xFF);
+                dst[x] =
+                    (a << 24) | (mul((p >> 16) & 0xFF) << 16) | (mul((p >> 8) & 0xFF) << 8) | mul(p & 0xFF);
             }
         }
     }
@@ -518,7 +522,8 @@ std::string Utf8(LPCWSTR text, int count)
 
 PangoLayout* LayoutFor(cairo_t* cr, Dc& dc, const std::string& text)
 {
-    PangoLayout* layout = cr ? pango_cairo_create_layout(cr) : static_cast<PangoLayout*>(g_object_ref(MeasuringLayout()));
+    PangoLayout* layout =
+        cr ? pango_cairo_create_layout(cr) : static_cast<PangoLayout*>(g_object_ref(MeasuringLayout()));
     pango_layout_set_font_description(layout, FontOf(dc));
     pango_layout_set_text(layout, text.c_str(), static_cast<int>(text.size()));
     pango_layout_set_width(layout, -1);
@@ -624,11 +629,14 @@ uint32_t* PixelAt(Dc& dc, int x, int y)
         return nullptr;
     const int dx = x + dc.state.viewportOrigin.x - dc.state.windowOrigin.x;
     const int dy = y + dc.state.viewportOrigin.y - dc.state.windowOrigin.y;
-    if (dx < 0 || dy < 0 || dx >= cairo_image_surface_get_width(target) || dy >= cairo_image_surface_get_height(target))
+    if (dx < 0 || dy < 0 || dx >= cairo_image_surface_get_width(target) ||
+        dy >= cairo_image_surface_get_height(target))
         return nullptr;
     cairo_surface_flush(target);
     unsigned char* data = cairo_image_surface_get_data(target);
-    return reinterpret_cast<uint32_t*>(data + static_cast<size_t>(dy) * cairo_image_surface_get_stride(target)) + dx;
+    return reinterpret_cast<uint32_t*>(data +
+                                       static_cast<size_t>(dy) * cairo_image_surface_get_stride(target)) +
+           dx;
 }
 
 // Copies a rectangle of the source with a raster operation the cairo operators do not express.
@@ -660,7 +668,8 @@ bool BlitBitwise(Dc& dst, int x, int y, int cx, int cy, Dc& src, int x1, int y1,
                 continue;
             if (dst.state.clip && !cairo_region_contains_point(dst.state.clip, tx, ty))
                 continue;
-            const uint32_t sp = reinterpret_cast<uint32_t*>(sd + static_cast<size_t>(sy) * ss)[sx] | 0xFF000000u;
+            const uint32_t sp =
+                reinterpret_cast<uint32_t*>(sd + static_cast<size_t>(sy) * ss)[sx] | 0xFF000000u;
             uint32_t& dp = reinterpret_cast<uint32_t*>(dd + static_cast<size_t>(ty) * ds)[tx];
             const uint32_t cur = dp | 0xFF000000u;
             switch (rop) {
@@ -881,7 +890,7 @@ int GetObjectW(HGDIOBJ h, int c, LPVOID pv)
         bm.bmWidthBytes = bm.bmWidth * 4;
         if (bitmap->isDibSection)
             bm.bmBits = bitmap->bottomUpBits.empty() ? cairo_image_surface_get_data(bitmap->surface)
-                                                      : bitmap->bottomUpBits.data();
+                                                     : bitmap->bottomUpBits.data();
         return give(bm);
     }
     default:
@@ -901,7 +910,8 @@ HPEN CreatePen(int iStyle, int cWidth, COLORREF color)
 
 HPEN CreatePenIndirect(const LOGPEN* plpen)
 {
-    return plpen ? CreatePen(static_cast<int>(plpen->lopnStyle), plpen->lopnWidth.x, plpen->lopnColor) : nullptr;
+    return plpen ? CreatePen(static_cast<int>(plpen->lopnStyle), plpen->lopnWidth.x, plpen->lopnColor)
+                 : nullptr;
 }
 
 HBRUSH CreateSolidBrush(COLORREF color)
@@ -938,8 +948,8 @@ HFONT CreateFontIndirectW(const LOGFONTW* lplf)
 }
 
 HFONT CreateFontW(int cHeight, int cWidth, int cEscapement, int cOrientation, int cWeight, DWORD bItalic,
-                  DWORD bUnderline, DWORD bStrikeOut, DWORD iCharSet, DWORD iOutPrecision, DWORD iClipPrecision,
-                  DWORD iQuality, DWORD iPitchAndFamily, LPCWSTR pszFaceName)
+                  DWORD bUnderline, DWORD bStrikeOut, DWORD iCharSet, DWORD iOutPrecision,
+                  DWORD iClipPrecision, DWORD iQuality, DWORD iPitchAndFamily, LPCWSTR pszFaceName)
 {
     LOGFONTW lf;
     lf.lfHeight = cHeight;
@@ -1055,11 +1065,13 @@ int DrawTextW(HDC hdc, LPCWSTR lpchText, int cchText, LPRECT lprc, UINT format)
     Dc* dc = FindDc(hdc);
     if (!dc || !lprc)
         return 0;
-    std::wstring text = lpchText ? std::wstring(lpchText, cchText < 0 ? std::wcslen(lpchText) : cchText) : L"";
+    std::wstring text =
+        lpchText ? std::wstring(lpchText, cchText < 0 ? std::wcslen(lpchText) : cchText) : L"";
     if (!(format & DT_NOPREFIX))
         text = StripPrefix(text);
     if (format & DT_SINGLELINE)
-        std::replace_if(text.begin(), text.end(), [](wchar_t ch) { return ch == L'\r' || ch == L'\n'; }, L' ');
+        std::replace_if(
+            text.begin(), text.end(), [](wchar_t ch) { return ch == L'\r' || ch == L'\n'; }, L' ');
     const std::string utf8 = CString(text).ToUtf8();
     const bool measureOnly = (format & DT_CALCRECT) != 0;
     std::optional<Drawing> drawing;
@@ -1435,7 +1447,9 @@ BOOL BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, int y1, D
         Brush* brush = BrushOf(*dst);
         if (rop == PATCOPY && (!brush || brush->hollow))
             return TRUE;
-        SetSourceColor(drawing.cr(), rop == BLACKNESS ? 0 : rop == WHITENESS ? RGB(255, 255, 255) : brush->color);
+        SetSourceColor(drawing.cr(), rop == BLACKNESS   ? 0
+                                     : rop == WHITENESS ? RGB(255, 255, 255)
+                                                        : brush->color);
         FillDeviceRect(drawing.cr(), x, y, x + cx, y + cy);
         return TRUE;
     }
@@ -1450,7 +1464,8 @@ BOOL BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, int y1, D
     // Copying a surface onto itself needs an intermediate copy.
     const bool same = source == TargetOf(*dst);
     if (same) {
-        cairo_surface_t* copy = NewSurface(cairo_image_surface_get_width(source), cairo_image_surface_get_height(source), 0);
+        cairo_surface_t* copy =
+            NewSurface(cairo_image_surface_get_width(source), cairo_image_surface_get_height(source), 0);
         cairo_t* c = cairo_create(copy);
         cairo_set_source_surface(c, source, 0, 0);
         cairo_set_operator(c, CAIRO_OPERATOR_SOURCE);
@@ -1490,18 +1505,17 @@ static BOOL Stretch(HDC hdcDest, int xDest, int yDest, int wDest, int hDest, HDC
     if (!blend || !(blend->AlphaFormat & AC_SRC_ALPHA)) {
         // Without per-pixel alpha the source counts as opaque.
         cairo_surface_flush(source);
-        opaque = cairo_image_surface_create_for_data(cairo_image_surface_get_data(source), CAIRO_FORMAT_RGB24,
-                                                     cairo_image_surface_get_width(source),
-                                                     cairo_image_surface_get_height(source),
-                                                     cairo_image_surface_get_stride(source));
+        opaque = cairo_image_surface_create_for_data(
+            cairo_image_surface_get_data(source), CAIRO_FORMAT_RGB24, cairo_image_surface_get_width(source),
+            cairo_image_surface_get_height(source), cairo_image_surface_get_stride(source));
         source = opaque;
     }
     {
         Drawing drawing(*dst);
         if (drawing) {
             cairo_t* cr = drawing.cr();
-            cairo_rectangle(cr, std::min(xDest, xDest + wDest), std::min(yDest, yDest + hDest), std::abs(wDest),
-                            std::abs(hDest));
+            cairo_rectangle(cr, std::min(xDest, xDest + wDest), std::min(yDest, yDest + hDest),
+                            std::abs(wDest), std::abs(hDest));
             cairo_clip(cr);
             cairo_translate(cr, xDest, yDest);
             cairo_scale(cr, static_cast<double>(wDest) / wSrc, static_cast<double>(hDest) / hSrc);
@@ -1524,8 +1538,8 @@ static BOOL Stretch(HDC hdcDest, int xDest, int yDest, int wDest, int hDest, HDC
     return TRUE;
 }
 
-BOOL StretchBlt(HDC hdcDest, int xDest, int yDest, int wDest, int hDest, HDC hdcSrc, int xSrc, int ySrc, int wSrc,
-                int hSrc, DWORD rop)
+BOOL StretchBlt(HDC hdcDest, int xDest, int yDest, int wDest, int hDest, HDC hdcSrc, int xSrc, int ySrc,
+                int wSrc, int hSrc, DWORD rop)
 {
     if (rop != SRCCOPY)
         return FALSE;
@@ -1537,7 +1551,8 @@ BOOL AlphaBlend(HDC hdcDest, int xoriginDest, int yoriginDest, int wDest, int hD
 {
     if (ftn.BlendOp != AC_SRC_OVER || wDest < 0 || hDest < 0 || wSrc < 0 || hSrc < 0)
         return FALSE;
-    return Stretch(hdcDest, xoriginDest, yoriginDest, wDest, hDest, hdcSrc, xoriginSrc, yoriginSrc, wSrc, hSrc, &ftn);
+    return Stretch(hdcDest, xoriginDest, yoriginDest, wDest, hDest, hdcSrc, xoriginSrc, yoriginSrc, wSrc,
+                   hSrc, &ftn);
 }
 
 HBITMAP CreateCompatibleBitmap(HDC hdc, int cx, int cy)
@@ -1579,7 +1594,8 @@ HBITMAP CreateDIBSection(HDC hdc, const BITMAPINFO* pbmi, UINT usage, void** ppv
                          DWORD offset)
 {
     if (!pbmi || usage != DIB_RGB_COLORS || hSection || pbmi->bmiHeader.biBitCount != 32 ||
-        pbmi->bmiHeader.biCompression != BI_RGB || pbmi->bmiHeader.biWidth <= 0 || pbmi->bmiHeader.biHeight == 0)
+        pbmi->bmiHeader.biCompression != BI_RGB || pbmi->bmiHeader.biWidth <= 0 ||
+        pbmi->bmiHeader.biHeight == 0)
         return nullptr;
     Guard guard(Lock());
     const int width = pbmi->bmiHeader.biWidth;
@@ -1855,7 +1871,8 @@ template <class Keep> int AddStrip(ImageList& list, Bitmap& strip, Keep keep)
                 uint32_t p = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride)[sx];
                 if (!(list.flags & ILC_COLOR32))
                     p |= 0xFF000000u;
-                reinterpret_cast<uint32_t*>(out + static_cast<size_t>(y) * outStride)[x] = keep(sx, y, p) ? p : 0;
+                reinterpret_cast<uint32_t*>(out + static_cast<size_t>(y) * outStride)[x] =
+                    keep(sx, y, p) ? p : 0;
             }
         }
         cairo_surface_mark_dirty(image);

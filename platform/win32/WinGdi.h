@@ -3,8 +3,8 @@
 // Every window draws into its own image sized to its client rectangle; a memory DC draws into the
 // bitmap selected into it. Coordinates are pixels; a rectangle covers [left, right) x [top, bottom).
 
-#include "win32/WinTypes.h"
 #include "mfc/String.h"
+#include "win32/WinTypes.h"
 
 #include <vector>
 
@@ -271,8 +271,8 @@ HBRUSH CreateBrushIndirect(const LOGBRUSH* plbrush);
 HFONT CreateFontIndirectW(const LOGFONTW* lplf);
 #define CreateFontIndirect CreateFontIndirectW
 HFONT CreateFontW(int cHeight, int cWidth, int cEscapement, int cOrientation, int cWeight, DWORD bItalic,
-                  DWORD bUnderline, DWORD bStrikeOut, DWORD iCharSet, DWORD iOutPrecision, DWORD iClipPrecision,
-                  DWORD iQuality, DWORD iPitchAndFamily, LPCWSTR pszFaceName);
+                  DWORD bUnderline, DWORD bStrikeOut, DWORD iCharSet, DWORD iOutPrecision,
+                  DWORD iClipPrecision, DWORD iQuality, DWORD iPitchAndFamily, LPCWSTR pszFaceName);
 #define CreateFont CreateFontW
 
 COLORREF SetTextColor(HDC hdc, COLORREF color);
@@ -313,8 +313,8 @@ COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color);
 BOOL DrawFrameControl(HDC hdc, LPRECT lprc, UINT uType, UINT uState);
 
 BOOL BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, int y1, DWORD rop);
-BOOL StretchBlt(HDC hdcDest, int xDest, int yDest, int wDest, int hDest, HDC hdcSrc, int xSrc, int ySrc, int wSrc,
-                int hSrc, DWORD rop);
+BOOL StretchBlt(HDC hdcDest, int xDest, int yDest, int wDest, int hDest, HDC hdcSrc, int xSrc, int ySrc,
+                int wSrc, int hSrc, DWORD rop);
 BOOL AlphaBlend(HDC hdcDest, int xoriginDest, int yoriginDest, int wDest, int hDest, HDC hdcSrc,
                 int xoriginSrc, int yoriginSrc, int wSrc, int hSrc, BLENDFUNCTION ftn);
 
@@ -378,7 +378,8 @@ struct WindowImage
     COLORREF At(int x, int y) const; // as RGB(); CLR_INVALID outside
 };
 WindowImage RenderWindowToImage(HWND hWnd);
-// Every visible top-level window and dock bar as "<title or class>.png" in dir; returns how many.
+// Every shown top-level window and every shown bar in a shown dock bar (whether or not the frame itself
+// is shown) as "<title or class>.png" in dir; returns how many.
 int WriteWindowSnapshots(const CString& dir);
 
 } // namespace mvplatform

@@ -82,9 +82,8 @@ TEST_F(OwnerToolBarTest, EachKindLoadsItsStripCutIntoImages)
         UINT bitmap;
         int initialCount;
         int images;
-    } cases[] = {{0, 1110, 5, 5},  {1, 1111, 15, 15}, {2, 1112, 14, 14}, {3, 209, 10, 10},
-                 {4, 208, 8, 8},   {5, 1113, 14, 14}, {6, 208, 14, 8},   {-1, 0, 0, 0},
-                 {7, 0, 0, 0}};
+    } cases[] = {{0, 1110, 5, 5},   {1, 1111, 15, 15}, {2, 1112, 14, 14}, {3, 209, 10, 10}, {4, 208, 8, 8},
+                 {5, 1113, 14, 14}, {6, 208, 14, 8},   {-1, 0, 0, 0},     {7, 0, 0, 0}};
     for (const Case& c : cases) {
         UINT bitmap = 0;
         int initialCount = 0;

@@ -25,7 +25,8 @@ class TabPageTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(parent.CreateEx(0, nullptr, L"tabs", WS_POPUP | WS_VISIBLE, 0, 0, 200, 120, nullptr, nullptr));
+        ASSERT_TRUE(
+            parent.CreateEx(0, nullptr, L"tabs", WS_POPUP | WS_VISIBLE, 0, 0, 200, 120, nullptr, nullptr));
         ASSERT_TRUE(tab.Create(L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 120), &parent, 337));
         square = WriteImage(folder, "square.png", 40, 40, Gdiplus::Color(0, 0, 0, 0));
         tab.SetSelectHandler([this](int data) { reported.push_back(data); });
@@ -103,14 +104,15 @@ TEST_F(TabPageTest, SelectionShowsThePageReportsItAndIsDrawn)
     EXPECT_TRUE(tab.GetPage(1)->IsWindowVisible());
     EXPECT_FALSE(tab.GetPage(0)->IsWindowVisible());
     const mvplatform::WindowImage image = mvplatform::RenderWindowToImage(parent.GetSafeHwnd());
-    EXPECT_EQ(image.At(25, 75), RGB(0, 255, 0));   // the selected header's colour
+    EXPECT_EQ(image.At(25, 75), RGB(0, 255, 0)); // the selected header's colour
     EXPECT_EQ(image.At(25, 25), RGB(255, 255, 255));
     EXPECT_EQ(image.At(49, 25), RGB(0xAA, 0xAA, 0xAA)); // frame beside an unselected header
     EXPECT_NE(image.At(49, 75), RGB(0xAA, 0xAA, 0xAA)); // open beside the selected one
     EXPECT_EQ(tab.SelectByData(10), 0);
     const auto out = mvtest::TestOutputFolder();
     std::filesystem::create_directories(out);
-    EXPECT_TRUE(mvplatform::RenderWindowToPng(parent.GetSafeHwnd(), CString::FromUtf8((out / "tabpage.png").string())));
+    EXPECT_TRUE(mvplatform::RenderWindowToPng(parent.GetSafeHwnd(),
+                                              CString::FromUtf8((out / "tabpage.png").string())));
 }
 
 TEST(TablePageHeader, CopiesDoNotShareWhatTheyOwn)

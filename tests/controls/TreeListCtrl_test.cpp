@@ -61,7 +61,8 @@ class TreeListTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(parent.CreateEx(0, nullptr, L"page", WS_POPUP | WS_VISIBLE, 0, 0, 220, 120, nullptr, nullptr));
+        ASSERT_TRUE(
+            parent.CreateEx(0, nullptr, L"page", WS_POPUP | WS_VISIBLE, 0, 0, 220, 120, nullptr, nullptr));
         ASSERT_TRUE(tree.Create(L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100), &parent, 336));
         group = AddItem(tree.Root(), L"墙", 100, 40);
         wall = AddItem(group, L"砖墙", 101);
@@ -110,7 +111,8 @@ TEST_F(TreeListTest, RowsAreDrawnWhereHitTestsFindThem)
     {
         int x, y;
         CTreeListItem* expected;
-    } cases[] = {{5, 0, group}, {5, 40, group}, {5, 41, column}, {5, 70, column}, {5, 71, nullptr}, {-1, 10, nullptr}};
+    } cases[] = {{5, 0, group},   {5, 40, group},   {5, 41, column},
+                 {5, 70, column}, {5, 71, nullptr}, {-1, 10, nullptr}};
     for (const Case& c : cases)
         EXPECT_EQ(tree.HitTest(CPoint(c.x, c.y)), c.expected) << c.x << "," << c.y;
 }
@@ -304,9 +306,9 @@ TEST_F(TreeListTest, BrokenPageFilesLoadEmptyAndStayOnDisk)
     mvtest::TempFolder folder;
     const std::string valid = std::string("<\0s\0e\0c\0t\0i\0o\0n\0>\0", 18);
     const std::string cases[] = {
-        valid + std::string("<\0", 2) + "x",                 // truncated to an odd length
-        "<section><section Name=\"a\" /></section>",           // UTF-8, not UTF-16LE
-        valid + std::string("<\0s\0e\0c\0", 8),               // broken XML
+        valid + std::string("<\0", 2) + "x",         // truncated to an odd length
+        "<section><section Name=\"a\" /></section>", // UTF-8, not UTF-16LE
+        valid + std::string("<\0s\0e\0c\0", 8),      // broken XML
     };
     RecordingDriver driver;
     mvplatform::SetUiDriver(&driver);
@@ -322,7 +324,8 @@ TEST_F(TreeListTest, BrokenPageFilesLoadEmptyAndStayOnDisk)
         EXPECT_GE(driver.messages[0].Find(path), 0);
         page.Save2XML(path);
         std::ifstream in(file, std::ios::binary);
-        EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), content);
+        EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()),
+                  content);
     }
     mvplatform::SetUiDriver(nullptr);
 }
@@ -333,7 +336,8 @@ TEST_F(TreeListTest, LeavesAPictureOfASampleTree)
     Send(WM_MOUSEMOVE, 20, 80);
     const auto out = mvtest::TestOutputFolder();
     std::filesystem::create_directories(out);
-    EXPECT_TRUE(mvplatform::RenderWindowToPng(parent.GetSafeHwnd(), CString::FromUtf8((out / "treelist.png").string())));
+    EXPECT_TRUE(mvplatform::RenderWindowToPng(parent.GetSafeHwnd(),
+                                              CString::FromUtf8((out / "treelist.png").string())));
     EXPECT_TRUE(std::filesystem::file_size(out / "treelist.png") > 100);
 }
 

@@ -4,11 +4,12 @@
 #include "panels/Morvane_Control.h"
 
 #include "maker/context/ProjectVar.h"
+#include "maker/context/SLComponentManager.h"
 #include "maker/context/SensorsAnalyticsOpr.h"
-#include "maker/log/ErrLog.h"
-#include "win32/Files.h"
 #include "maker/context/VQDrawBarInfoTable.h"
 #include "maker/context/VqReactorManage.h"
+#include "maker/log/ErrLog.h"
+#include "win32/Files.h"
 #include "win32/Time.h"
 
 #include <cstdio>
@@ -132,8 +133,7 @@ TEST_F(CommandReactorTest, InTheHostARefusedOwnCommandNeverRunsAndAnAllowedOneDo
     mvarx::RunCommand(L"VQOWN");
     EXPECT_EQ(g_bodies, 1);
     EXPECT_EQ(CommandLog(), (Lines{L"执行 VQREFUSED", L"取消 VQREFUSED", L"执行 VQOWN", L"结束 VQOWN"}));
-    EXPECT_EQ(ErrorLog(),
-              (Lines{L"VQREFUSED\tTRUE", L"VQREFUSED\tFALSE", L"VQOWN\tTRUE", L"VQOWN\tFALSE"}));
+    EXPECT_EQ(ErrorLog(), (Lines{L"VQREFUSED\tTRUE", L"VQREFUSED\tFALSE", L"VQOWN\tTRUE", L"VQOWN\tFALSE"}));
     EXPECT_EQ(reactor.GetOwnCommandStack().length(), 0);
 }
 
@@ -180,10 +180,10 @@ TEST_F(CommandReactorTest, HostCommandsAndAMissingDrawerLeaveTheOwnCommandFlagAl
         int flagWhileRunning;
     };
     const Case cases[] = {
-        {true, L"LINE", 0},     // no drawer row
-        {true, L"VQHOST", 0},   // a drawer row for a host command
-        {true, L"3dorbit", 1},  // the 3D orbit counts as own, whatever its case
-        {false, L"VQOWN", 0},   // no drawer bar: no look-up at all
+        {true, L"LINE", 0},    // no drawer row
+        {true, L"VQHOST", 0},  // a drawer row for a host command
+        {true, L"3dorbit", 1}, // the 3D orbit counts as own, whatever its case
+        {false, L"VQOWN", 0},  // no drawer bar: no look-up at all
         {false, L"3DORBIT", 0},
     };
     for (const Case& c : cases) {
@@ -324,6 +324,36 @@ TEST_F(CommandReactorTest, ExplodeSwitchesTheViewportToHiddenLineEvenWhenItIsAlr
     reactor.commandEnded(L"explode");
     reactor.commandCancelled(L"EXPLODE");
     EXPECT_EQ(mvarx::RegenerationCount(number), regenerations);
+}
+
+TEST_F(CommandReactorTest, PasteclipShowsTheFloorPaneOnlyForACurrentFloor)
+{
+    MakeDrawer();
+    struct Case
+    {
+        int floorId;
+        const wchar_t* command;
+        bool shown;
+        int panes;
+    };
+    const Case cases[] = {
+        {-1, L"PASTECLIP", false, 0},
+        {0, L"PASTECLIP", true, 1},
+        {3, L"PASTECLIP", true, 1},
+        {3, L"pasteclip", false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.floorId);
+        CSLComponentManager::Instance()->SetCurFloorID(c.floorId);
+        const int updates = acedGetApplicationStatusBar()->mvUpdateCount();
+        DVOAcCommandReactor reactor(false);
+        reactor.commandWillStart(c.command);
+        reactor.commandEnded(c.command);
+        EXPECT_EQ(acedGetApplicationStatusBar()->mvUpdateCount() > updates, c.shown);
+        EXPECT_EQ(acedGetApplicationStatusBar()->GetPaneCount(), c.panes);
+    }
+    CSLComponentManager::Release();
+    ReleaseFloorStatusPane();
 }
 
 } // namespace

@@ -155,8 +155,11 @@ TEST_F(InputPointMonitorTest, TheHighlightLeavesForEmptySpaceAndComesBack)
         AcDbObjectId highlighted;
         bool tipEmpty;
     };
-    const Step steps[] = {{0, first, false}, {50, AcDbObjectId::kNull, true}, {0, first, false},
-                          {100, second, false}, {50, AcDbObjectId::kNull, true}};
+    const Step steps[] = {{0, first, false},
+                          {50, AcDbObjectId::kNull, true},
+                          {0, first, false},
+                          {100, second, false},
+                          {50, AcDbObjectId::kNull, true}};
     for (const Step& step : steps) {
         SCOPED_TRACE(step.x);
         const std::wstring tip = mvarx::HoverAt(AcGePoint3d(step.x, 0, 0));

@@ -68,11 +68,10 @@ void ReactorTest::TearDown()
     CoreFolderTest::TearDown();
 }
 
-void ReactorTest::MakeDrawer(bool propertyBar)
+void ReactorTest::MakeDrawer()
 {
     ASSERT_EQ(CreateDrawerDockBar(), 1);
-    if (propertyBar)
-        ASSERT_EQ(CreateComponentBar(), 1);
+    ASSERT_EQ(CreateComponentBar(), 1);
     GetDrawerDockBar()->GetDrawerDialog().GetDrawBarDataSet()->DeleteAllRows();
 }
 

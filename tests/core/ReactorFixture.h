@@ -1,6 +1,6 @@
 #pragma once
 // A host with its main frame, fresh logs and a hand-driven clock, for the reactors' tests. The drawer
-// and property bars are made on request; drawer rows are added straight into the drawer's data set.
+// and property bars are made on request; drawer rows go straight into the drawer's data set.
 
 #include "CoreFixture.h"
 
@@ -18,8 +18,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // The drawer dock bar (and, with propertyBar, the property dock bar) with an empty drawer.
-    void MakeDrawer(bool propertyBar = true);
+    // The drawer and property dock bars, with an empty drawer.
+    void MakeDrawer();
     // A drawer item row: its command, own-command alias, common mode and component type.
     void AddDrawerRow(const CString& command, int mode, int comType = 201, const CString& alias = CString());
 

@@ -148,20 +148,27 @@ TEST_F(LayerRecorderTest, AMissingBigFontBecomesGbcbigAndOthersAreLeftAlone)
     };
     const CString tooLong(L'x', 300);
     const Case cases[] = {
-        {L"hzfs", L"gbcbig.shx"},           // nowhere, even with ".shx" added
-        {L"", L""},                         // no big font: nothing to repair
-        {L"hz", L"hz"},                     // on the support path as hz.shx
-        {L"a.b", L"a.b"},                   // a name with a dot is looked up as it is
-        {L"c.b", L"gbcbig.shx"},            //   ... and not found without ".shx"
-        {L"fontsonly", L"fontsonly"},       // only in the Windows fonts folder
-        {tooLong, L"gbcbig.shx"},           // longer than a path can be: not found
+        {L"hzfs", L"gbcbig.shx"},     // nowhere, even with ".shx" added
+        {L"", L""},                   // no big font: nothing to repair
+        {L"hz", L"hz"},               // on the support path as hz.shx
+        {L"a.b", L"a.b"},             // a name with a dot is looked up as it is
+        {L"c.b", L"gbcbig.shx"},      //   ... and not found without ".shx"
+        {L"fontsonly", L"fontsonly"}, // only in the Windows fonts folder
+        {tooLong, L"gbcbig.shx"},     // longer than a path can be: not found
     };
     AcDbDatabase db;
     GetLayerRecorderReactor()->AttachTo(&db);
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bigFont.Left(20).GetString());
+        const size_t logged = ErrorLog().size();
         EXPECT_EQ(AddStyleWithBigFont(db, FormatString(L"Style%d", ++n), c.bigFont), c.kept);
+        // A repair is written down, with the name the drawing had.
+        const bool repaired = c.kept != c.bigFont;
+        ASSERT_EQ(ErrorLog().size(), logged + (repaired ? 1 : 0));
+        if (repaired) {
+            EXPECT_NE(ErrorLog().back().find(c.bigFont.Left(20).str()), std::wstring::npos);
+        }
     }
 }
 
@@ -174,7 +181,8 @@ TEST_F(LayerRecorderTest, FontFilesAreFoundOnTheSupportPathOrInTheFontsFolder)
         const wchar_t* name;
         bool exists;
     };
-    const Case cases[] = {{L"hz", true}, {L"HZ.SHX", true}, {L"win", true}, {L"missing", false}, {L"hz.ttf", false}};
+    const Case cases[] = {
+        {L"hz", true}, {L"HZ.SHX", true}, {L"win", true}, {L"missing", false}, {L"hz.ttf", false}};
     for (const Case& c : cases)
         EXPECT_EQ(VQLayerRecorderDatabaseReactor::FontFileExists(c.name), c.exists) << c.name;
 }

@@ -20,6 +20,8 @@
 #
 # WORK/projects exists before the first run, as in the demo.
 
+cmake_minimum_required(VERSION 3.20)
+
 foreach(var ACADHOST SCRIPT EXPECT SYSDATA WORK)
     if(NOT DEFINED ${var})
         message(FATAL_ERROR "run_e2e: ${var} is not set")

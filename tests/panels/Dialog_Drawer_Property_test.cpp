@@ -2,7 +2,11 @@
 
 #include "arx/AcApDocManager.h"
 #include "arx/ArxHost.h"
+#include "core/UIControl_Function.h"
+#include "maker/base/VqConfig.h"
+#include "maker/base/VqMfcFun.h"
 #include "maker/context/ProjectVar.h"
+#include "maker/context/VQUI_Context.h"
 
 #include <string>
 #include <vector>
@@ -126,6 +130,41 @@ TEST_F(DrawerTest, SampleDrawerLoadsAtStartWithItsFolders)
     EXPECT_EQ(drawer.GetPopupMenuMode(), 1);
     EXPECT_EQ(ShownCount(), 0);
 }
+
+struct StartCase
+{
+    const char* name;
+    const char* mode;
+    std::string xml;
+    int drawBarMode;
+    int selectedFolder;
+};
+
+class DrawerStartTest : public DrawerTest, public ::testing::WithParamInterface<StartCase>
+{
+};
+
+TEST_P(DrawerStartTest, ReadsTheModeAndSelectsTheThirdFolder)
+{
+    const StartCase& c = GetParam();
+    ASSERT_TRUE(VqMfc::Fun::WriteIniFileInfo(L"DrawBarMode", L"Runmode", CString::FromUtf8(c.mode),
+                                             VqConfig::GetConfigFilePath()));
+    VqConfig::Release();
+    WriteSysDataFile("界面数据/DrawBar.xml", c.xml);
+    CDialog_Drawer_Property& drawer = Drawer();
+    EXPECT_EQ(drawer.GetDrawBarMode(), c.drawBarMode);
+    EXPECT_EQ(drawer.GetSelFolder(), c.selectedFolder);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DrawerStartTest,
+    ::testing::Values(
+        StartCase{"ThreeFolders", "", DrawerXml("1|-2|2", "<F ID=\"100\"/><F ID=\"200\"/>"), 0, 2},
+        StartCase{"TwoFolders", "", DrawerXml("1|-1|2", "<F ID=\"100\"/><F ID=\"200\"/>"), 0, -1},
+        StartCase{"FolderWithoutRow", "", DrawerXml("1|-2|3", "<F ID=\"100\"/>"), 0, -1},
+        StartCase{"FloorComboOnly", "RUV", DrawerXml("1|-2|2", "<F ID=\"100\"/><F ID=\"200\"/>"), 2, -1},
+        StartCase{"TabbedPages", "ZODUVEV", DrawerXml("1|-2|2", "<F ID=\"100\"/><F ID=\"200\"/>"), 1, -1}),
+    [](const ::testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DrawerTest, MalformedSampleXmlLeavesAnEmptyDrawerWithAMessage)
 {
@@ -408,7 +447,16 @@ class DrawerFolderTest : public DrawerTest, public ::testing::WithParamInterface
 
 TEST_P(DrawerFolderTest, SelectsTheFolderOfAComponentType)
 {
+    std::string types = "0";
+    std::string folders = "<F ID=\"0\" Name=\"0\"/>";
+    for (int type = 1; type <= 10; ++type) {
+        types += "|" + std::to_string(type);
+        folders += "<F ID=\"" + std::to_string(type * 100) + "\" Name=\"" + std::to_string(type) + "\"/>";
+    }
+    WriteSysDataFile("界面数据/DrawBar.xml", DrawerXml(types, folders));
     CDialog_Drawer_Property& drawer = Drawer();
+    ASSERT_EQ(drawer.GetOutBar().GetFolderCount(), 11);
+    ASSERT_EQ(drawer.GetSelFolder(), 2);
     EXPECT_EQ(drawer.SetDrawerSelFolder(GetParam().type), 1);
     EXPECT_EQ(drawer.GetSelFolder(), GetParam().folder);
 }
@@ -417,5 +465,80 @@ INSTANTIATE_TEST_SUITE_P(Cases, DrawerFolderTest,
                          ::testing::Values(FolderCase{711, 7}, FolderCase{712, 6}, FolderCase{101, 3},
                                            FolderCase{250, 1}, FolderCase{950, 10}, FolderCase{1000, 0},
                                            FolderCase{0, 0}, FolderCase{-5, 0}));
+
+} // namespace
+
+namespace {
+
+struct FolderView
+{
+    std::string name;
+    int data;
+    int items;
+    bool operator==(const FolderView&) const = default;
+};
+
+std::vector<FolderView> FoldersOf(CGfxOutBarCtrl& bar)
+{
+    std::vector<FolderView> folders;
+    for (int i = 0; i < bar.GetFolderCount(); ++i)
+        folders.push_back(
+            {bar.GetFolderText(i).ToUtf8(), static_cast<int>(bar.GetFolderData(i)), bar.GetItemCount(i)});
+    return folders;
+}
+
+std::vector<int> g_folderChanges;
+
+TEST_F(DrawerTest, SampleDrawerFillsTheFolderBarInTheListedOrder)
+{
+    CDialog_Drawer_Property& drawer = Drawer();
+    const std::vector<FolderView> expected{
+        {"构件工具", 90, 6}, {"结构建模", -1, 0}, {"显示控制", 91, 6}, {"楼层与图形", 92, 3}};
+    EXPECT_EQ(FoldersOf(drawer.GetOutBar()), expected);
+    EXPECT_EQ(drawer.GetSelFolder(), 2);
+    EXPECT_EQ(drawer.GetOutBar().GetItemText(0, 4), L"计算结果");
+    EXPECT_EQ(drawer.GetOutBar().GetItemData(0, 5), 9006u)
+        << "the menu holder's entries do not end the folder";
+
+    EXPECT_EQ(drawer.ReFreshBarUI(CVQUI_Context::Instance()->GetMorvaneXML()), 1);
+    EXPECT_EQ(FoldersOf(drawer.GetOutBar()), expected) << "a rebuild replaces the items";
+}
+
+TEST_F(DrawerTest, ClicksInTheFolderBarReachTheCommandLine)
+{
+    ASSERT_EQ(acDocManager->appContextNewDocument(nullptr), Acad::eOk);
+    CDialog_Drawer_Property& drawer = Drawer();
+    RunCommandLine();
+    g_folderChanges.clear();
+    CUIControl_Function::RegistFolderChangeCallBack([](CGfxOutBarCtrl&, int folder) {
+        g_folderChanges.push_back(folder);
+        return 1;
+    });
+    CGfxOutBarCtrl& bar = drawer.GetOutBar();
+    bar.SetSelFolder(0);
+    EXPECT_EQ(g_folderChanges, std::vector<int>{0});
+    CUIControl_Function::UnRegistFolderChangeCallBack();
+
+    Ui().ExpectMenu(2);
+    bar.ClickItem(4, true);
+    PumpMessages();
+    ASSERT_EQ(drawer.GetPopMenuCommands().GetSize(), 2);
+    EXPECT_EQ(drawer.GetPopMenuCommands()[0], L"VQTRACECOMPONENTRESULT");
+    EXPECT_EQ(Ui().Seen().back(), L"menu: [查看构件结果] [查看全部结果]");
+    EXPECT_NE(RunCommandLine().Find(L"VQTRACERESULT"), -1) << "the chosen entry runs";
+
+    bar.ClickItem(2);
+    EXPECT_NE(RunCommandLine().Find(L"VQCOMID"), -1);
+
+    // A notification whose record the folder bar is not sending is not read.
+    CGfxOutBarCtrl::NotifyRecord forged;
+    forged.sender = &bar;
+    forged.folder = 0;
+    forged.index = 0;
+    EXPECT_EQ(drawer.SendMessage(WM_USER + 1, 1, reinterpret_cast<LPARAM>(&forged)), 0);
+    EXPECT_FALSE(mvarx::HasQueuedInput());
+    for (const CString& seen : Ui().Seen())
+        EXPECT_EQ(seen.Find(L"messagebox"), -1) << seen.ToUtf8();
+}
 
 } // namespace

@@ -86,6 +86,15 @@ CString DrawerTest::RunCommandLine()
     return m_transcript;
 }
 
+void DrawerTest::PumpMessages()
+{
+    MSG message;
+    while (::PeekMessage(&message, nullptr, 0, 0, PM_REMOVE)) {
+        ::TranslateMessage(&message);
+        ::DispatchMessage(&message);
+    }
+}
+
 void DrawerTest::WriteSysDataFile(const std::string& relative, const std::string& bytes) const
 {
     const std::filesystem::path path = m_sysData / relative;

@@ -27,6 +27,8 @@ protected:
     int ShownCount() const { return static_cast<int>(m_ui.Seen().size()); }
     // Runs what waits on the host's command line and returns what the command line printed meanwhile.
     CString RunCommandLine();
+    // Delivers the posted window messages (a chosen menu entry arrives this way).
+    static void PumpMessages();
 
     // Writes a UTF-8 file below the system-data folder.
     void WriteSysDataFile(const std::string& relative, const std::string& bytes) const;

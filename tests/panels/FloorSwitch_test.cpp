@@ -13,6 +13,8 @@
 #include "maker/base/VQMemoryManager.h"
 #include "maker/context/ProjectVar.h"
 #include "maker/context/SLComponentManager.h"
+#include "maker/data/ConnectBase.h"
+#include "maker/data/ConnectManager.h"
 #include "maker/project/AccessProject_ProjectInfoTable.h"
 #include "mfc/File.h"
 
@@ -146,7 +148,8 @@ TEST_F(FloorSwitchTest, DrawingsOutsideTheProjectStayOpen)
 {
     OpenFirstFloor();
     ASSERT_EQ(acDocManager->appContextNewDocument(nullptr), Acad::eOk);
-    const std::string untitled = CString(acDocManager->curDocument()->fileName()).ToUtf8();
+    std::string untitled = CString(acDocManager->curDocument()->fileName()).ToUtf8();
+    untitled = untitled.substr(untitled.find_last_of("\\/") + 1);
     EXPECT_EQ(Drawer().SelchangeFloorComboBox_Logic(kFirst), 1);
     EXPECT_EQ(OpenDrawings(), (std::set<std::string>{"1F.dwg", untitled}));
     EXPECT_EQ(CString(acDocManager->curDocument()->fileName()), Drawing("1F.dwg"));
@@ -208,44 +211,58 @@ std::shared_ptr<void> Nothing(FloorSwitchTest&, CDialog_Drawer_Property&)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FloorRefusalTest,
-    ::testing::Values(RefusalCase{"EditingDialogHoldsFloors",
-                                  [](FloorSwitchTest&, CDialog_Drawer_Property& drawer) {
-                                      drawer.SetIsCanChangeFloor(0);
-                                      return std::shared_ptr<void>(
-                                          nullptr, [&drawer](void*) { drawer.SetIsCanChangeFloor(1); });
-                                  },
-                                  kFirst, false, L"当前命令没有结束，请结束后切换楼层!"},
-                      RefusalCase{"EditingDialogHoldsFloorsInCombo",
-                                  [](FloorSwitchTest&, CDialog_Drawer_Property& drawer) {
-                                      drawer.SetIsCanChangeFloor(0);
-                                      return std::shared_ptr<void>(
-                                          nullptr, [&drawer](void*) { drawer.SetIsCanChangeFloor(1); });
-                                  },
-                                  kFirst, true, L"当前命令没有结束，请结束后切换楼层!"},
-                      RefusalCase{"CommandInProgress",
-                                  [](FloorSwitchTest&, CDialog_Drawer_Property&) {
-                                      AcApDocument* document = acDocManager->curDocument();
-                                      GetDocDataManager().docData(document).SetInputContextReactor(
-                                          MV_NEW(DVOInputContextReactor, false, document));
-                                      GetCurDocInputContextReactor()->endQuiescentState();
-                                      return std::shared_ptr<void>();
-                                  },
-                                  kFirst, true, L"当前命令没有结束，请结束后切换楼层!"},
-                      RefusalCase{"UnknownFloor", Nothing, 99, false, L"楼层(99)不存在，不能切换楼层!"},
-                      RefusalCase{"MissingDrawing",
-                                  [](FloorSwitchTest& test, CDialog_Drawer_Property&) {
-                                      std::filesystem::remove(test.ProjectFile("1F.dwg"));
-                                      return std::shared_ptr<void>();
-                                  },
-                                  kFirst, false, L"1F.dwg不存在，不能切换楼层!"},
-                      RefusalCase{"DrawingInUse",
-                                  [](FloorSwitchTest& test, CDialog_Drawer_Property&) {
-                                      auto file = std::make_shared<CFile>();
-                                      EXPECT_TRUE(file->Open(test.Drawing("1F.dwg"),
-                                                             CFile::modeReadWrite | CFile::shareExclusive));
-                                      return std::static_pointer_cast<void>(file);
-                                  },
-                                  kFirst, false, L"1F.dwg，被占用请先关闭!"}),
+    ::testing::Values(
+        RefusalCase{"EditingDialogHoldsFloors",
+                    [](FloorSwitchTest&, CDialog_Drawer_Property& drawer) {
+                        drawer.SetIsCanChangeFloor(0);
+                        return std::shared_ptr<void>(nullptr,
+                                                     [&drawer](void*) { drawer.SetIsCanChangeFloor(1); });
+                    },
+                    kFirst, false, L"当前命令没有结束，请结束后切换楼层!"},
+        RefusalCase{"EditingDialogHoldsFloorsInCombo",
+                    [](FloorSwitchTest&, CDialog_Drawer_Property& drawer) {
+                        drawer.SetIsCanChangeFloor(0);
+                        return std::shared_ptr<void>(nullptr,
+                                                     [&drawer](void*) { drawer.SetIsCanChangeFloor(1); });
+                    },
+                    kFirst, true, L"当前命令没有结束，请结束后切换楼层!"},
+        RefusalCase{"CommandInProgress",
+                    [](FloorSwitchTest&, CDialog_Drawer_Property&) {
+                        AcApDocument* document = acDocManager->curDocument();
+                        GetDocDataManager().docData(document).SetInputContextReactor(
+                            MV_NEW(DVOInputContextReactor, false, document));
+                        GetCurDocInputContextReactor()->endQuiescentState();
+                        return std::shared_ptr<void>();
+                    },
+                    kFirst, true, L"当前命令没有结束，请结束后切换楼层!"},
+        RefusalCase{"BasementRefusesFloorZero",
+                    [](FloorSwitchTest& test, CDialog_Drawer_Property&) {
+                        CConnectBase* db = CConnectManager::Instance()->GetConnectCtrl(0);
+                        EXPECT_TRUE(db->Execute(
+                            L"INSERT INTO Floor (id, lcmc, cs, filename, px) VALUES (0, '0层', 0, "
+                            L"'Z0.dwg', 0)",
+                            {}));
+                        std::filesystem::copy_file(test.ProjectFile("JC.dwg"), test.ProjectFile("Z0.dwg"));
+                        EXPECT_TRUE(CAccessProject_ProjectInfoTable::SetProjectInfo_ParmValue(
+                            L"NoChange0Floor", L"1"));
+                        return std::shared_ptr<void>();
+                    },
+                    0, false, L"存在地下室，不能切换到0层!"},
+        RefusalCase{"UnknownFloor", Nothing, 99, false, L"楼层(99)不存在，不能切换楼层!"},
+        RefusalCase{"MissingDrawing",
+                    [](FloorSwitchTest& test, CDialog_Drawer_Property&) {
+                        std::filesystem::remove(test.ProjectFile("1F.dwg"));
+                        return std::shared_ptr<void>();
+                    },
+                    kFirst, false, L"1F.dwg不存在，不能切换楼层!"},
+        RefusalCase{"DrawingInUse",
+                    [](FloorSwitchTest& test, CDialog_Drawer_Property&) {
+                        auto file = std::make_shared<CFile>();
+                        EXPECT_TRUE(
+                            file->Open(test.Drawing("1F.dwg"), CFile::modeReadWrite | CFile::shareExclusive));
+                        return std::static_pointer_cast<void>(file);
+                    },
+                    kFirst, false, L"1F.dwg，被占用请先关闭!"}),
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
 struct WholeBuildingCase
@@ -321,6 +338,10 @@ protected:
         });
         CUIControl_Function::RegistGetOtherDbReactor(
             []() -> AcDbDatabaseReactor* { return &g_otherReactor; });
+        CUIControl_Function::RegOnDrawBarTabSelect([](int value) {
+            g_heard.calls.push_back("tab " + std::to_string(value));
+            return 1;
+        });
         CUIControl_Function::RegStageHasChanged([](int oldStage, int newStage) {
             g_heard.calls.push_back("stage " + std::to_string(oldStage) + ">" + std::to_string(newStage));
         });
@@ -332,6 +353,7 @@ protected:
         CUIControl_Function::UnRegistFloorChangeCallBack();
         CUIControl_Function::UnRegistGetOtherDbReactor();
         CUIControl_Function::UnRegStageHasChanged();
+        CUIControl_Function::UnRegOnDrawBarTabSelect();
         FloorSwitchTest::TearDown();
     }
 };
@@ -341,7 +363,7 @@ TEST_F(FloorCallbackTest, UserSwitchTellsTheOtherModulesAndAttachesTheirReactor)
     OpenFirstFloor();
     g_heard = Heard();
     ChooseInCombo(kFirst);
-    EXPECT_EQ(g_heard.calls, (std::vector<std::string>{"before", "floor 3"}));
+    EXPECT_EQ(g_heard.calls, (std::vector<std::string>{"before", "tab 0", "floor 3"}));
     AddLayer(*acDocManager->curDocument()->database(), L"VQ_新图层");
     EXPECT_EQ(g_heard.appended, 1) << "the other module's reactor listens to the opened drawing";
 
@@ -364,11 +386,34 @@ TEST_F(FloorCallbackTest, StagesOfRunModeSevenReplaceTheSubLevels)
     ASSERT_EQ(stages.GetValueCount(), 2);
     EXPECT_EQ(stages.GetValue(), L"1") << "an unlisted current stage gives the first";
     EXPECT_FALSE(Drawer().GetLevelCombo().IsWindowVisible());
-    EXPECT_EQ(g_heard.calls, (std::vector<std::string>{"stage 0>1"}));
+    EXPECT_EQ(g_heard.calls, (std::vector<std::string>{"tab 0", "stage 0>1"}));
 
     ASSERT_TRUE(stages.SetValue(L"2"));
     Drawer().SendMessage(WM_COMMAND, MAKEWPARAM(IDC_COMBO_STAGE, CBN_SELCHANGE), 0);
     EXPECT_EQ(g_heard.calls.back(), "stage 1>2");
+}
+
+class OutsideFolder : public CWnd
+{
+public:
+    int refreshes = 0;
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override
+    {
+        if (message == 0x8D2)
+            ++refreshes;
+        return CWnd::OnWndMsg(message, wParam, lParam, result);
+    }
+};
+
+TEST_F(FloorSwitchTest, RefreshTellsTheFoldersOfOtherModules)
+{
+    OutsideFolder folder;
+    ASSERT_TRUE(folder.Create(nullptr, L"", WS_CHILD, CRect(0, 0, 10, 10), &Drawer().GetOutBar(), 900));
+    const int index = Drawer().GetOutBar().AddFolderBar(&folder, L"外部", 77);
+    OpenFirstFloor();
+    EXPECT_EQ(folder.refreshes, 1);
+    Drawer().GetOutBar().RemoveFolder(index);
+    folder.DestroyWindow();
 }
 
 TEST_F(FloorSwitchTest, SubLevelTenMeansAllLevels)

@@ -34,6 +34,10 @@ protected:
         ASSERT_TRUE(bar->CreateBar(6, frame, &owner, 0x50002834, AFX_IDW_TOOLBAR));
         ASSERT_TRUE(bar->LoadToolBar(CPYSZ_ToolBar::IDR_PYSZ_TOOLBAR));
         bar->InitControls();
+        frame->EnableDocking(CBRS_ALIGN_ANY);
+        bar->EnableDocking(CBRS_ALIGN_ANY);
+        frame->DockControlBar(bar, AFX_IDW_DOCKBAR_TOP);
+        frame->RecalcLayout();
     }
     void TearDown() override
     {
@@ -63,7 +67,8 @@ TEST_F(PYSZToolBarTest, LayoutPutsTheCaptionAndBoxesOverTheItems)
         UINT id;
         bool separator;
         int width;
-    } cases[] = {{32927, false, 0}, {34106, true, 50}, {34104, true, 70}, {34107, true, 30}, {34105, true, 70}};
+    } cases[] = {
+        {32927, false, 0}, {34106, true, 50}, {34104, true, 70}, {34107, true, 30}, {34105, true, 70}};
     for (int i = 0; i < 5; ++i) {
         UINT id = 0, style = 0;
         int image = 0;
@@ -102,10 +107,12 @@ TEST_F(PYSZToolBarTest, EachBoxFeedsItsOwnCoordinate)
         double x, y;
         bool refused;
     } steps[] = {
-        {false, L"12.5", 12.5, 0, false}, {true, L"-2e1", 12.5, -20, false}, {false, L"abc", 12.5, -20, true},
-        {false, L"1..2", 12.5, -20, true}, {true, L"inf", 12.5, -20, true},  {true, L"0x10", 12.5, -20, true},
-        {true, L"nan", 12.5, -20, true},  {false, L".5", 0.5, -20, false},  {false, L"", 0, -20, false},
-        {true, L"+3", 0, 3, false},       {true, L"", 0, 0, false},
+        {false, L"12.5", 12.5, 0, false}, {true, L"-2e1", 12.5, -20, false},
+        {false, L"abc", 12.5, -20, true}, {false, L"1..2", 12.5, -20, true},
+        {true, L"inf", 12.5, -20, true},  {true, L"0x10", 12.5, -20, true},
+        {true, L"nan", 12.5, -20, true},  {false, L".5", 0.5, -20, false},
+        {false, L"", 0, -20, false},      {true, L"+3", 0, 3, false},
+        {true, L"", 0, 0, false},
     };
     for (const Step& s : steps) {
         CVQ_PYSZ_Edit& edit = s.yBox ? bar->GetYEdit() : bar->GetXEdit();
@@ -166,14 +173,15 @@ TEST_F(PYSZToolBarTest, KeysAreConsumedWhereTheyLand)
         WPARAM key;
         BOOL consumed;
         bool focusInY;
-    } cases[] = {{true, WM_KEYDOWN, VK_TAB, TRUE, true},     {true, WM_KEYDOWN, VK_RETURN, TRUE, false},
-                 {true, WM_KILLFOCUS, 0, TRUE, false},       {false, WM_KEYDOWN, VK_RETURN, TRUE, false},
-                 {false, WM_KILLFOCUS, 0, TRUE, false},      {false, WM_KEYDOWN, 'A', FALSE, false}};
+    } cases[] = {{true, WM_KEYDOWN, VK_TAB, TRUE, true}, {true, WM_KEYDOWN, VK_RETURN, TRUE, false},
+                 {true, WM_KILLFOCUS, 0, TRUE, false},   {false, WM_KEYDOWN, VK_RETURN, TRUE, false},
+                 {false, WM_KILLFOCUS, 0, TRUE, false},  {false, WM_KEYDOWN, 'A', FALSE, false}};
     for (const Case& c : cases) {
         bar->GetXEdit().SetFocus();
         CWnd& target = c.onBar ? static_cast<CWnd&>(*bar) : bar->GetXEdit();
         MSG msg{target.GetSafeHwnd(), c.message, c.key, 0, 0, {}};
-        EXPECT_EQ(target.PreTranslateMessage(&msg), c.consumed) << c.onBar << " " << c.message << " " << c.key;
+        EXPECT_EQ(target.PreTranslateMessage(&msg), c.consumed)
+            << c.onBar << " " << c.message << " " << c.key;
         EXPECT_EQ(::GetFocus() == bar->GetYEdit().GetSafeHwnd(), c.focusInY) << c.key;
     }
 }

@@ -7,6 +7,11 @@
 #include <algorithm>
 #include <cstring>
 #include <cwchar>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -147,7 +152,153 @@ BOOL CopySimFile(const CString& source, const CString& target, BOOL failIfExists
     return mvplatform::WriteFileAtomically(mvplatform::ToPosixPath(target), bytes) ? TRUE : FALSE;
 }
 
-BOOL CopyFolder(const CString& sourcePattern, const CString& target, BOOL failIfExists)
+namespace {
+
+// The files of one folder copy: each written beside its target without waiting for the disk, then all
+// flushed together, and only then renamed into place, so every target is either as it was or complete.
+class CopyBatch
+{
+public:
+    ~CopyBatch() { Discard(); }
+
+    bool Add(const CString& source, const CString& target, BOOL failIfExists)
+    {
+        if (failIfExists && CheckFile(target)) {
+            SetLastError(ERROR_FILE_EXISTS);
+            return false;
+        }
+        if (mvplatform::IsFileInUse(target)) {
+            SetLastError(ERROR_SHARING_VIOLATION);
+            return false;
+        }
+        const std::string to = mvplatform::ToPosixPath(target);
+        struct stat existing
+        {
+        };
+        const bool exists = ::stat(to.c_str(), &existing) == 0;
+        if (exists && (S_ISDIR(existing.st_mode) || !(existing.st_mode & S_IWUSR))) {
+            SetLastError(ERROR_ACCESS_DENIED);
+            return false;
+        }
+        std::string bytes;
+        if (!mvplatform::ReadWholeFile(mvplatform::ToPosixPath(source), bytes))
+            return false;
+        std::string temp = to + ".~copy";
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        if (fd < 0)
+            return Failed(errno);
+        if (exists)
+            ::fchmod(fd, existing.st_mode & 07777);
+        m_files.push_back(File{std::move(temp), to});
+        const bool written = WriteAll(fd, bytes);
+        const int error = errno;
+        // Starts the write-back now so the flush at the end finds most of it done.
+        if (written)
+            ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+        ::close(fd);
+        return written || Failed(error);
+    }
+
+    void AddFolder(const CString& folder, bool created)
+    {
+        const std::string path = mvplatform::ToPosixPath(WithoutTrailingSeparators(folder));
+        m_folders.push_back(path);
+        // A new folder's entry lives in its parent.
+        if (created)
+            m_folders.push_back(ParentOf(path));
+    }
+
+    bool Commit()
+    {
+        for (const File& file : m_files) {
+            if (!Flush(file.temp, O_RDONLY)) {
+                Discard();
+                return false;
+            }
+        }
+        for (File& file : m_files) {
+            if (::rename(file.temp.c_str(), file.target.c_str()) != 0) {
+                const int error = errno;
+                Discard();
+                return Failed(error);
+            }
+            file.temp.clear();
+        }
+        m_files.clear();
+        std::sort(m_folders.begin(), m_folders.end());
+        m_folders.erase(std::unique(m_folders.begin(), m_folders.end()), m_folders.end());
+        for (const std::string& folder : m_folders) {
+            if (!Flush(folder, O_RDONLY | O_DIRECTORY))
+                return false;
+        }
+        return true;
+    }
+
+    void Discard()
+    {
+        const DWORD error = GetLastError();
+        for (const File& file : m_files) {
+            if (!file.temp.empty())
+                ::unlink(file.temp.c_str());
+        }
+        m_files.clear();
+        SetLastError(error);
+    }
+
+private:
+    struct File
+    {
+        std::string temp;
+        std::string target;
+    };
+
+    static bool Failed(int error)
+    {
+        SetLastError(error == ENOSPC ? ERROR_DISK_FULL
+                     : error == ENOENT ? ERROR_PATH_NOT_FOUND
+                     : error == EACCES || error == EPERM ? ERROR_ACCESS_DENIED
+                                         : ERROR_WRITE_FAULT);
+        return false;
+    }
+
+    static bool WriteAll(int fd, const std::string& bytes)
+    {
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return false;
+            done += static_cast<std::size_t>(n);
+        }
+        return true;
+    }
+
+    static bool Flush(const std::string& path, int flags)
+    {
+        const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+        if (fd < 0)
+            return Failed(errno);
+        const bool ok = ::fsync(fd) == 0;
+        const int error = errno;
+        ::close(fd);
+        return ok || Failed(error);
+    }
+
+    static std::string ParentOf(const std::string& path)
+    {
+        const std::size_t slash = path.find_last_of('/');
+        if (slash == std::string::npos)
+            return ".";
+        return slash == 0 ? "/" : path.substr(0, slash);
+    }
+
+    std::vector<File> m_files;
+    std::vector<std::string> m_folders;
+};
+
+bool CopyTreeInto(const CString& sourcePattern, const CString& target, BOOL failIfExists, CopyBatch& batch)
 {
     CString folder = SplitFileDir(sourcePattern);
     CString pattern = SplitFileName(sourcePattern);
@@ -157,20 +308,22 @@ BOOL CopyFolder(const CString& sourcePattern, const CString& target, BOOL failIf
     }
     if (!CheckFolder(folder)) {
         SetLastError(ERROR_PATH_NOT_FOUND);
-        return FALSE;
+        return false;
     }
     if (IsSameOrInside(target, folder)) {
         SetLastError(ERROR_INVALID_PARAMETER);
-        return FALSE;
+        return false;
     }
+    const bool existed = CheckFolder(target);
     if (!CreateFolder(target))
-        return FALSE;
+        return false;
+    batch.AddFolder(target, !existed);
 
     WIN32_FIND_DATAW found;
     HANDLE find = FindFirstFileW(folder + L"\\" + pattern, &found);
     if (find == INVALID_HANDLE_VALUE)
         return GetLastError() == ERROR_FILE_NOT_FOUND || GetLastError() == ERROR_NO_MORE_FILES;
-    BOOL ok = TRUE;
+    bool ok = true;
     do {
         const CString name = found.cFileName;
         if (name == L"." || name == L"..")
@@ -178,12 +331,24 @@ BOOL CopyFolder(const CString& sourcePattern, const CString& target, BOOL failIf
         const CString from = folder + L"\\" + name;
         const CString to = WithoutTrailingSeparators(target) + L"\\" + name;
         if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-            ok = CopyFolder(from + L"\\*.*", to, failIfExists);
+            ok = CopyTreeInto(from + L"\\*.*", to, failIfExists, batch);
         else
-            ok = CopySimFile(from, to, failIfExists);
+            ok = batch.Add(from, to, failIfExists);
     } while (ok && FindNextFileW(find, &found));
     FindClose(find);
     return ok;
+}
+
+} // namespace
+
+BOOL CopyFolder(const CString& sourcePattern, const CString& target, BOOL failIfExists)
+{
+    CopyBatch batch;
+    if (!CopyTreeInto(sourcePattern, target, failIfExists, batch)) {
+        batch.Discard();
+        return FALSE;
+    }
+    return batch.Commit() ? TRUE : FALSE;
 }
 
 int ScanFolder_HasExtendName(const CString& pattern, CStringArray& files)

@@ -191,8 +191,8 @@ TEST_F(CommandLineTest, QuitTellsTheReactorsAndEndsTheSession)
     mvarx::RunSession();
     mvarx::SetLineSource(nullptr);
     // QUIT is a command like any other: the reactors hear it start, the quit, and its end.
-    EXPECT_EQ(g_events, (std::vector<std::wstring>{L"start TPLAIN", L"body", L"end TPLAIN", L"start QUIT", L"quit",
-                                                   L"end QUIT"}));
+    EXPECT_EQ(g_events, (std::vector<std::wstring>{L"start TPLAIN", L"body", L"end TPLAIN", L"start QUIT",
+                                                   L"quit", L"end QUIT"}));
     EXPECT_TRUE(mvarx::QuitRequested());
 }
 

@@ -47,7 +47,8 @@ TEST(WinGdi, FillRectCoversLeftTopButNotRightBottom)
     {
         int x, y;
         COLORREF expected;
-    } cases[] = {{5, 5, kRed}, {9, 9, kRed}, {10, 9, kWhite}, {9, 10, kWhite}, {4, 5, kWhite}, {7, 4, kWhite}};
+    } cases[] = {{5, 5, kRed},    {9, 9, kRed},   {10, 9, kWhite},
+                 {9, 10, kWhite}, {4, 5, kWhite}, {7, 4, kWhite}};
     for (const Case& c : cases)
         EXPECT_EQ(GetPixel(s.dc, c.x, c.y), c.expected) << c.x << "," << c.y;
 }
@@ -67,8 +68,8 @@ TEST(WinGdi, LinesStopBeforeTheirEndPoint)
     {
         int x, y;
         COLORREF expected;
-    } cases[] = {{2, 3, kBlue},   {11, 3, kBlue},  {12, 3, kWhite}, {1, 3, kWhite},
-                 {15, 2, kBlue},  {15, 7, kBlue},  {15, 8, kWhite}, {2, 4, kWhite}};
+    } cases[] = {{2, 3, kBlue},  {11, 3, kBlue}, {12, 3, kWhite}, {1, 3, kWhite},
+                 {15, 2, kBlue}, {15, 7, kBlue}, {15, 8, kWhite}, {2, 4, kWhite}};
     for (const Case& c : cases)
         EXPECT_EQ(GetPixel(s.dc, c.x, c.y), c.expected) << c.x << "," << c.y;
 }
@@ -159,7 +160,8 @@ TEST(WinGdi, DrawTextAlignsWithinTheRectangle)
     {
         UINT format;
         int expectedLeft;
-    } cases[] = {{DT_LEFT | DT_SINGLELINE, 0}, {DT_RIGHT | DT_SINGLELINE, 200 - size.cx},
+    } cases[] = {{DT_LEFT | DT_SINGLELINE, 0},
+                 {DT_RIGHT | DT_SINGLELINE, 200 - size.cx},
                  {DT_CENTER | DT_SINGLELINE, (200 - size.cx) / 2}};
     for (const Case& c : cases) {
         RECT all{0, 0, 200, 40};
@@ -205,14 +207,15 @@ TEST(WinGdi, LoadsBmpFilesAndRegisteredBitmapResources)
     const auto path = folder.Path() / "two.bmp";
     {
         // 2 x 1, 24 bits: a blue and a red pixel, rows padded to 4 bytes.
-        const unsigned char bmp[] = {'B', 'M', 62, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 2, 0, 0, 0, 1,
-                                     0, 0, 0, 1, 0, 24, 0, 0, 0, 0, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                     0, 0, 0, 0, 0, 0, 255, 0, 0, 0, 0, 255, 0, 0};
+        const unsigned char bmp[] = {'B', 'M', 62, 0, 0, 0, 0,   0, 0, 0, 54, 0,   0,  0, 40, 0,
+                                     0,   0,   2,  0, 0, 0, 1,   0, 0, 0, 1,  0,   24, 0, 0,  0,
+                                     0,   0,   8,  0, 0, 0, 0,   0, 0, 0, 0,  0,   0,  0, 0,  0,
+                                     0,   0,   0,  0, 0, 0, 255, 0, 0, 0, 0,  255, 0,  0};
         std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bmp), sizeof bmp);
     }
     mvplatform::RegisterBitmapResource(nullptr, 4711, CString::FromUtf8(path.string()));
-    HBITMAP loaded[] = {static_cast<HBITMAP>(LoadImage(nullptr, CString::FromUtf8(path.string()), IMAGE_BITMAP, 0, 0,
-                                                       LR_LOADFROMFILE)),
+    HBITMAP loaded[] = {static_cast<HBITMAP>(LoadImage(nullptr, CString::FromUtf8(path.string()),
+                                                       IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE)),
                         LoadBitmap(nullptr, MAKEINTRESOURCE(4711))};
     for (HBITMAP bitmap : loaded) {
         ASSERT_TRUE(bitmap);
@@ -300,7 +303,8 @@ TEST(WinGdi, WindowPicturesComposeChildrenWhereTheyLie)
 {
     PaintedWnd parent(kBlue);
     PaintedWnd child(kRed);
-    ASSERT_TRUE(parent.CreateEx(0, nullptr, L"parent", WS_POPUP | WS_VISIBLE, 0, 0, 100, 80, nullptr, nullptr));
+    ASSERT_TRUE(
+        parent.CreateEx(0, nullptr, L"parent", WS_POPUP | WS_VISIBLE, 0, 0, 100, 80, nullptr, nullptr));
     ASSERT_TRUE(child.Create(nullptr, L"child", WS_CHILD | WS_VISIBLE, CRect(10, 20, 30, 40), &parent, 5));
     const mvplatform::WindowImage image = mvplatform::RenderWindowToImage(parent.GetSafeHwnd());
     ASSERT_EQ(image.width, 100);
@@ -318,17 +322,33 @@ TEST(WinGdi, SnapshotsWriteVisibleTopLevelWindowsAndDockedBarsByName)
 {
     mvtest::TempFolder folder;
     PaintedWnd shown(kBlue), twin(kRed), hidden(kRed), frame(kBlue), dockBar(kBlue), bar(kRed), loose(kRed);
-    ASSERT_TRUE(shown.CreateEx(0, nullptr, L"图纸:一", WS_POPUP | WS_VISIBLE, 0, 0, 40, 30, nullptr, nullptr));
+    PaintedWnd hiddenFrame(kBlue), hiddenFrameDock(kBlue), hiddenFrameBar(kBlue), hiddenDock(kBlue),
+        barInHiddenDock(kRed);
+    ASSERT_TRUE(
+        shown.CreateEx(0, nullptr, L"图纸:一", WS_POPUP | WS_VISIBLE, 0, 0, 40, 30, nullptr, nullptr));
     ASSERT_TRUE(twin.CreateEx(0, nullptr, L"图纸:一", WS_POPUP | WS_VISIBLE, 0, 0, 20, 10, nullptr, nullptr));
     ASSERT_TRUE(hidden.CreateEx(0, nullptr, L"snapshot-hidden", WS_POPUP, 0, 0, 20, 10, nullptr, nullptr));
-    ASSERT_TRUE(frame.CreateEx(0, nullptr, L"snapshot-frame", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100, nullptr, nullptr));
+    ASSERT_TRUE(frame.CreateEx(0, nullptr, L"snapshot-frame", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100, nullptr,
+                               nullptr));
     // 0xE81B is the top dock bar's id; a bar inside it counts, a plain child does not.
     ASSERT_TRUE(dockBar.Create(nullptr, L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 30), &frame, 0xE81B));
-    ASSERT_TRUE(bar.Create(nullptr, L"snapshot-bar", WS_CHILD | WS_VISIBLE, CRect(0, 0, 60, 20), &dockBar, 7));
-    ASSERT_TRUE(loose.Create(nullptr, L"snapshot-loose", WS_CHILD | WS_VISIBLE, CRect(0, 40, 60, 60), &frame, 8));
+    ASSERT_TRUE(
+        bar.Create(nullptr, L"snapshot-bar", WS_CHILD | WS_VISIBLE, CRect(0, 0, 60, 20), &dockBar, 7));
+    ASSERT_TRUE(
+        loose.Create(nullptr, L"snapshot-loose", WS_CHILD | WS_VISIBLE, CRect(0, 40, 60, 60), &frame, 8));
+    // A frame nobody showed still has its shown bars written; a hidden dock bar hides its bars.
+    ASSERT_TRUE(hiddenFrame.CreateEx(0, nullptr, L"snapshot-hidden-frame", WS_POPUP, 0, 0, 200, 100, nullptr,
+                                     nullptr));
+    ASSERT_TRUE(hiddenFrameDock.Create(nullptr, L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 30),
+                                       &hiddenFrame, 0xE81E));
+    ASSERT_TRUE(hiddenFrameBar.Create(nullptr, L"snapshot-bar-of-hidden-frame", WS_CHILD | WS_VISIBLE,
+                                      CRect(0, 0, 50, 20), &hiddenFrameDock, 9));
+    ASSERT_TRUE(hiddenDock.Create(nullptr, L"", WS_CHILD, CRect(0, 40, 200, 70), &hiddenFrame, 0xE81C));
+    ASSERT_TRUE(barInHiddenDock.Create(nullptr, L"snapshot-bar-in-hidden-dock", WS_CHILD | WS_VISIBLE,
+                                       CRect(0, 0, 50, 20), &hiddenDock, 10));
 
     const CString dir = CString::FromUtf8(folder.Path().string());
-    EXPECT_GE(mvplatform::WriteWindowSnapshots(dir), 4);
+    EXPECT_GE(mvplatform::WriteWindowSnapshots(dir), 5);
 
     struct Case
     {
@@ -336,9 +356,15 @@ TEST(WinGdi, SnapshotsWriteVisibleTopLevelWindowsAndDockedBarsByName)
         bool written;
         int width;
         COLORREF colour;
-    } cases[] = {{"图纸_一.png", true, 40, kBlue},   {"图纸_一-2.png", true, 20, kRed},
-                 {"snapshot-bar.png", true, 60, kRed}, {"snapshot-frame.png", true, 200, kRed},
-                 {"snapshot-hidden.png", false, 0, 0}, {"snapshot-loose.png", false, 0, 0}};
+    } cases[] = {{"图纸_一.png", true, 40, kBlue},
+                 {"图纸_一-2.png", true, 20, kRed},
+                 {"snapshot-bar.png", true, 60, kRed},
+                 {"snapshot-frame.png", true, 200, kRed},
+                 {"snapshot-hidden.png", false, 0, 0},
+                 {"snapshot-loose.png", false, 0, 0},
+                 {"snapshot-bar-of-hidden-frame.png", true, 50, kBlue},
+                 {"snapshot-hidden-frame.png", false, 0, 0},
+                 {"snapshot-bar-in-hidden-dock.png", false, 0, 0}};
     // Pixel (2, 2) of each picture; the frame's shows the bar docked there.
     for (const Case& c : cases) {
         const std::filesystem::path file = folder.Path() / std::filesystem::u8path(c.file);
@@ -352,7 +378,9 @@ TEST(WinGdi, SnapshotsWriteVisibleTopLevelWindowsAndDockedBarsByName)
         ASSERT_EQ(picture.GetPixel(2, 2, &pixel), Gdiplus::Ok);
         EXPECT_EQ(RGB(pixel.GetR(), pixel.GetG(), pixel.GetB()), c.colour) << c.file;
     }
-    for (CWnd* wnd : std::initializer_list<CWnd*>{&loose, &bar, &dockBar, &frame, &hidden, &twin, &shown})
+    for (CWnd* wnd :
+         std::initializer_list<CWnd*>{&barInHiddenDock, &hiddenDock, &hiddenFrameBar, &hiddenFrameDock,
+                                      &hiddenFrame, &loose, &bar, &dockBar, &frame, &hidden, &twin, &shown})
         wnd->DestroyWindow();
 }
 

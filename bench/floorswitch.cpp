@@ -1,0 +1,174 @@
+// The drawer's floor switch on a generated project of 30 floors whose drawings hold 10,000 entities
+// each, beside reading that one floor's drawing by itself in the same run. "ratio" is switch / baseline.
+
+#include "panels/Dialog_Drawer_Property.h"
+#include "panels/Morvane_Control.h"
+#include "project/Project_Control.h"
+#include "resources/MorvaneResources.h"
+
+#include "arx/AcApDocManager.h"
+#include "arx/AcDbDatabase.h"
+#include "arx/AcDbObject.h"
+#include "arx/ArxHost.h"
+#include "maker/Maker.h"
+#include "maker/data/Data.h"
+#include "win32/Platform.h"
+#include "win32/UiDriver.h"
+#include "win32/Windows.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kFloors = 30;
+constexpr int kEntities = 10000;
+
+CString Win(const fs::path& path)
+{
+    CString text = CString::FromUtf8(path.string());
+    text.Replace(L"/", L"\\");
+    return text;
+}
+
+class BenchWorld
+{
+public:
+    static BenchWorld& Get()
+    {
+        static BenchWorld world;
+        return world;
+    }
+
+    CDialog_Drawer_Property& Drawer() { return GetDrawerDockBar()->GetDrawerDialog(); }
+    CString DrawingOf(int floorId) const { return CFloorDwg_Control::GetDWGFilePath_FloorID(floorId); }
+    int FloorAt(int index) const { return static_cast<int>(m_floors[index]); }
+
+    ~BenchWorld()
+    {
+        if (CMorvane_Control* bar = GetDrawerDockBar()) {
+            bar->DestroyWindow();
+            DestroyDrawerDockBar();
+        }
+        ReleaseFloorStatusPane();
+        CProject_Control::Instance()->CloseCurProject();
+        CProject_Control::Release();
+        acDocManager->closeAll();
+        mvarx::DestroyAcadFrame();
+        std::error_code ignored;
+        fs::remove_all(m_root, ignored);
+    }
+
+private:
+    BenchWorld()
+    {
+        std::string pattern = (fs::temp_directory_path() / "mvbench.XXXXXX").string();
+        m_root = mkdtemp(pattern.data());
+        fs::copy(MV_SYSDATA_DIR, m_root / "SysData", fs::copy_options::recursive);
+        fs::create_directories(m_root / "home");
+        mvplatform::SetSysDataFolder(Win(m_root / "SysData"));
+        mvplatform::SetHomeFolder(Win(m_root / "home"));
+        m_ui.SetCancelWhenExhausted(true);
+        mvplatform::SetUiDriver(&m_ui);
+        mvarx::CreateAcadFrame();
+        mvarx::SetTranscriptWriter([](const CString&) {});
+        RegisterMorvaneResources();
+        Generate();
+        CreateDrawerDockBar();
+        if (Drawer().ReFreshFloorInfo() != 1)
+            std::abort();
+        mvarx::RunQueuedInput();
+    }
+
+    void Generate()
+    {
+        const fs::path project = m_root / "bench" / "Floors";
+        fs::create_directories(project.parent_path());
+        if (CProject_Control::Instance()->NewProject(Win(project)) != PROJECT_DONE)
+            std::abort();
+        CConnectBase* db = CConnectManager::Instance()->GetConnectCtrl(0);
+        db->BeginTransaction();
+        for (int floor = CAccessProject_FloorTable::GetRowCount() + 1; floor <= kFloors; ++floor) {
+            db->Execute(L"INSERT INTO Floor (lcmc, cs, filename, px) VALUES (?, ?, ?, ?)",
+                        {FormatString(L"%d层", floor), floor, FormatString(L"F%d.dwg", floor), floor});
+        }
+        db->CommitTransaction();
+
+        const CString filled = Win(m_root / "filled.dwg");
+        WriteFilledDrawing(filled);
+        CAccessProject_FloorTable::GetFloorIdAry(m_floors);
+        for (int i = 0; i < m_floors.GetSize(); ++i) {
+            if (!VqMfc::Fun::CopySimFile(filled, DrawingOf(FloorAt(i)), 0))
+                std::abort();
+        }
+    }
+
+    static void WriteFilledDrawing(const CString& path)
+    {
+        AcDbDatabase drawing(true, true);
+        AcDbBlockTable* blocks = nullptr;
+        AcDbBlockTableRecord* space = nullptr;
+        if (drawing.getBlockTable(blocks, AcDb::kForRead) != Acad::eOk ||
+            blocks->getAt(ACDB_MODEL_SPACE, space, AcDb::kForWrite) != Acad::eOk)
+            std::abort();
+        blocks->close();
+        for (int i = 0; i < kEntities; ++i) {
+            auto* line = new AcDbLine(AcGePoint3d(i, 0, 0), AcGePoint3d(i, 1000, 0));
+            if (space->appendAcDbEntity(line) != Acad::eOk)
+                std::abort();
+            line->close();
+        }
+        space->close();
+        if (drawing.saveAs(path) != Acad::eOk)
+            std::abort();
+    }
+
+    fs::path m_root;
+    mvplatform::ScriptedUiDriver m_ui;
+    CUIntArray m_floors;
+};
+
+void BM_FloorSwitch(benchmark::State& state)
+{
+    BenchWorld& world = BenchWorld::Get();
+    double switchSeconds = 0;
+    double baselineSeconds = 0;
+    int next = 1;
+    for (auto _ : state) {
+        const int floorId = world.FloorAt(next);
+        next = (next + 7) % kFloors;
+        const auto start = std::chrono::steady_clock::now();
+        if (world.Drawer().SelchangeFloorComboBox_Logic(floorId) != 1) {
+            state.SkipWithError("floor switch failed");
+            return;
+        }
+        const auto middle = std::chrono::steady_clock::now();
+        {
+            AcDbDatabase alone(false, true);
+            if (alone.readDwgFile(world.DrawingOf(floorId)) != Acad::eOk) {
+                state.SkipWithError("drawing could not be read");
+                return;
+            }
+        }
+        const auto end = std::chrono::steady_clock::now();
+        mvarx::RunQueuedInput();
+        switchSeconds += std::chrono::duration<double>(middle - start).count();
+        baselineSeconds += std::chrono::duration<double>(end - middle).count();
+        state.SetIterationTime(std::chrono::duration<double>(middle - start).count());
+    }
+    state.counters["ratio"] = baselineSeconds > 0 ? switchSeconds / baselineSeconds : 0;
+    state.counters["baseline_ms"] =
+        benchmark::Counter(baselineSeconds * 1000, benchmark::Counter::kAvgIterations);
+}
+
+} // namespace
+
+BENCHMARK(BM_FloorSwitch)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+BENCHMARK_MAIN();

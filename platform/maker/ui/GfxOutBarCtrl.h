@@ -1,0 +1,85 @@
+#pragma once
+// The maker's outlook-style folder bar: folders of icon items, one folder open at a time, a folder
+// either holding items or hosting a child window. It tells its notification window about clicks and
+// folder changes with WM_USER+1 (wParam the code, lParam a NotifyRecord).
+
+#include "mfc/Afx.h"
+
+#include <vector>
+
+class CImageList;
+
+class CGfxOutBarCtrl : public CWnd
+{
+public:
+    // Notification codes.
+    static constexpr int kItemClicked = 1;
+    static constexpr int kFolderChanged = 5;
+    static constexpr int kItemRightClicked = 6;
+
+    // What lParam points at: the sender, then the folder and item index as 32-bit words at offset 16.
+    struct NotifyRecord
+    {
+        CWnd* sender = nullptr;
+        UINT_PTR reserved = 0;
+        int folder = -1;
+        int index = -1;
+    };
+
+    BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
+    void SetOwner(CWnd* notify) { m_pNotify = notify; }
+    void SetSmallImageList(CImageList* images) { m_pSmallImages = images; }
+    CImageList* GetSmallImageList() const { return m_pSmallImages; }
+
+    // Returns the new folder's index.
+    int AddFolder(const CString& name, DWORD_PTR data);
+    int AddFolderBar(CWnd* child, const CString& name, DWORD_PTR data);
+    BOOL RemoveFolder(int folder);
+    int GetFolderCount() const { return static_cast<int>(m_folders.size()); }
+    CString GetFolderText(int folder) const;
+    DWORD_PTR GetFolderData(int folder) const;
+    CWnd* GetFolderChild(int folder) const;
+    // Folders in a new order by their old indexes; folders left out are dropped.
+    void SetFolderOrder(const std::vector<int>& order);
+    void SetSelFolder(int folder);
+    int GetSelFolder() const { return m_selFolder; }
+
+    // The index is clamped to the folder's item count; returns the item's index, -1 for a bad folder.
+    int InsertItem(int folder, int index, const CString& text, int image, DWORD_PTR data);
+    void RemoveAllItems(int folder);
+    int GetItemCount(int folder) const;
+    CString GetItemText(int folder, int index) const;
+    int GetItemImage(int folder, int index) const;
+    DWORD_PTR GetItemData(int folder, int index) const;
+
+    // The user's click (or right click) on an item of the open folder: the notification window hears it.
+    void ClickItem(int index, bool right = false);
+    // The record of the notification being sent, null between notifications: a receiver reads lParam
+    // only when it is this record.
+    const NotifyRecord* GetSendingRecord() const { return m_pSending; }
+
+private:
+    struct Item
+    {
+        CString text;
+        int image = -1;
+        DWORD_PTR data = 0;
+    };
+    struct Folder
+    {
+        CString name;
+        DWORD_PTR data = 0;
+        CWnd* child = nullptr;
+        std::vector<Item> items;
+    };
+
+    const Folder* FolderAt(int folder) const;
+    const Item* ItemAt(int folder, int index) const;
+    void Notify(int code, int folder, int index);
+
+    std::vector<Folder> m_folders;
+    int m_selFolder = -1;
+    CWnd* m_pNotify = nullptr;
+    CImageList* m_pSmallImages = nullptr;
+    const NotifyRecord* m_pSending = nullptr;
+};
