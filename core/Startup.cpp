@@ -431,7 +431,8 @@ int RunSendDmp()
 {
     const CString sender = VqMfc::Fun::GetSysDataPath() + L"\\Sys17\\VqSendDmp.exe";
     CFileStatus status;
-    if (!CFile::GetStatus(sender, status) || (status.m_attribute & CFile::directory))
+    // A sender marked otherwise (read-only, hidden, a folder) is one the installer switched off.
+    if (!CFile::GetStatus(sender, status) || static_cast<BYTE>(status.m_attribute) != CFile::archive)
         return 0;
     HINSTANCE result = ShellExecute(nullptr, nullptr, sender, L"", nullptr, SW_SHOWMAXIMIZED);
     return reinterpret_cast<INT_PTR>(result) > 32 ? 1 : 0;

@@ -33,8 +33,10 @@ int CreateDrawerDockBar()
         g_pDrawerDockBar = MV_NEW(CMorvane_Control);
     if (::IsWindow(g_pDrawerDockBar->GetSafeHwnd()))
         return 1;
-    g_pDrawerDockBar->CreateBar(acedGetAcadFrame());
-    return 1;
+    // A bar without its window or dialog is no drawer; the caller hears it.
+    if (!g_pDrawerDockBar->CreateBar(acedGetAcadFrame()))
+        return 0;
+    return ::IsWindow(g_pDrawerDockBar->GetDrawerDialog().GetSafeHwnd()) ? 1 : 0;
 }
 
 CMorvane_Control* GetDrawerDockBar()

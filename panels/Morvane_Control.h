@@ -22,7 +22,7 @@ private:
     CDialog_Drawer_Property m_DrawerDialog;
 };
 
-// Creates the bar and its dialog once; 1.
+// Creates the bar and its dialog once; 1 when both exist, 0 when either could not be made.
 int CreateDrawerDockBar();
 // The bar, null before creation.
 CMorvane_Control* GetDrawerDockBar();

@@ -245,7 +245,7 @@ TEST_F(StartupTest, UnloadAfterQuitDestroyedTheBarsTouchesNothingFreed)
     EXPECT_EQ(GetToolsCommandWnd(), nullptr);
 }
 
-TEST_F(StartupTest, RunSendDmpStartsOnlyAFileThatRuns)
+TEST_F(StartupTest, RunSendDmpStartsOnlyAPlainArchiveFile)
 {
     struct Case
     {
@@ -256,7 +256,7 @@ TEST_F(StartupTest, RunSendDmpStartsOnlyAFileThatRuns)
     const Case cases[] = {{"missing sender", 0, 0},
                           {"a folder in its place", 1, 0},
                           {"the sender", 2, 1},
-                          {"a read-only sender is still the sender", 3, 1}};
+                          {"a read-only sender is switched off", 3, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::filesystem::path sender = SysDataPath() / "Sys17" / "VqSendDmp.exe";

@@ -7,6 +7,7 @@
 #include "maker/base/VqMfcFun.h"
 #include "maker/context/ProjectVar.h"
 #include "maker/context/VQUI_Context.h"
+#include "panels/Morvane_Control.h"
 
 #include <string>
 #include <vector>
@@ -539,6 +540,21 @@ TEST_F(DrawerTest, ClicksInTheFolderBarReachTheCommandLine)
     EXPECT_FALSE(mvarx::HasQueuedInput());
     for (const CString& seen : Ui().Seen())
         EXPECT_EQ(seen.Find(L"messagebox"), -1) << seen.ToUtf8();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DrawerTest, DockBarReportsWhetherItWasMade)
+{
+    mvarx::DestroyAcadFrame();
+    EXPECT_EQ(CreateDrawerDockBar(), 0) << "no frame to dock on";
+    DestroyDrawerDockBar();
+    mvarx::CreateAcadFrame();
+    EXPECT_EQ(CreateDrawerDockBar(), 1);
+    EXPECT_EQ(CreateDrawerDockBar(), 1) << "made once";
+    EXPECT_TRUE(::IsWindow(GetDrawerDockBar()->GetDrawerDialog().GetSafeHwnd()));
 }
 
 } // namespace

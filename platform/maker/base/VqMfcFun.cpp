@@ -5,11 +5,13 @@
 #include "win32/Windows.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <cwchar>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -159,6 +161,8 @@ namespace {
 class CopyBatch
 {
 public:
+    static constexpr std::size_t kFlushThreads = 8;
+
     ~CopyBatch() { Discard(); }
 
     bool Add(const CString& source, const CString& target, BOOL failIfExists)
@@ -210,11 +214,9 @@ public:
 
     bool Commit()
     {
-        for (const File& file : m_files) {
-            if (!Flush(file.temp, O_RDONLY)) {
-                Discard();
-                return false;
-            }
+        if (!FlushAll()) {
+            Discard();
+            return false;
         }
         for (File& file : m_files) {
             if (::rename(file.temp.c_str(), file.target.c_str()) != 0) {
@@ -273,6 +275,30 @@ private:
             done += static_cast<std::size_t>(n);
         }
         return true;
+    }
+
+    // The flushes run side by side: the file system joins waiting flushes into one journal commit.
+    bool FlushAll() const
+    {
+        std::atomic<std::size_t> next{0};
+        std::atomic<int> failure{0};
+        const auto work = [&] {
+            for (std::size_t i = next++; i < m_files.size() && !failure; i = next++) {
+                const int fd = ::open(m_files[i].temp.c_str(), O_RDONLY | O_CLOEXEC);
+                if (fd < 0 || ::fsync(fd) != 0)
+                    failure = errno ? errno : EIO;
+                if (fd >= 0)
+                    ::close(fd);
+            }
+        };
+        const std::size_t threads = std::min<std::size_t>(kFlushThreads, m_files.size());
+        std::vector<std::thread> pool;
+        for (std::size_t i = 1; i < threads; ++i)
+            pool.emplace_back(work);
+        work();
+        for (std::thread& thread : pool)
+            thread.join();
+        return !failure || Failed(failure);
     }
 
     static bool Flush(const std::string& path, int flags)
