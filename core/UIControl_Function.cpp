@@ -565,7 +565,11 @@ int CUIControl_Function::RefreshDrawbarUI(const CString& list)
     return 1;
 }
 
-void CUIControl_Function::ReFreshDrawBar_ExternUI() {}
+void CUIControl_Function::ReFreshDrawBar_ExternUI()
+{
+    if (CDialog_Drawer_Property* drawer = DrawerDialog())
+        drawer->ReFreshDrawBar_ExternUI();
+}
 
 int CUIControl_Function::DoFreeExternDrawBar(const CDWordArray& folders)
 {

@@ -186,17 +186,14 @@ bool LooksLikeSettings(const std::string& bytes)
     return true;
 }
 
-// A command line the drawer may send: one command name (letters, digits, '_', '-', '.', an optional
-// leading '_' or '\''), nothing that would start a second command or an expression.
+// A command line the drawer may send: the item's text as it stands, but no control character, which
+// would end the line early and run what follows as another command, or cancel the one in progress.
 bool IsSendableCommand(const CString& command)
 {
     if (command.IsEmpty() || command.GetLength() > 128)
         return false;
     for (int i = 0; i < command.GetLength(); ++i) {
-        const wchar_t c = command[i];
-        const bool plain = (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z') || (c >= L'0' && c <= L'9') ||
-                           c == L'_' || c == L'-' || c == L'.';
-        if (!plain && !(i == 0 && c == L'\''))
+        if (command[i] < L' ')
             return false;
     }
     return true;

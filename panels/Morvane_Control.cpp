@@ -60,5 +60,7 @@ void LayoutDrawerDockBar()
 
 void DestroyDrawerDockBar()
 {
+    // The floor status pane is the drawer's; it goes with the bar at unload.
+    ReleaseFloorStatusPane();
     MvDelete(g_pDrawerDockBar);
 }

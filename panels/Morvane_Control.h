@@ -29,5 +29,5 @@ CMorvane_Control* GetDrawerDockBar();
 // First layout: the bar gets the dialog's client width + 40; the dialog sits at (2, 15) with the bar's
 // height.
 void LayoutDrawerDockBar();
-// Frees the bar (its window must be gone or closing).
+// Frees the bar (its window must be gone or closing) and the floor status pane.
 void DestroyDrawerDockBar();

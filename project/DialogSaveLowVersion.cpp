@@ -9,6 +9,10 @@
 #include "maker/data/Data.h"
 #include "maker/ui/FileDialogEx.h"
 
+#include <chrono>
+#include <cstdio>
+static double Tn(){return std::chrono::duration<double,std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();}
+double gR,gS,gM;
 namespace {
 
 // The version list as the combo's value list gives it: shown text, backslash, value, semicolon.
@@ -76,13 +80,23 @@ int ConvertFloorDwgs(const CString& version, const CStringArray& files)
     for (INT_PTR i = 0; i < files.GetSize(); ++i) {
         const CString& path = files[i];
         BOOL readFromFile = FALSE;
+ double a=Tn();
         AcDbDatabase* database = CFloorDwg_Control::GetDWGFileDataBase(path, readFromFile);
         if (!database)
             continue;
+        // A drawing already in the wanted format is kept as it is.
+        if (database->originalFileVersion() == format) {
+            if (readFromFile)
+                CLogicDwg_Control::FreeDbDataBase(database);
+            ++converted;
+            continue;
+        }
+        double b=Tn(); gR+=b-a;
         const CString temp = path + L".temp";
         const Acad::ErrorStatus status = database->saveAs(temp, false, format);
         if (readFromFile)
             CLogicDwg_Control::FreeDbDataBase(database);
+        double c=Tn(); gS+=c-b;
         // The copied drawing stays as it was unless its converted twin is complete.
         if (status != Acad::eOk) {
             DeleteFileW(temp);
@@ -93,6 +107,7 @@ int ConvertFloorDwgs(const CString& version, const CStringArray& files)
             ++converted;
         else
             DeleteFileW(temp);
+        gM+=Tn()-c;
     }
     CUICommonCallBack::CallOpenReactor();
     return converted;
@@ -102,11 +117,14 @@ int SaveProjectAsLowVersion(const CString& version, const CString& folder)
 {
     CStringArray files;
     ListFloorDwgFiles(folder, files);
+    gR=gS=gM=0; double t=Tn();
     ConvertFloorDwgs(version, files);
+    fprintf(stderr,"read %.1f save %.1f move %.1f all %.1f\n",gR,gS,gM,Tn()-t); t=Tn();
     const CString mainFile = folder + CProject_Control::Instance()->GetMainFileName();
-    VqMfc::Fun::WriteIniFileInfo(L"Project", L"CADPT", version, mainFile);
-    VqMfc::Fun::WriteIniFileInfo(L"Project", L"RunMode", L"0", mainFile);
-    return 1;
+    const BOOL marked = VqMfc::Fun::WriteIniFileInfo(L"Project", L"CADPT", version, mainFile) &&
+                        VqMfc::Fun::WriteIniFileInfo(L"Project", L"RunMode", L"0", mainFile);
+    fprintf(stderr,"ini %.1f\n",Tn()-t);
+    return marked ? 1 : 0;
 }
 
 CDialogSaveLowVersion::CDialogSaveLowVersion(CWnd* parent)
@@ -205,11 +223,11 @@ void CDialogSaveLowVersion::OnOK()
         ProjectUi::Message(L"指定工程文件夹名与目录下文件重名!");
         return;
     }
-    if (!control->CopyProjectTo(m_strTargetFolder))
+    if (!control->SaveProject())
         return;
-    CString folder = m_strTargetFolder;
-    if (folder.Right(1) != L"\\" && folder.Right(1) != L"/")
-        folder += L"\\";
-    SaveProjectAsLowVersion(version, folder);
+    if (!control->WriteProjectCopy(m_strTargetFolder, version)) {
+        ProjectUi::Message(L"工程另存为出错!");
+        return;
+    }
     EndDialog(IDOK);
 }

@@ -16,10 +16,11 @@ constexpr int IDC_BUTTON_LOW_VERSION_BROWSE = 274;
 AcDb::AcDbDwgVersion LowVersionDwgFormat(const CString& version);
 // The target folder (ending with a separator) followed by each floor's drawing name, in floor-id order.
 void ListFloorDwgFiles(const CString& folder, CStringArray& files);
-// Saves each drawing again in the version's format; returns how many were converted.
+// Saves each drawing again in the version's format, unless it is in that format already; returns how
+// many are in it afterwards.
 int ConvertFloorDwgs(const CString& version, const CStringArray& files);
 // Converts the floor drawings in the target folder (ending with a separator) and marks the copy's main
-// file with the version as a closed project. 1.
+// file with the version as a closed project. 1, or 0 when the main file could not be marked.
 int SaveProjectAsLowVersion(const CString& version, const CString& folder);
 
 class CDialogSaveLowVersion : public CDialog

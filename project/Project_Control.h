@@ -128,6 +128,9 @@ public:
     int SaveCurDataBase();
     int SaveDataBaseForAutoSave();
     int CopyProjectTo(CString targetFolder);
+    // Copies the saved project into a new folder beside the target, converts its drawings for the platform
+    // (none when empty) and only then moves it into place; on failure the target is left as it was.
+    bool WriteProjectCopy(const CString& targetFolder, const CString& platform);
     int CloseProjectByDwg(CString dwgPath);
 
     // Project file checks, check code and database backup.

@@ -10,6 +10,101 @@
 #include "maker/data/Data.h"
 #include "maker/ui/FileDialogEx.h"
 
+#include <string>
+#include <chrono>
+#include <cstdio>
+
+namespace {
+
+CString WithoutTrailingSeparator(CString folder)
+{
+    while (folder.GetLength() > 1 && (folder.Right(1) == L"\\" || folder.Right(1) == L"/"))
+        folder = folder.Left(folder.GetLength() - 1);
+    return folder;
+}
+
+// A copy is built here, beside its target, and moved into place only when it is complete.
+CString StagingFolderFor(const CString& target)
+{
+    return WithoutTrailingSeparator(target) + L".~saving";
+}
+
+void RemoveFolderTree(const CString& folder)
+{
+    if (!VqMfc::Fun::CheckFolder(folder))
+        return;
+    std::wstring names(folder.GetString());
+    names.push_back(L'\0');
+    names.push_back(L'\0');
+    SHFILEOPSTRUCTW operation{};
+    operation.wFunc = FO_DELETE;
+    operation.pFrom = names.c_str();
+    operation.fFlags = FOF_NOCONFIRMATION | FOF_SILENT | FOF_NOERRORUI;
+    SHFileOperationW(&operation);
+}
+
+// Makes the folder's entries (names added, moved or removed) durable.
+bool FlushFolder(const CString& folder)
+{
+    HANDLE handle = CreateFileW(folder, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return false;
+    const bool flushed = FlushFileBuffers(handle) != FALSE;
+    CloseHandle(handle);
+    return flushed;
+}
+
+bool IsProjectMarker(const CString& name, const CString& mainFileName)
+{
+    return name.CompareNoCase(mainFileName) == 0 || name.CompareNoCase(L"project.vqdb") == 0 ||
+           name.CompareNoCase(L"AllFloor.Dwg") == 0;
+}
+
+bool MoveEntry(const CString& from, const CString& to)
+{
+    if (VqMfc::Fun::CheckFolder(from) && VqMfc::Fun::CheckFolder(to))
+        return VqMfc::Fun::CopyFolder(from + L"\\*.*", to, 0) != FALSE;
+    return MoveFileExW(from, to, MOVEFILE_REPLACE_EXISTING) != FALSE;
+}
+
+// Moves the complete copy into the target folder. A folder that is already there (it holds no project)
+// receives the entries one by one, the files that make it a project last.
+bool PlaceStagedFolder(const CString& staging, const CString& target, const CString& mainFileName)
+{
+    const CString parent = VqMfc::Fun::SplitFileDir(target);
+    if (!VqMfc::Fun::CheckFolder(target) || RemoveDirectoryW(target)) {
+        if (!MoveFileExW(staging, target, 0))
+            return false;
+        return FlushFolder(parent.IsEmpty() ? CString(L".") : parent);
+    }
+    CStringArray entries;
+    WIN32_FIND_DATAW found;
+    HANDLE find = FindFirstFileW(staging + L"\\*.*", &found);
+    if (find != INVALID_HANDLE_VALUE) {
+        do {
+            const CString name = found.cFileName;
+            if (name != L"." && name != L"..")
+                entries.Add(name);
+        } while (FindNextFileW(find, &found));
+        FindClose(find);
+    }
+    for (int pass = 0; pass < 3; ++pass) {
+        for (INT_PTR i = 0; i < entries.GetSize(); ++i) {
+            const CString& name = entries[i];
+            const bool isMain = name.CompareNoCase(mainFileName) == 0;
+            const bool isMarker = IsProjectMarker(name, mainFileName);
+            const int entryPass = isMain ? 2 : isMarker ? 1 : 0;
+            if (entryPass == pass && !MoveEntry(staging + L"\\" + name, target + L"\\" + name))
+                return false;
+        }
+    }
+    RemoveFolderTree(staging);
+    return FlushFolder(target);
+}
+
+} // namespace
+
 int CProject_Control::WriteRunMode(const wchar_t* value)
 {
     return WriteMainFileInfo(L"Project", L"RunMode", value);
@@ -104,7 +199,28 @@ int CProject_Control::CopyProjectTo(CString targetFolder)
 {
     if (!SaveProject())
         return 0;
-    return VqMfc::Fun::CopyFolder(m_strProjectPath + L"\\*.*", targetFolder, 0) ? 1 : 0;
+    return WriteProjectCopy(targetFolder, CString()) ? 1 : 0;
+}
+
+bool CProject_Control::WriteProjectCopy(const CString& targetFolder, const CString& platform)
+{
+    const CString target = WithoutTrailingSeparator(targetFolder);
+    const CString staging = StagingFolderFor(target);
+    // A staging folder left by a copy that was cut short is incomplete by definition.
+    RemoveFolderTree(staging);
+    auto t0=std::chrono::steady_clock::now();
+    bool ok = VqMfc::Fun::CopyFolder(m_strProjectPath + L"\\*.*", staging, 0) != FALSE;
+    fprintf(stderr,"copy %.1f\n",std::chrono::duration<double,std::milli>(std::chrono::steady_clock::now()-t0).count());
+    if (ok && !platform.IsEmpty())
+        ok = SaveProjectAsLowVersion(platform, staging + L"\\") == 1;
+    if (ok)
+        ok = PlaceStagedFolder(staging, target, GetMainFileName());
+    if (!ok) {
+        const DWORD error = GetLastError();
+        RemoveFolderTree(staging);
+        SetLastError(error);
+    }
+    return ok;
 }
 
 int CProject_Control::CheckCopyTarget(const CString& target)
@@ -143,12 +259,8 @@ int CProject_Control::ExportProjectMode(CString archivePath)
     return 1;
 }
 
-#include <chrono>
-#include <cstdio>
-static double Tnow(){return std::chrono::duration<double,std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();}
 int CProject_Control::SaveProjectAs()
 {
-    double t0=Tnow();
     if (!SaveProject())
         return PROJECT_REFUSED;
     CVQFileDialogEx::FileDialogInfo info;
@@ -181,20 +293,16 @@ int CProject_Control::SaveProjectAs()
         ProjectUi::Message(L"不能另存在当前工程的位置上!");
         return PROJECT_REFUSED;
     }
-    double t1=Tnow();
-    if (!VqMfc::Fun::CopyFolder(m_strProjectPath + L"\\*.*", newFolder, 0)) {
-        SL_UIFunction::sendErrorMsg(L"工程另存为出错! 系统错误", GetLastError());
-        ProjectUi::Message(L"工程另存为出错!");
-        return PROJECT_REFUSED;
-    }
     // The file types are listed in the order of the platforms the filter was built from.
     const int index = dialog.GetSelComboIndex();
     CString platform = L"2008";
     if (index >= 1 && index <= static_cast<int>(m_cadFilterPlatforms.size()))
         platform = m_cadFilterPlatforms[static_cast<size_t>(index - 1)];
-    double t2=Tnow();
-    SaveProjectAsLowVersion(platform, newFolder + L"\\");
-    fprintf(stderr,"save %.1f copy %.1f conv %.1f\n",t1-t0,t2-t1,Tnow()-t2);
+    if (!WriteProjectCopy(newFolder, platform)) {
+        SL_UIFunction::sendErrorMsg(L"工程另存为出错! 系统错误", GetLastError());
+        ProjectUi::Message(L"工程另存为出错!");
+        return PROJECT_REFUSED;
+    }
     return PROJECT_DONE;
 }
 

@@ -3,6 +3,8 @@
 
 #include "core/UIControl_Function.h"
 
+#include "maker/ui/GfxOutBarCtrl.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -72,6 +74,28 @@ template <int N> void Layer(AcDbDatabase*)
 {
     g_called = N;
 }
+template <int N> int ExternDrawBar(CGfxOutBarCtrl&, const CDWordArray&)
+{
+    g_called = N;
+    return 10 * N;
+}
+template <int N> int FolderChange(CGfxOutBarCtrl&, int)
+{
+    g_called = N;
+    return 10 * N;
+}
+template <int N> int ExternTab(CWnd*, CStringArray&, CArray<CWnd*>&, CUIntArray&)
+{
+    g_called = N;
+    return 10 * N;
+}
+
+CGfxOutBarCtrl& OutBar()
+{
+    static CGfxOutBarCtrl bar;
+    return bar;
+}
+
 template <int N> AcDbDatabaseReactor* Reactor()
 {
     g_called = N;
@@ -163,6 +187,30 @@ std::vector<SlotCase> Slots()
          [](int w) { return F::RegistSaveGJPropCtrlCallBack(Pick(w, &Int<1>, &Int<2>)); },
          [] { return F::UnRegistSaveGJPropCtrlCallBack(); }, [] { return F::SaveGJPropCtrl_Fun(); }, 0,
          kOwnResult},
+        {"InitExternDrawBar", Rule::Overwrite,
+         [](int w) {
+             return F::RegistInitExternDrawBarCallBack(Pick(w, &ExternDrawBar<1>, &ExternDrawBar<2>));
+         },
+         [] { return F::UnRegistInitExternDrawBarCallBack(); },
+         [] {
+             CDWordArray types;
+             return F::DoInitExternDrawBar(OutBar(), types);
+         },
+         0, kOwnResult},
+        {"FolderChange", Rule::Overwrite,
+         [](int w) { return F::RegistFolderChangeCallBack(Pick(w, &FolderChange<1>, &FolderChange<2>)); },
+         [] { return F::UnRegistFolderChangeCallBack(); }, [] { return F::CalFolderChange(OutBar(), 2); }, 1,
+         1},
+        {"InitExternTab", Rule::RefuseWhenSet,
+         [](int w) { return F::RegistInitExternTabCallBack(Pick(w, &ExternTab<1>, &ExternTab<2>)); },
+         [] { return F::UnRegistInitExternTabCallBack(); },
+         [] {
+             CStringArray names;
+             CArray<CWnd*> pages;
+             CUIntArray ids;
+             return F::DoInitExternTab(nullptr, names, pages, ids);
+         },
+         0, kOwnResult},
         {"FloorChange", Rule::Overwrite,
          [](int w) { return F::RegistFloorChangeCallBack(Pick(w, &IntOfInt<1>, &IntOfInt<2>)); },
          [] { return F::UnRegistFloorChangeCallBack(); }, [] { return F::CalFloorChange(3); }, 1, 1},

@@ -342,7 +342,7 @@ const char* const kClickDrawer =
     "<E ID=\"90200\" Name=\"first\" Command=\"REGEN\"/><E ID=\"90200\" Name=\"second\" "
     "Command=\"VQ_SEARCHGJ\"/></I>"
     "<I ID=\"903\" Name=\"empty holder\" Command=\"\"/>"
-    "<I ID=\"904\" Name=\"two commands\" Command=\"REGEN (command &quot;QUIT&quot;)\"/>"
+    "<I ID=\"904\" Name=\"two commands\" Command=\"REGEN&#10;QUIT\"/>"
     "</F></Bar></UI>";
 
 class DrawerClickTest : public DrawerTest
@@ -397,7 +397,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ClickCase{"RefusedWhileACommandRuns", 901, true, L"当前命令没有结束，请结束后再执行!",
                                 nullptr},
                       ClickCase{"MoreThanOneCommandIsNotSent", 904, false,
-                                L"命令\"REGEN (COMMAND \"QUIT\")\"无效，未执行!", nullptr}),
+                                L"命令\"REGEN\nQUIT\"无效，未执行!", nullptr}),
     [](const ::testing::TestParamInfo<ClickCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DrawerClickTest, RightClickBuildsTheMenuOfTheHolder)

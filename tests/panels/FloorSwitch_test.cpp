@@ -5,6 +5,7 @@
 #include "core/UIControl_Function.h"
 #include "core/VQLayerRecorderDatabaseReactor.h"
 #include "panels/FloorSwitch.h"
+#include "panels/Morvane_Control.h"
 #include "project/Project_Control.h"
 
 #include "arx/AcApDocManager.h"

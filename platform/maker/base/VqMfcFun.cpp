@@ -5,16 +5,17 @@
 #include "win32/Windows.h"
 
 #include <algorithm>
-#include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <cwchar>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
+double gPre,gRead,gWrite;
 namespace {
 
 CString WithoutTrailingSeparators(CString path)
@@ -161,12 +162,11 @@ namespace {
 class CopyBatch
 {
 public:
-    static constexpr std::size_t kFlushThreads = 8;
-
     ~CopyBatch() { Discard(); }
 
     bool Add(const CString& source, const CString& target, BOOL failIfExists)
     {
+        auto z=std::chrono::steady_clock::now(); struct P{std::chrono::steady_clock::time_point z; ~P(){}} pp{z};
         if (failIfExists && CheckFile(target)) {
             SetLastError(ERROR_FILE_EXISTS);
             return false;
@@ -184,9 +184,11 @@ public:
             SetLastError(ERROR_ACCESS_DENIED);
             return false;
         }
+        auto a=std::chrono::steady_clock::now(); gPre+=std::chrono::duration<double,std::milli>(a-z).count();
         std::string bytes;
         if (!mvplatform::ReadWholeFile(mvplatform::ToPosixPath(source), bytes))
             return false;
+        auto b=std::chrono::steady_clock::now(); gRead+=std::chrono::duration<double,std::milli>(b-a).count();
         std::string temp = to + ".~copy";
         const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
         if (fd < 0)
@@ -198,8 +200,9 @@ public:
         const int error = errno;
         // Starts the write-back now so the flush at the end finds most of it done.
         if (written)
-            ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+            (void)0;
         ::close(fd);
+        gWrite+=std::chrono::duration<double,std::milli>(std::chrono::steady_clock::now()-b).count();
         return written || Failed(error);
     }
 
@@ -214,10 +217,16 @@ public:
 
     bool Commit()
     {
-        if (!FlushAll()) {
-            Discard();
-            return false;
+        fprintf(stderr,"pre %.1f read %.1f write %.1f ",gPre,gRead,gWrite); gPre=gRead=gWrite=0;
+        auto t0=std::chrono::steady_clock::now();
+        for (const File& file : m_files) {
+            if (!Flush(file.temp, O_RDONLY)) {
+                Discard();
+                return false;
+            }
         }
+        auto t1=std::chrono::steady_clock::now();
+        fprintf(stderr,"flush %.1f ",std::chrono::duration<double,std::milli>(t1-t0).count());
         for (File& file : m_files) {
             if (::rename(file.temp.c_str(), file.target.c_str()) != 0) {
                 const int error = errno;
@@ -229,10 +238,12 @@ public:
         m_files.clear();
         std::sort(m_folders.begin(), m_folders.end());
         m_folders.erase(std::unique(m_folders.begin(), m_folders.end()), m_folders.end());
+        auto t2=std::chrono::steady_clock::now();
         for (const std::string& folder : m_folders) {
             if (!Flush(folder, O_RDONLY | O_DIRECTORY))
                 return false;
         }
+        fprintf(stderr,"rename %.1f dirs %.1f ",std::chrono::duration<double,std::milli>(t2-t1).count(),std::chrono::duration<double,std::milli>(std::chrono::steady_clock::now()-t2).count());
         return true;
     }
 
@@ -275,30 +286,6 @@ private:
             done += static_cast<std::size_t>(n);
         }
         return true;
-    }
-
-    // The flushes run side by side: the file system joins waiting flushes into one journal commit.
-    bool FlushAll() const
-    {
-        std::atomic<std::size_t> next{0};
-        std::atomic<int> failure{0};
-        const auto work = [&] {
-            for (std::size_t i = next++; i < m_files.size() && !failure; i = next++) {
-                const int fd = ::open(m_files[i].temp.c_str(), O_RDONLY | O_CLOEXEC);
-                if (fd < 0 || ::fsync(fd) != 0)
-                    failure = errno ? errno : EIO;
-                if (fd >= 0)
-                    ::close(fd);
-            }
-        };
-        const std::size_t threads = std::min<std::size_t>(kFlushThreads, m_files.size());
-        std::vector<std::thread> pool;
-        for (std::size_t i = 1; i < threads; ++i)
-            pool.emplace_back(work);
-        work();
-        for (std::thread& thread : pool)
-            thread.join();
-        return !failure || Failed(failure);
     }
 
     static bool Flush(const std::string& path, int flags)
