@@ -1,30 +1,13 @@
 #include "mfc/String.h"
 
+#include "win32/Text.h"
+
 #include <algorithm>
 #include <cwchar>
 #include <cwctype>
 #include <vector>
 
 namespace {
-
-void AppendUtf8(std::string& out, char32_t cp)
-{
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
 
 // Rewrites a Windows wide format into the C library's: %s/%c are wide there, narrow here.
 std::wstring TranslateFormat(const wchar_t* format)
@@ -81,62 +64,9 @@ bool IsSpace(wchar_t ch) { return ch == L' ' || ch == L'\t' || ch == L'\r' || ch
 
 CString::CString(const char* utf8) : m_text(FromUtf8(utf8 ? utf8 : "").m_text) {}
 
-CString CString::FromUtf8(std::string_view utf8)
-{
-    std::wstring out;
-    out.reserve(utf8.size());
-    for (size_t i = 0; i < utf8.size();) {
-        const auto b = static_cast<unsigned char>(utf8[i]);
-        int extra = 0;
-        char32_t cp = 0;
-        if (b < 0x80) {
-            cp = b;
-        } else if ((b & 0xE0) == 0xC0) {
-            cp = b & 0x1F;
-            extra = 1;
-        } else if ((b & 0xF0) == 0xE0) {
-            cp = b & 0x0F;
-            extra = 2;
-        } else if ((b & 0xF8) == 0xF0) {
-            cp = b & 0x07;
-            extra = 3;
-        } else {
-            out += L'\xFFFD';
-            ++i;
-            continue;
-        }
-        if (i + static_cast<size_t>(extra) >= utf8.size()) {
-            out += L'\xFFFD';
-            break;
-        }
-        bool bad = false;
-        for (int k = 1; k <= extra; ++k) {
-            const auto c = static_cast<unsigned char>(utf8[i + static_cast<size_t>(k)]);
-            if ((c & 0xC0) != 0x80) {
-                bad = true;
-                break;
-            }
-            cp = (cp << 6) | (c & 0x3F);
-        }
-        if (bad) {
-            out += L'\xFFFD';
-            ++i;
-            continue;
-        }
-        out += static_cast<wchar_t>(cp);
-        i += static_cast<size_t>(extra) + 1;
-    }
-    return CString(std::move(out));
-}
+CString CString::FromUtf8(std::string_view utf8) { return CString(mvplatform::Utf8ToWide(utf8)); }
 
-std::string CString::ToUtf8() const
-{
-    std::string out;
-    out.reserve(m_text.size());
-    for (wchar_t ch : m_text)
-        AppendUtf8(out, static_cast<char32_t>(ch));
-    return out;
-}
+std::string CString::ToUtf8() const { return mvplatform::WideToUtf8(m_text); }
 
 CString CString::FromUtf16(const std::u16string& text)
 {

@@ -5,8 +5,6 @@
 #include "win32/Windows.h"
 
 #include <algorithm>
-#include <chrono>
-#include <cstdio>
 #include <cstring>
 #include <cwchar>
 #include <fcntl.h>
@@ -15,7 +13,6 @@
 #include <unistd.h>
 #include <vector>
 
-double gPre,gRead,gWrite;
 namespace {
 
 CString WithoutTrailingSeparators(CString path)
@@ -166,7 +163,6 @@ public:
 
     bool Add(const CString& source, const CString& target, BOOL failIfExists)
     {
-        auto z=std::chrono::steady_clock::now(); struct P{std::chrono::steady_clock::time_point z; ~P(){}} pp{z};
         if (failIfExists && CheckFile(target)) {
             SetLastError(ERROR_FILE_EXISTS);
             return false;
@@ -184,26 +180,25 @@ public:
             SetLastError(ERROR_ACCESS_DENIED);
             return false;
         }
-        auto a=std::chrono::steady_clock::now(); gPre+=std::chrono::duration<double,std::milli>(a-z).count();
-        std::string bytes;
-        if (!mvplatform::ReadWholeFile(mvplatform::ToPosixPath(source), bytes))
+        // The handle takes part in the sharing rules for the whole copy: no writer may deny reading.
+        HANDLE in = CreateFileW(source, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                nullptr, OPEN_EXISTING, 0, nullptr);
+        if (in == INVALID_HANDLE_VALUE)
             return false;
-        auto b=std::chrono::steady_clock::now(); gRead+=std::chrono::duration<double,std::milli>(b-a).count();
         std::string temp = to + ".~copy";
         const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-        if (fd < 0)
-            return Failed(errno);
+        if (fd < 0) {
+            const int error = errno;
+            CloseHandle(in);
+            return Failed(error);
+        }
         if (exists)
             ::fchmod(fd, existing.st_mode & 07777);
         m_files.push_back(File{std::move(temp), to});
-        const bool written = WriteAll(fd, bytes);
-        const int error = errno;
-        // Starts the write-back now so the flush at the end finds most of it done.
-        if (written)
-            (void)0;
+        const int error = CopyData(mvplatform::ToPosixPath(source), fd);
         ::close(fd);
-        gWrite+=std::chrono::duration<double,std::milli>(std::chrono::steady_clock::now()-b).count();
-        return written || Failed(error);
+        CloseHandle(in);
+        return error == 0 || Failed(error);
     }
 
     void AddFolder(const CString& folder, bool created)
@@ -217,16 +212,12 @@ public:
 
     bool Commit()
     {
-        fprintf(stderr,"pre %.1f read %.1f write %.1f ",gPre,gRead,gWrite); gPre=gRead=gWrite=0;
-        auto t0=std::chrono::steady_clock::now();
         for (const File& file : m_files) {
             if (!Flush(file.temp, O_RDONLY)) {
                 Discard();
                 return false;
             }
         }
-        auto t1=std::chrono::steady_clock::now();
-        fprintf(stderr,"flush %.1f ",std::chrono::duration<double,std::milli>(t1-t0).count());
         for (File& file : m_files) {
             if (::rename(file.temp.c_str(), file.target.c_str()) != 0) {
                 const int error = errno;
@@ -238,12 +229,10 @@ public:
         m_files.clear();
         std::sort(m_folders.begin(), m_folders.end());
         m_folders.erase(std::unique(m_folders.begin(), m_folders.end()), m_folders.end());
-        auto t2=std::chrono::steady_clock::now();
         for (const std::string& folder : m_folders) {
             if (!Flush(folder, O_RDONLY | O_DIRECTORY))
                 return false;
         }
-        fprintf(stderr,"rename %.1f dirs %.1f ",std::chrono::duration<double,std::milli>(t2-t1).count(),std::chrono::duration<double,std::milli>(std::chrono::steady_clock::now()-t2).count());
         return true;
     }
 
@@ -274,11 +263,45 @@ private:
         return false;
     }
 
-    static bool WriteAll(int fd, const std::string& bytes)
+    // 0, or the errno of the failure.
+    static int CopyData(const std::string& source, int out)
+    {
+        const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+        if (in < 0)
+            return errno;
+        int error = 0;
+        bool kernelCopy = true;
+        for (;;) {
+            ssize_t n = 0;
+            if (kernelCopy) {
+                n = ::copy_file_range(in, nullptr, out, nullptr, 1 << 30, 0);
+                // Some file systems cannot copy in the kernel; the rest is copied through a buffer.
+                if (n < 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP)) {
+                    kernelCopy = false;
+                    continue;
+                }
+            } else {
+                char buffer[1 << 16];
+                n = ::read(in, buffer, sizeof(buffer));
+                if (n > 0 && !WriteAll(out, buffer, static_cast<std::size_t>(n)))
+                    n = -1;
+            }
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                error = errno ? errno : EIO;
+            if (n <= 0)
+                break;
+        }
+        ::close(in);
+        return error;
+    }
+
+    static bool WriteAll(int fd, const char* data, std::size_t size)
     {
         std::size_t done = 0;
-        while (done < bytes.size()) {
-            const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        while (done < size) {
+            const ssize_t n = ::write(fd, data + done, size - done);
             if (n < 0 && errno == EINTR)
                 continue;
             if (n <= 0)

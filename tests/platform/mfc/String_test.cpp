@@ -45,7 +45,7 @@ TEST(CStringUtf8, RoundTripsChineseAndAstralText)
 
 TEST(CStringUtf8, MalformedBytesBecomeReplacementCharacters)
 {
-    EXPECT_EQ(CString(L"a\xFFFD"), CString::FromUtf8("a\xE5\xB7"));
+    EXPECT_EQ(CString(L"a\xFFFD\xFFFD"), CString::FromUtf8("a\xE5\xB7"));
     EXPECT_EQ(CString(L"\xFFFD" L"b"), CString::FromUtf8("\xFF" "b"));
 }
 
