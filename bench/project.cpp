@@ -108,30 +108,46 @@ private:
     int m_counter = 0;
 };
 
-// Times the operation and its baseline once per iteration; the iteration time is the operation's.
+// Times the operation and its baselines once per iteration; the iteration time is the operation's.
+// "ratio" sets it beside the plain copy, "ratio_durable" (when given) beside a copy flushed to the disk.
 void Measure(benchmark::State& state, const std::function<bool()>& operation,
-             const std::function<void()>& baseline, const std::function<void()>& between = {})
+             const std::function<void()>& baseline, const std::function<void()>& between = {},
+             const std::function<void()>& durableBaseline = {})
 {
+    using Clock = std::chrono::steady_clock;
+    const auto seconds = [](Clock::time_point from, Clock::time_point to) {
+        return std::chrono::duration<double>(to - from).count();
+    };
     double operationSeconds = 0;
     double baselineSeconds = 0;
+    double durableSeconds = 0;
     for (auto _ : state) {
         if (between)
             between();
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = Clock::now();
         if (!operation()) {
             state.SkipWithError("operation failed");
             return;
         }
-        const auto middle = std::chrono::steady_clock::now();
+        const auto operationEnd = Clock::now();
         baseline();
-        const auto end = std::chrono::steady_clock::now();
-        operationSeconds += std::chrono::duration<double>(middle - start).count();
-        baselineSeconds += std::chrono::duration<double>(end - middle).count();
-        state.SetIterationTime(std::chrono::duration<double>(middle - start).count());
+        const auto baselineEnd = Clock::now();
+        if (durableBaseline)
+            durableBaseline();
+        const auto durableEnd = Clock::now();
+        operationSeconds += seconds(start, operationEnd);
+        baselineSeconds += seconds(operationEnd, baselineEnd);
+        durableSeconds += seconds(baselineEnd, durableEnd);
+        state.SetIterationTime(seconds(start, operationEnd));
     }
     state.counters["ratio"] = baselineSeconds > 0 ? operationSeconds / baselineSeconds : 0;
     state.counters["baseline_ms"] =
         benchmark::Counter(baselineSeconds * 1000, benchmark::Counter::kAvgIterations);
+    if (durableBaseline) {
+        state.counters["ratio_durable"] = durableSeconds > 0 ? operationSeconds / durableSeconds : 0;
+        state.counters["durable_ms"] =
+            benchmark::Counter(durableSeconds * 1000, benchmark::Counter::kAvgIterations);
+    }
 }
 
 void PlainCopy(const fs::path& from, const fs::path& to)
@@ -139,19 +155,24 @@ void PlainCopy(const fs::path& from, const fs::path& to)
     fs::copy(from, to, fs::copy_options::recursive);
 }
 
-// The copy as a save has to make it: every file flushed to the disk before it counts as written.
+void Flush(const fs::path& path, int flags)
+{
+    const int fd = open(path.c_str(), flags | O_CLOEXEC);
+    if (fd >= 0) {
+        fsync(fd);
+        close(fd);
+    }
+}
+
+// The least a copy needs before it counts as written: every file and folder of it flushed once, and the
+// folder that received it.
 void DurableCopy(const fs::path& from, const fs::path& to)
 {
     PlainCopy(from, to);
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(to)) {
-        if (!entry.is_regular_file())
-            continue;
-        const int fd = open(entry.path().c_str(), O_RDONLY);
-        if (fd >= 0) {
-            fsync(fd);
-            close(fd);
-        }
-    }
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(to))
+        Flush(entry.path(), entry.is_directory() ? O_RDONLY | O_DIRECTORY : O_RDONLY);
+    Flush(to, O_RDONLY | O_DIRECTORY);
+    Flush(to.parent_path(), O_RDONLY | O_DIRECTORY);
 }
 
 void BM_NewProject(benchmark::State& state)
@@ -190,6 +211,7 @@ void BM_SaveProject(benchmark::State& state)
         [&] { PlainCopy(world.Project(), world.Fresh("SaveCopy")); });
 }
 
+// Save-as writes every file durably and converts the floor drawings, so it is set beside both copies.
 void BM_SaveProjectAs(benchmark::State& state)
 {
     BenchWorld& world = BenchWorld::Get();
@@ -201,21 +223,7 @@ void BM_SaveProjectAs(benchmark::State& state)
             world.Ui().ExpectFileDialog(Win(world.Fresh("SaveAs")) + control->GetProjectExt());
             return control->SaveProjectAs() == PROJECT_DONE;
         },
-        [&] { PlainCopy(world.Project(), world.Fresh("SaveAsCopy")); });
-}
-
-// Save-as writes every file durably; this sets it beside a copy that does the same.
-void BM_SaveProjectAsVsDurableCopy(benchmark::State& state)
-{
-    BenchWorld& world = BenchWorld::Get();
-    EnsureOpen(world);
-    CProject_Control* control = CProject_Control::Instance();
-    Measure(
-        state,
-        [&] {
-            world.Ui().ExpectFileDialog(Win(world.Fresh("SaveAsD")) + control->GetProjectExt());
-            return control->SaveProjectAs() == PROJECT_DONE;
-        },
+        [&] { PlainCopy(world.Project(), world.Fresh("SaveAsCopy")); }, {},
         [&] { DurableCopy(world.Project(), world.Fresh("DurableCopy")); });
 }
 
@@ -236,8 +244,7 @@ void BM_ExportProject(benchmark::State& state)
 BENCHMARK(BM_NewProject)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_OpenProject)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SaveProject)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_SaveProjectAs)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_SaveProjectAsVsDurableCopy)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SaveProjectAs)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ExportProject)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 BENCHMARK_MAIN();

@@ -425,9 +425,7 @@ bool VqTestChangeFloorBody()
         acutPrintf(L"\n楼层 %d 不存在。工程楼层: %s\n", floor, list.GetString());
         return false;
     }
-    // The command itself is all that runs at its prompt, so the facade's busy test (meant for callers
-    // from other modules while a command runs) does not apply.
-    if (!SwitchToFloor(floor)) {
+    if (!CUIControl_Function::ChangFloor(floor)) {
         acutPrintf(L"\n未能切换到楼层 %d。\n", floor);
         return false;
     }

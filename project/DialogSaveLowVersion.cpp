@@ -9,10 +9,6 @@
 #include "maker/data/Data.h"
 #include "maker/ui/FileDialogEx.h"
 
-#include <chrono>
-#include <cstdio>
-static double Tn(){return std::chrono::duration<double,std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();}
-double gR,gS,gM;
 namespace {
 
 // The version list as the combo's value list gives it: shown text, backslash, value, semicolon.
@@ -80,7 +76,6 @@ int ConvertFloorDwgs(const CString& version, const CStringArray& files)
     for (INT_PTR i = 0; i < files.GetSize(); ++i) {
         const CString& path = files[i];
         BOOL readFromFile = FALSE;
- double a=Tn();
         AcDbDatabase* database = CFloorDwg_Control::GetDWGFileDataBase(path, readFromFile);
         if (!database)
             continue;
@@ -91,23 +86,22 @@ int ConvertFloorDwgs(const CString& version, const CStringArray& files)
             ++converted;
             continue;
         }
-        double b=Tn(); gR+=b-a;
-        const CString temp = path + L".temp";
-        const Acad::ErrorStatus status = database->saveAs(temp, false, format);
+        // saveAs writes beside the file and renames it over, so a drawing read from its file is written in
+        // place: it is the copy as it was or the converted drawing, never a part of either.
+        const CString written = readFromFile ? path : path + L".temp";
+        const Acad::ErrorStatus status = database->saveAs(written, false, format);
         if (readFromFile)
             CLogicDwg_Control::FreeDbDataBase(database);
-        double c=Tn(); gS+=c-b;
-        // The copied drawing stays as it was unless its converted twin is complete.
         if (status != Acad::eOk) {
-            DeleteFileW(temp);
+            if (!readFromFile)
+                DeleteFileW(written);
             VQERROR::PrintInfo(L"ConvertFloorDwgs: 图纸转换失败 " + path, 10000);
             continue;
         }
-        if (MoveFileExW(temp, path, MOVEFILE_REPLACE_EXISTING))
+        if (readFromFile || MoveFileExW(written, path, MOVEFILE_REPLACE_EXISTING))
             ++converted;
         else
-            DeleteFileW(temp);
-        gM+=Tn()-c;
+            DeleteFileW(written);
     }
     CUICommonCallBack::CallOpenReactor();
     return converted;
@@ -117,13 +111,10 @@ int SaveProjectAsLowVersion(const CString& version, const CString& folder)
 {
     CStringArray files;
     ListFloorDwgFiles(folder, files);
-    gR=gS=gM=0; double t=Tn();
     ConvertFloorDwgs(version, files);
-    fprintf(stderr,"read %.1f save %.1f move %.1f all %.1f\n",gR,gS,gM,Tn()-t); t=Tn();
     const CString mainFile = folder + CProject_Control::Instance()->GetMainFileName();
     const BOOL marked = VqMfc::Fun::WriteIniFileInfo(L"Project", L"CADPT", version, mainFile) &&
                         VqMfc::Fun::WriteIniFileInfo(L"Project", L"RunMode", L"0", mainFile);
-    fprintf(stderr,"ini %.1f\n",Tn()-t);
     return marked ? 1 : 0;
 }
 

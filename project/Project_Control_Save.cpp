@@ -11,8 +11,6 @@
 #include "maker/ui/FileDialogEx.h"
 
 #include <string>
-#include <chrono>
-#include <cstdio>
 
 namespace {
 
@@ -208,9 +206,7 @@ bool CProject_Control::WriteProjectCopy(const CString& targetFolder, const CStri
     const CString staging = StagingFolderFor(target);
     // A staging folder left by a copy that was cut short is incomplete by definition.
     RemoveFolderTree(staging);
-    auto t0=std::chrono::steady_clock::now();
     bool ok = VqMfc::Fun::CopyFolder(m_strProjectPath + L"\\*.*", staging, 0) != FALSE;
-    fprintf(stderr,"copy %.1f\n",std::chrono::duration<double,std::milli>(std::chrono::steady_clock::now()-t0).count());
     if (ok && !platform.IsEmpty())
         ok = SaveProjectAsLowVersion(platform, staging + L"\\") == 1;
     if (ok)

@@ -371,8 +371,9 @@ bool IsOpenDocument(const AcApDocument* doc)
 }
 
 // Runs a command body with what the host does around every command: the document leaves its quiet
-// state (outermost command only), the editor hears the start and then the end, the cancel (Esc or a
-// cancelled prompt) or the failure (the body threw), and the document becomes quiet again.
+// state (outermost document command only: a session command runs outside the document, which stays
+// quiet), the editor hears the start and then the end, the cancel (Esc or a cancelled prompt) or the
+// failure (the body threw), and the document becomes quiet again.
 void RunWithEvents(const CString& name, bool applicationContext, const std::function<void()>& body)
 {
     CommandLineState& state = State();
@@ -381,7 +382,8 @@ void RunWithEvents(const CString& name, bool applicationContext, const std::func
     AcApDocument* doc = docs->curDocument();
     const bool wasApplicationContext = docs->isApplicationContext();
     docs->setApplicationContext(applicationContext);
-    if (outermost && doc != nullptr)
+    const bool leavesQuiet = outermost && !applicationContext;
+    if (leavesQuiet && doc != nullptr)
         doc->inputPointManager()->fireEndQuiescentState();
     state.active.push_back({name, false});
     AcEditor* editor = acedEditor;
@@ -402,7 +404,7 @@ void RunWithEvents(const CString& name, bool applicationContext, const std::func
     state.active.pop_back();
     docs->setApplicationContext(wasApplicationContext);
     // The command may have closed its document, or opened another one (which starts quiet).
-    if (outermost && IsOpenDocument(doc))
+    if (leavesQuiet && IsOpenDocument(doc))
         doc->inputPointManager()->fireBeginQuiescentState();
 }
 

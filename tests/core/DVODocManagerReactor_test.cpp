@@ -62,6 +62,17 @@ TEST_F(DocManagerReactorTest, ANewDocumentIsBusyWhileACommandRunsAndIdleAfterwar
     EXPECT_EQ(IsCurDocQuiescent(), 1);
 }
 
+// A session command runs outside the document, which stays idle: a floor switch may run from one.
+TEST_F(DocManagerReactorTest, ASessionCommandLeavesTheDocumentIdle)
+{
+    DVODocManagerReactor reactor(true);
+    NewDocument();
+    AddCommand(L"TDM", L"TSESSIONOBSERVE", &Observe, ACRX_CMD_SESSION);
+    mvarx::RunCommand(L"TSESSIONOBSERVE");
+    EXPECT_EQ(g_waitingInBody, 0);
+    EXPECT_EQ(g_quiescentInBody, 1);
+}
+
 TEST_F(DocManagerReactorTest, ADocumentOpenBeforeTheReactorHasNoReactorAndCountsAsIdle)
 {
     NewDocument();

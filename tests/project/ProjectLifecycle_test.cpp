@@ -10,6 +10,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 namespace fs = std::filesystem;
 
@@ -276,6 +278,53 @@ TEST_F(ProjectTest, SaveAsCopiesTheProjectAsAClosedProjectOfTheChosenPlatform)
     EXPECT_EQ(MainKey("Mill", L"Project", L"CADPT"), L"2010");
     EXPECT_NE(DrawingVersion(Posix("Mill") / MainKey("Mill", L"DwgInfo", L"DwgPath1").ToUtf8()),
               AcDb::kDHL_1800);
+}
+
+// The copy appears in its folder only when complete: a failure leaves no copy and no part of one, and
+// the open project goes on as it was.
+TEST_F(ProjectTest, SaveAsThatCannotCopyLeavesNothingAndReportsFailure)
+{
+    CreateProject("Mill");
+    AddComponents(3);
+    fs::create_directories(Posix("copies"));
+    std::ofstream(Posix("Mill/notes.txt")) << "kept by another program";
+    HANDLE writer = CreateFileW(Win("Mill/notes.txt"), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0,
+                                nullptr);
+    ASSERT_NE(writer, INVALID_HANDLE_VALUE);
+    Ui().ExpectFileDialog(Win("copies/Mill2") + L".mvp");
+    EXPECT_EQ(Control()->SaveProjectAs(), PROJECT_REFUSED);
+    CloseHandle(writer);
+    EXPECT_TRUE(Shown(L"工程另存为出错!"));
+    EXPECT_FALSE(fs::exists(Posix("copies/Mill2")));
+    EXPECT_TRUE(fs::is_empty(Posix("copies")));
+    EXPECT_TRUE(ProjectFolder::IsSame(Control()->GetProjectPath(), Win("Mill")));
+    EXPECT_EQ(MainKey("Mill", L"Project", L"CADPT"), L"2010");
+    EXPECT_EQ(Control()->SaveProject(), 1);
+    EXPECT_GE(CProjectComponentsOpr::GetRowCount(), 3);
+}
+
+TEST_F(ProjectTest, SaveAsIntoAFolderWithoutAProjectKeepsItsFiles)
+{
+    CreateProject("Mill");
+    fs::create_directories(Posix("copies/Mill2/Log"));
+    std::ofstream(Posix("copies/Mill2/readme.txt")) << "mine";
+    std::ofstream(Posix("copies/Mill2/Log/old.log")) << "old";
+    Ui().ExpectFileDialog(Win("copies/Mill2") + L".mvp");
+    ASSERT_EQ(Control()->SaveProjectAs(), PROJECT_DONE);
+    const fs::path copy = Posix("copies/Mill2");
+    std::ifstream readme(copy / "readme.txt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(readme), {}), "mine");
+    EXPECT_TRUE(fs::exists(copy / "Log" / "old.log"));
+    EXPECT_TRUE(fs::exists(copy / "project.vqdb"));
+    CString runMode;
+    VqMfc::Fun::ReadIniFileInfo(L"Project", L"RunMode", runMode, Win("copies/Mill2/Mill.mvp"));
+    EXPECT_EQ(runMode, L"0");
+    for (int i = 1; i <= _wtoi(MainKey("Mill", L"DwgInfo", L"DwgNum")); ++i) {
+        const CString name = MainKey("Mill", L"DwgInfo", FormatString(L"DwgPath%d", i));
+        EXPECT_EQ(DrawingVersion(copy / name.ToUtf8()), AcDb::kDHL_1800) << name.ToUtf8();
+    }
+    // Only the copy itself is left beside it.
+    EXPECT_EQ(std::distance(fs::directory_iterator(Posix("copies")), fs::directory_iterator()), 1);
 }
 
 struct SaveAsRefusal

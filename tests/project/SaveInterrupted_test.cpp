@@ -1,5 +1,6 @@
 #include "ProjectFixture.h"
 
+#include "arx/Arx.h"
 #include "maker/Maker.h"
 #include "maker/data/Data.h"
 
@@ -89,5 +90,77 @@ TEST_P(SaveInterrupted, TheLastSavedProjectOpensIntact)
 
 // From the first instant of the first save to some saves later.
 INSTANTIATE_TEST_SUITE_P(KillMoments, SaveInterrupted, testing::Values(0, 300, 1500, 7000, 25000, 90000));
+
+// Saves the project as one new copy after another until killed.
+[[noreturn]] void SaveAsUntilKilled(CProject_Control* control, mvplatform::ScriptedUiDriver& ui,
+                                    const CString& mainFile, const CString& copies, int readyPipe)
+{
+    if (control->OpenProject(mainFile) != PROJECT_DONE)
+        _exit(3);
+    const char ready = 'r';
+    if (write(readyPipe, &ready, 1) != 1)
+        _exit(4);
+    for (int round = 0;; ++round) {
+        ui.ExpectFileDialog(copies + FormatString(L"\\Copy%d", round) + control->GetProjectExt());
+        if (control->SaveProjectAs() != PROJECT_DONE)
+            _exit(5);
+    }
+}
+
+class SaveAsInterrupted : public ProjectTest, public testing::WithParamInterface<int>
+{
+};
+
+// Whenever the copy is cut short, a folder under a copy's name is a whole, closed, converted project.
+TEST_P(SaveAsInterrupted, EveryCopyInPlaceIsWhole)
+{
+    CreateProject("Survivor");
+    const int saved = CProjectComponentsOpr::GetRowCount();
+    ASSERT_EQ(Control()->CloseCurProject(), 1);
+    const CString mainFile = MainFileOf("Survivor");
+    fs::create_directories(Posix("copies"));
+
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(pipeEnds[0]);
+        SaveAsUntilKilled(Control(), Ui(), mainFile, Win("copies"), pipeEnds[1]);
+    }
+    close(pipeEnds[1]);
+    char ready = 0;
+    ASSERT_EQ(read(pipeEnds[0], &ready, 1), 1) << "the child could not open the project";
+    close(pipeEnds[0]);
+    usleep(static_cast<useconds_t>(GetParam()));
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself with " << WEXITSTATUS(status);
+
+    const std::string mainName = "Survivor" + Control()->GetProjectExt().ToUtf8();
+    const int drawings = _wtoi(MainKey("Survivor", L"DwgInfo", L"DwgNum"));
+    for (const fs::directory_entry& entry : fs::directory_iterator(Posix("copies"))) {
+        const std::string name = entry.path().filename().string();
+        if (name.find(".~") != std::string::npos)
+            continue;
+        const std::string relative = "copies/" + name;
+        CString runMode;
+        VqMfc::Fun::ReadIniFileInfo(L"Project", L"RunMode", runMode, Win(relative + "/" + mainName));
+        EXPECT_EQ(runMode, L"0") << name;
+        EXPECT_TRUE(fs::exists(entry.path() / "project.vqdb")) << name;
+        for (int i = 1; i <= drawings; ++i) {
+            const CString drawing = MainKey("Survivor", L"DwgInfo", FormatString(L"DwgPath%d", i));
+            EXPECT_EQ(DrawingVersion(entry.path() / drawing.ToUtf8()), AcDb::kDHL_1800) << name;
+        }
+    }
+    // The source was only read: it opens as it was left.
+    ASSERT_EQ(Control()->OpenProject(mainFile), PROJECT_DONE);
+    EXPECT_TRUE(CConnectManager::Instance()->CkeckProjectIntegrity());
+    EXPECT_EQ(CProjectComponentsOpr::GetRowCount(), saved);
+    EXPECT_EQ(Control()->CloseCurProject(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(KillMoments, SaveAsInterrupted, testing::Values(0, 2000, 15000, 60000));
 
 } // namespace

@@ -3,7 +3,13 @@
 #include "maker/base/VQMemoryManager.h"
 #include "maker/base/VqMfcFun.h"
 
+#include "win32/Windows.h"
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <iterator>
+#include <string>
 
 namespace {
 
@@ -179,6 +185,63 @@ TEST_F(VqMfcFunTest, CopyFolderCopiesTreeAndRefusesItsOwnInside)
     EXPECT_FALSE(std::filesystem::exists(project / "inner"));
     EXPECT_FALSE(VqMfc::Fun::CopyFolder(MakerFolders::Win(folders.Root() / "none") + L"\\*.*",
                                         MakerFolders::Win(copy), FALSE));
+}
+
+// A copy that cannot finish replaces nothing, whichever file it meets first, and leaves no part behind.
+TEST_F(VqMfcFunTest, CopyFolderThatFailsLeavesTheTargetAsItWas)
+{
+    struct Case
+    {
+        const char* name;
+        bool lockSource;
+        BOOL failIfExists;
+    };
+    const Case cases[] = {{"SourceLockedByAWriter", true, FALSE}, {"TargetFileExists", false, TRUE}};
+    for (const Case& c : cases) {
+        const auto source = folders.Root() / c.name / "P";
+        const auto target = folders.Root() / c.name / "Q";
+        for (const char* name : {"a.dwg", "b.dwg", "c.vqdb", "d.mvp"})
+            MakerFolders::WriteText(source / name, std::string("new ") + name);
+        MakerFolders::WriteText(source / "Log" / "e.log", "new e");
+        MakerFolders::WriteText(target / "a.dwg", "old a.dwg");
+        MakerFolders::WriteText(target / "Log" / "e.log", "old e");
+        HANDLE writer = INVALID_HANDLE_VALUE;
+        if (c.lockSource) {
+            writer = CreateFileW(MakerFolders::Win(source / "c.vqdb"), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                 OPEN_EXISTING, 0, nullptr);
+            ASSERT_NE(writer, INVALID_HANDLE_VALUE);
+        }
+        EXPECT_FALSE(VqMfc::Fun::CopyFolder(MakerFolders::Win(source) + L"\\*.*", MakerFolders::Win(target),
+                                            c.failIfExists))
+            << c.name;
+        if (writer != INVALID_HANDLE_VALUE)
+            CloseHandle(writer);
+        EXPECT_EQ("old a.dwg", MakerFolders::ReadText(target / "a.dwg")) << c.name;
+        EXPECT_EQ("old e", MakerFolders::ReadText(target / "Log" / "e.log")) << c.name;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(target)) {
+            const std::string name = entry.path().filename().string();
+            EXPECT_TRUE(entry.is_directory() || name == "a.dwg" || name == "e.log") << c.name << ": " << name;
+        }
+        EXPECT_EQ("new c.vqdb", MakerFolders::ReadText(source / "c.vqdb")) << c.name;
+    }
+}
+
+TEST_F(VqMfcFunTest, CopyFolderReplacesFilesKeepingTheirPermissions)
+{
+    const auto source = folders.Root() / "P";
+    const auto target = folders.Root() / "Q";
+    MakerFolders::WriteText(source / "a.dwg", std::string(200000, 'n'));
+    MakerFolders::WriteText(target / "a.dwg", "old");
+    std::filesystem::permissions(target / "a.dwg", std::filesystem::perms::owner_read |
+                                                       std::filesystem::perms::owner_write |
+                                                       std::filesystem::perms::group_read);
+    ASSERT_TRUE(VqMfc::Fun::CopyFolder(MakerFolders::Win(source) + L"\\*.*", MakerFolders::Win(target), FALSE));
+    EXPECT_EQ(std::string(200000, 'n'), MakerFolders::ReadText(target / "a.dwg"));
+    EXPECT_EQ(std::filesystem::status(target / "a.dwg").permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                  std::filesystem::perms::group_read);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(target), std::filesystem::directory_iterator()),
+              1);
 }
 
 TEST_F(VqMfcFunTest, ScanFolderListsMatchingFilesOnly)
