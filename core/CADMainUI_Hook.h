@@ -1,7 +1,8 @@
 #pragma once
 // The message filter on the host's main window. While it exists the host shows it every message of the
-// main window first; closing the project with the window and the key swallowing of the drawing view
-// come with the project's close.
+// main window first. Closing the main window while a floor drawing of the open project is the working
+// drawing closes the project first; while the key-swallow mode is on, keys pressed with Ctrl and Alt
+// held do not reach the drawing view.
 
 #include "win32/Windows.h"
 

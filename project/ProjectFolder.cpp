@@ -4,6 +4,21 @@
 
 namespace ProjectFolder {
 
+CString ToBackslashForm(const CString& path)
+{
+    CString result;
+    for (int i = 0; i < path.GetLength(); ++i) {
+        wchar_t ch = path[i];
+        if (ch == L'/')
+            ch = L'\\';
+        // The first two characters may be the double separator of a network path.
+        if (ch == L'\\' && result.GetLength() > 1 && result[result.GetLength() - 1] == L'\\')
+            continue;
+        result.AppendChar(ch);
+    }
+    return result;
+}
+
 CString Normalize(const CString& path)
 {
     CString result;

@@ -6,6 +6,11 @@
 
 namespace ProjectFolder {
 
+// The form a path takes once it enters the project code, whatever spelling the caller used (a file
+// dialog, a launcher's INI value, an exported call): backslashes only, no repeated separator except a
+// leading pair (a network path); letter case and everything else as given.
+CString ToBackslashForm(const CString& path);
+
 // Backslashes only, no repeated or trailing separator, lower case.
 CString Normalize(const CString& path);
 bool IsSame(const CString& a, const CString& b);

@@ -76,6 +76,7 @@ int CProject_Control::GetNewProjectPath(CString& folder, CString& name)
             return 0;
         if (!dialog.GetFileTitle(name))
             return 0;
+        folder = ProjectFolder::ToBackslashForm(folder);
         if (folder.GetLength() >= m_strProjectExt.GetLength() &&
             folder.Right(m_strProjectExt.GetLength()).CompareNoCase(m_strProjectExt) == 0)
             folder = folder.Left(folder.GetLength() - m_strProjectExt.GetLength());
@@ -107,7 +108,8 @@ int CProject_Control::NewProject(CString path)
         ProjectUi::Message(L"请先关闭编辑对话框后，再执行此操作！");
         return PROJECT_REFUSED;
     }
-    while (path.GetLength() > 1 && (path.Right(1) == L"\\" || path.Right(1) == L"/"))
+    path = ProjectFolder::ToBackslashForm(path);
+    while (path.GetLength() > 1 && path.Right(1) == L"\\")
         path = path.Left(path.GetLength() - 1);
     return CreateProject(path, VqMfc::Fun::SplitFileName(path), false);
 }

@@ -110,7 +110,7 @@ int CProject_Control::OpenProject(CString path)
         ProjectUi::Message(L"请先关闭编辑对话框后，再执行此操作！");
         return PROJECT_REFUSED;
     }
-    CString mainFile = path;
+    CString mainFile = ProjectFolder::ToBackslashForm(path);
     if (mainFile.IsEmpty()) {
         CVQFileDialogEx::FileDialogInfo info;
         info.nType = 1;
@@ -121,6 +121,7 @@ int CProject_Control::OpenProject(CString path)
         CVQFileDialogEx dialog;
         if (!dialog.GetFilePath(info, mainFile, 1))
             return PROJECT_REFUSED;
+        mainFile = ProjectFolder::ToBackslashForm(mainFile);
         if (!VqMfc::Fun::CheckFile(mainFile)) {
             ProjectUi::Message(L"请指定正确的工程!");
             return PROJECT_REFUSED;

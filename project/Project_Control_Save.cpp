@@ -16,7 +16,7 @@ namespace {
 
 CString WithoutTrailingSeparator(CString folder)
 {
-    while (folder.GetLength() > 1 && (folder.Right(1) == L"\\" || folder.Right(1) == L"/"))
+    while (folder.GetLength() > 1 && folder.Right(1) == L"\\")
         folder = folder.Left(folder.GetLength() - 1);
     return folder;
 }
@@ -202,7 +202,7 @@ int CProject_Control::CopyProjectTo(CString targetFolder)
 
 bool CProject_Control::WriteProjectCopy(const CString& targetFolder, const CString& platform)
 {
-    const CString target = WithoutTrailingSeparator(targetFolder);
+    const CString target = WithoutTrailingSeparator(ProjectFolder::ToBackslashForm(targetFolder));
     const CString staging = StagingFolderFor(target);
     // A staging folder left by a copy that was cut short is incomplete by definition.
     RemoveFolderTree(staging);
@@ -234,6 +234,7 @@ int CProject_Control::CheckCopyTarget(const CString& target)
 
 int CProject_Control::ExportProjectMode(CString archivePath)
 {
+    archivePath = ProjectFolder::ToBackslashForm(archivePath);
     if (!SaveProject())
         return 0;
     // The archive may not lie in the folder it is made of, nor take the folder's own place.
@@ -274,7 +275,7 @@ int CProject_Control::SaveProjectAs()
         CString title;
         if (!dialog.GetFileTitle(title))
             return PROJECT_REFUSED;
-        newFolder = ProjectFolder::StripLastExtension(chosen);
+        newFolder = ProjectFolder::StripLastExtension(ProjectFolder::ToBackslashForm(chosen));
         if (ProjectFolder::IsInside(newFolder, m_strProjectPath)) {
             ProjectUi::Message(L"指定工程文件夹名与目录下文件重名!");
             continue;

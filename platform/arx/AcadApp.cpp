@@ -11,10 +11,12 @@
 
 namespace {
 
-// The main frame. Its lifetime is the host's, not its window's: the host deletes it.
+// The main frame. Its lifetime is the host's, not its window's: the host deletes it. Closing it ends the
+// session; the window stays until the host has unloaded the modules, which still reach it then.
 class AcadFrame : public CMDIFrameWnd
 {
 protected:
+    void OnClose() override { mvarx::RequestQuit(); }
     void PostNcDestroy() override {}
 };
 

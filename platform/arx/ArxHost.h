@@ -80,6 +80,8 @@ void RunSession();
 // The names of the commands in progress, outermost first.
 std::vector<CString> ActiveCommands();
 bool QuitRequested();
+// Ends the session once the command in progress is over: what closing the main frame does.
+void RequestQuit();
 // Back to a fresh command line: no queued input, no QUIT, default system variables.
 void ResetCommandLine();
 

@@ -5,9 +5,11 @@
 #include "arx/AcDbDatabase.h"
 #include "arx/AcEdCommandStack.h"
 #include "arx/AcGs.h"
+#include "arx/AcadApp.h"
 #include "arx/Aced.h"
 #include "arx/ArxHost.h"
 #include "arx/CommandLineState.h"
+#include "mfc/MDIFrameWnd.h"
 #include "win32/Files.h"
 #include "win32/Text.h"
 #include "win32/WinUser.h"
@@ -174,11 +176,18 @@ void SaveAsCommand(bool askName)
         acutPrintf(L"\nCannot save \"%ls\" (error %d).\n", path.GetString(), static_cast<int>(es));
 }
 
+// QUIT closes the main frame, as AutoCAD's does: the close goes through the main window's message
+// filters first (a module closes its project there), and the frame's close ends the session. A filter
+// that swallows the close keeps the session going.
 void QuitCommand()
 {
     if (AcEditor* editor = acedEditor)
         editor->fireQuitWillStart();
-    State().quit = true;
+    CMDIFrameWnd* frame = acedGetAcadFrame();
+    if (frame && ::IsWindow(frame->GetSafeHwnd()))
+        ::PostMessage(frame->GetSafeHwnd(), WM_CLOSE, 0, 0);
+    else
+        State().quit = true;
 }
 
 void UndefineCommand(bool undefine)
@@ -419,6 +428,8 @@ void RunPrompt(bool useSource)
     CommandLineState& state = State();
     while (!state.quit) {
         mvarx::PumpHostMessages();
+        if (state.quit)
+            break;
         if (!useSource && state.pending.empty() && state.arguments.empty())
             return;
         mvarx::WriteCommandLine(state.atLineStart ? L"Command: " : L"\nCommand: ");
@@ -646,6 +657,11 @@ std::vector<CString> mvarx::ActiveCommands()
 bool mvarx::QuitRequested()
 {
     return State().quit;
+}
+
+void mvarx::RequestQuit()
+{
+    State().quit = true;
 }
 
 void mvarx::ResetCommandLine()

@@ -134,6 +134,7 @@ struct HandOverCase
     HandOverTarget target;
     int result;
     bool projectOpen;
+    bool slashes = false; // the launcher writes the path with forward slashes
 };
 
 void PrintTo(const HandOverCase& c, std::ostream* os)
@@ -162,6 +163,8 @@ TEST_P(HandOverTest, CreatesOrOpensWhatTheLauncherAsked)
         path = MainFile("nowhere", "nowhere");
         break;
     }
+    if (c.slashes)
+        path.Replace(L'\\', L'/');
     WriteBoot(c.runModel, path);
     CProject_Control* variant = MV_NEW(CTarnProject_Control);
     CProject_Control::SetInstance(variant);
@@ -174,6 +177,7 @@ TEST_P(HandOverTest, CreatesOrOpensWhatTheLauncherAsked)
     }
     if (c.projectOpen) {
         EXPECT_NE(CConnectManager::Instance()->GetConnectCtrl(0), nullptr);
+        EXPECT_EQ(Project()->GetMainFilePath().Find(L'/'), -1) << Project()->GetMainFilePath().ToUtf8();
     }
     for (const CString& seen : m_ui.Seen())
         EXPECT_EQ(seen.Find(L"dialog"), -1) << "the hand-over asks nothing: " << seen.ToUtf8();
@@ -187,7 +191,9 @@ INSTANTIATE_TEST_SUITE_P(
                       HandOverCase{"TextCountsAsZero", L"abc", HandOverTarget::NewFolder, 1, true},
                       HandOverCase{"OneOpens", L"1", HandOverTarget::SavedProject, 1, true},
                       HandOverCase{"MinusOneOpens", L"-1", HandOverTarget::SavedProject, 1, true},
-                      HandOverCase{"OpenOfAMissingFile", L"2", HandOverTarget::MissingFile, 0, false}),
+                      HandOverCase{"OpenOfAMissingFile", L"2", HandOverTarget::MissingFile, 0, false},
+                      HandOverCase{"CreatesASlashPath", L"0", HandOverTarget::NewFolder, 1, true, true},
+                      HandOverCase{"OpensASlashPath", L"1", HandOverTarget::SavedProject, 1, true, true}),
     [](const ::testing::TestParamInfo<HandOverCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ProjectCommandsTest, SetInstanceWithNullKeepsTheController)

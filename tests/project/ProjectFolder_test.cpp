@@ -37,6 +37,35 @@ INSTANTIATE_TEST_SUITE_P(Paths, ProjectFolderPlace,
                                          PlaceCase{L"", L"/w/proj", false, false},
                                          PlaceCase{L"/w/proj", L"", false, false}));
 
+struct FormCase
+{
+    const wchar_t* given;
+    const wchar_t* expected;
+};
+
+class ProjectFolderForm : public testing::TestWithParam<FormCase>
+{
+};
+
+TEST_P(ProjectFolderForm, SpellsEveryPathWithBackslashes)
+{
+    const FormCase& c = GetParam();
+    EXPECT_EQ(ProjectFolder::ToBackslashForm(c.given), c.expected);
+    // A path already in the form stays as it is.
+    EXPECT_EQ(ProjectFolder::ToBackslashForm(c.expected), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, ProjectFolderForm,
+                         testing::Values(FormCase{L"/tmp/x/projects/tour.mvp", L"\\tmp\\x\\projects\\tour.mvp"},
+                                         FormCase{L"\\tmp\\x\\Tour.mvp", L"\\tmp\\x\\Tour.mvp"},
+                                         FormCase{L"/tmp/x/projects\\tour", L"\\tmp\\x\\projects\\tour"},
+                                         FormCase{L"/tmp//x\\/y", L"\\tmp\\x\\y"},
+                                         FormCase{L"D:/Work/New.proj/", L"D:\\Work\\New.proj\\"},
+                                         // The leading pair of a network path stays a pair.
+                                         FormCase{L"//server/share", L"\\\\server\\share"},
+                                         FormCase{L"tour.mvp", L"tour.mvp"},
+                                         FormCase{L"", L""}));
+
 struct StripCase
 {
     const wchar_t* path;

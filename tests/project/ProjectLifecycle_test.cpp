@@ -288,8 +288,8 @@ TEST_F(ProjectTest, SaveAsThatCannotCopyLeavesNothingAndReportsFailure)
     AddComponents(3);
     fs::create_directories(Posix("copies"));
     std::ofstream(Posix("Mill/notes.txt")) << "kept by another program";
-    HANDLE writer = CreateFileW(Win("Mill/notes.txt"), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0,
-                                nullptr);
+    HANDLE writer = CreateFileW(Win("Mill/notes.txt"), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(writer, INVALID_HANDLE_VALUE);
     Ui().ExpectFileDialog(Win("copies/Mill2") + L".mvp");
     EXPECT_EQ(Control()->SaveProjectAs(), PROJECT_REFUSED);

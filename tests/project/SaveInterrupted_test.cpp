@@ -161,6 +161,7 @@ TEST_P(SaveAsInterrupted, EveryCopyInPlaceIsWhole)
     EXPECT_EQ(Control()->CloseCurProject(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(KillMoments, SaveAsInterrupted, testing::Values(0, 2000, 15000, 60000));
+INSTANTIATE_TEST_SUITE_P(KillMoments, SaveAsInterrupted,
+                         testing::Values(0, 15000, 40000, 60000, 90000, 150000));
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "maker/data/Data.h"
 
 #include <filesystem>
+#include <sys/stat.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -54,6 +56,33 @@ INSTANTIATE_TEST_SUITE_P(Versions, SaveToLowerVersion,
                          testing::Values(VersionCase{L"2008", AcDb::kDHL_1800},
                                          VersionCase{L"2010", AcDb::kDHL_1800},
                                          VersionCase{L"2014", AcDb::kDHL_1014}));
+
+// A drawing already in the wanted format is not written again.
+TEST_F(ProjectTest, ConvertingAgainLeavesDrawingsInTheFormatAsTheyAre)
+{
+    CreateProject("Source");
+    ASSERT_EQ(Control()->CopyProjectTo(Win("Copy")), 1);
+    ASSERT_EQ(SaveProjectAsLowVersion(L"2008", Win("Copy") + L"\\"), 1);
+    CStringArray files;
+    ListFloorDwgFiles(Win("Copy") + L"\\", files);
+    ASSERT_GT(files.GetSize(), 0);
+    const auto inodeOf = [](const CString& path) {
+        struct stat st
+        {
+        };
+        return ::stat(mvplatform::ToPosixPath(path).c_str(), &st) == 0 ? st.st_ino : 0;
+    };
+    std::vector<ino_t> before;
+    for (INT_PTR i = 0; i < files.GetSize(); ++i)
+        before.push_back(inodeOf(files[i]));
+    EXPECT_EQ(ConvertFloorDwgs(L"2008", files), files.GetSize());
+    for (INT_PTR i = 0; i < files.GetSize(); ++i)
+        EXPECT_EQ(inodeOf(files[i]), before[static_cast<size_t>(i)]) << files[i].ToUtf8();
+    // Another format is written.
+    EXPECT_EQ(ConvertFloorDwgs(L"2014", files), files.GetSize());
+    EXPECT_NE(inodeOf(files[0]), before[0]);
+    EXPECT_EQ(DrawingVersion(mvplatform::ToPosixPath(files[0])), AcDb::kDHL_1014);
+}
 
 struct DialogCase
 {

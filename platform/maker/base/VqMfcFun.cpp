@@ -185,7 +185,7 @@ public:
                                 nullptr, OPEN_EXISTING, 0, nullptr);
         if (in == INVALID_HANDLE_VALUE)
             return false;
-        std::string temp = to + ".~copy";
+        std::string temp = to + ".~copy" + std::to_string(m_files.size());
         const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
         if (fd < 0) {
             const int error = errno;
@@ -256,10 +256,10 @@ private:
 
     static bool Failed(int error)
     {
-        SetLastError(error == ENOSPC ? ERROR_DISK_FULL
-                     : error == ENOENT ? ERROR_PATH_NOT_FOUND
+        SetLastError(error == ENOSPC                     ? ERROR_DISK_FULL
+                     : error == ENOENT                   ? ERROR_PATH_NOT_FOUND
                      : error == EACCES || error == EPERM ? ERROR_ACCESS_DENIED
-                                         : ERROR_WRITE_FAULT);
+                                                         : ERROR_WRITE_FAULT);
         return false;
     }
 

@@ -86,6 +86,8 @@ int CVQFileDialogEx::GetFilePath(const FileDialogInfo& info, CString& path, int 
         chosen.TrimRight(L"\\/");
         if (chosen.IsEmpty())
             return 0;
+        // The dialog answers with backslashes, however the name was typed.
+        chosen.Replace(L'/', L'\\');
         if (addDefaultExt && !defExt.IsEmpty() && Extension(chosen).IsEmpty())
             chosen += L"." + defExt;
         // A save dialog cannot save over a folder; a folder of the name without the extension is the

@@ -207,8 +207,8 @@ TEST_F(VqMfcFunTest, CopyFolderThatFailsLeavesTheTargetAsItWas)
         MakerFolders::WriteText(target / "Log" / "e.log", "old e");
         HANDLE writer = INVALID_HANDLE_VALUE;
         if (c.lockSource) {
-            writer = CreateFileW(MakerFolders::Win(source / "c.vqdb"), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                                 OPEN_EXISTING, 0, nullptr);
+            writer = CreateFileW(MakerFolders::Win(source / "c.vqdb"), GENERIC_READ | GENERIC_WRITE, 0,
+                                 nullptr, OPEN_EXISTING, 0, nullptr);
             ASSERT_NE(writer, INVALID_HANDLE_VALUE);
         }
         EXPECT_FALSE(VqMfc::Fun::CopyFolder(MakerFolders::Win(source) + L"\\*.*", MakerFolders::Win(target),
@@ -235,13 +235,14 @@ TEST_F(VqMfcFunTest, CopyFolderReplacesFilesKeepingTheirPermissions)
     std::filesystem::permissions(target / "a.dwg", std::filesystem::perms::owner_read |
                                                        std::filesystem::perms::owner_write |
                                                        std::filesystem::perms::group_read);
-    ASSERT_TRUE(VqMfc::Fun::CopyFolder(MakerFolders::Win(source) + L"\\*.*", MakerFolders::Win(target), FALSE));
+    ASSERT_TRUE(
+        VqMfc::Fun::CopyFolder(MakerFolders::Win(source) + L"\\*.*", MakerFolders::Win(target), FALSE));
     EXPECT_EQ(std::string(200000, 'n'), MakerFolders::ReadText(target / "a.dwg"));
     EXPECT_EQ(std::filesystem::status(target / "a.dwg").permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
                   std::filesystem::perms::group_read);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(target), std::filesystem::directory_iterator()),
-              1);
+    EXPECT_EQ(
+        std::distance(std::filesystem::directory_iterator(target), std::filesystem::directory_iterator()), 1);
 }
 
 TEST_F(VqMfcFunTest, ScanFolderListsMatchingFilesOnly)

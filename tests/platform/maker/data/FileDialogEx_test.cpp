@@ -86,8 +86,9 @@ TEST(FileDialogEx, ChosenFilesGiveTheirPathTitleAndType)
         {"extension not added", L"D:\\p\\工程一", 0, L"D:\\p\\工程一", L"工程一", 3},
         {"second type, other case", L"D:\\p\\back.ZIP", 1, L"D:\\p\\back.ZIP", L"back", 2},
         {"unlisted extension falls to the wildcard", L"D:\\p\\x.txt", 1, L"D:\\p\\x.txt", L"x", 3},
-        {"dotted folder, forward slashes", L"/home/u/my.dir/new.vqp", 1, L"/home/u/my.dir/new.vqp", L"new",
-         1},
+        {"dotted folder, forward slashes", L"/home/u/my.dir/new.vqp", 1, L"\\home\\u\\my.dir\\new.vqp",
+         L"new", 1},
+        {"mixed separators", L"/home/u\\p/new", 1, L"\\home\\u\\p\\new.vqp", L"new", 1},
         {"dotted folder without extension", L"D:\\my.dir\\new", 1, L"D:\\my.dir\\new.vqp", L"new", 1},
         {"trailing separator", L"D:\\p\\MILL\\", 1, L"D:\\p\\MILL.vqp", L"MILL", 1},
         {"only the last extension is cut", L"D:\\p\\a.b.vqp", 1, L"D:\\p\\a.b.vqp", L"a.b", 1},
@@ -135,6 +136,13 @@ TEST(FileDialogEx, CancelGivesNothing)
     }
 }
 
+// The dialog's answer for a typed path.
+CString Backslashed(CString path)
+{
+    path.Replace(L'/', L'\\');
+    return path;
+}
+
 TEST(FileDialogEx, ASaveNameThatIsAFolderIsAskedAgain)
 {
     DataTestFolder folder;
@@ -148,7 +156,7 @@ TEST(FileDialogEx, ASaveNameThatIsAFolderIsAskedAgain)
     CVQFileDialogEx dialog;
     CString path;
     ASSERT_EQ(dialog.GetFilePath(info, path, 1), 1);
-    EXPECT_EQ(path, folder.Wide("新工程.vqp"));
+    EXPECT_EQ(path, Backslashed(folder.Wide("新工程.vqp")));
     EXPECT_EQ(driver.messages, (std::vector<CString>{info.strExistMsg, info.strExistMsg}));
     ASSERT_EQ(driver.requests.size(), 3u);
     EXPECT_FALSE(driver.requests[0].open);
@@ -181,7 +189,7 @@ TEST(FileDialogEx, FolderOfTheNameWithoutExtensionIsTheCallersToJudge)
         CVQFileDialogEx dialog;
         CString path;
         EXPECT_EQ(dialog.GetFilePath(info, path, 1), 1);
-        EXPECT_EQ(path, folder.Wide(c.chosen));
+        EXPECT_EQ(path, Backslashed(folder.Wide(c.chosen)));
         EXPECT_TRUE(driver.messages.empty());
     }
 }
