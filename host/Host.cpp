@@ -172,6 +172,13 @@ bool Host::RunInput(CString& error)
 
 bool Host::UnloadModule(CString& error)
 {
+    // The pictures are taken while the module's bars still exist.
+    if (!m_options.snapshot.IsEmpty()) {
+        CreateDirectoryW(m_options.snapshot, nullptr);
+        const int written = mvplatform::WriteWindowSnapshots(m_options.snapshot);
+        PrintLine(
+            FormatString(L"[snapshot] %d windows written to %ls", written, m_options.snapshot.GetString()));
+    }
     if (!m_loaded)
         return true;
     AcRxDynamicLinker* linker = acrxDynamicLinker;
@@ -190,12 +197,6 @@ void Host::Stop()
     if (!m_started)
         return;
     m_started = false;
-    if (!m_options.snapshot.IsEmpty()) {
-        CreateDirectoryW(m_options.snapshot, nullptr);
-        const int written = mvplatform::WriteWindowSnapshots(m_options.snapshot);
-        PrintLine(
-            FormatString(L"[snapshot] %d windows written to %ls", written, m_options.snapshot.GetString()));
-    }
     acDocManager->closeAll();
     mvarx::DestroyAcadFrame();
     mvplatform::SetUiDriver(nullptr);

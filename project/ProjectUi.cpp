@@ -28,6 +28,9 @@ void SetEmptyComId()
 {
     CUIControl_Function::SetEmptyComId();
 }
+// The property bar's panel holds no component list, parameter grid or section drawing of its own: the
+// component data live in the component manager, which the project's save writes and its close releases.
+// Emptying the panel and writing its list back therefore have nothing to act on.
 void ClearComInfo() {}
 void SaveComponentList() {}
 void ClearComponentToolInfo()
@@ -69,6 +72,10 @@ void ResetWXTEJTType(int type)
 {
     CUIControl_Function::ResetWXTEJTType(static_cast<CProjectVar::WXTEJTType>(type));
 }
+
+// The update-tip object offers no check of its own (only the release of its dialog at unload), so no
+// tip is looked for; this is the one place that asks for it.
+void CheckUpdateTip() {}
 
 bool AskProjectPassword()
 {

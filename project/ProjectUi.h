@@ -14,6 +14,8 @@ int Message(const CString& text, UINT style = 0);
 bool CanChangeFloor();
 
 void SetEmptyComId();
+// Empties the component property panel of the property bar (component list, parameters, section
+// drawing), without the set-empty-component callback.
 void ClearComInfo();
 // Writes the component list being edited into the project before a database save.
 void SaveComponentList();
@@ -26,6 +28,8 @@ void CalCloseProject();
 // The installation edition's template chooser; true with a template path.
 bool GetTemplateFromCallback(CString& templatePath);
 void ResetWXTEJTType(int type);
+// After the first project of a session is current: the tip announcing a newer version, if any.
+void CheckUpdateTip();
 // Asks for the password of the open protected project; true once the right one was typed.
 bool AskProjectPassword();
 

@@ -46,6 +46,7 @@ int CProject_Control::InitProject()
         ClearConnectProjectInfo();
     }
     ProjectUi::ResetWXTEJTType(CProjectVar::GetWXTEJTType());
+    ProjectUi::CheckUpdateTip();
     CString templateId;
     if (CAccessProject_ProjectInfoTable::GetProjectInfo_ParmValue(L"TemplateID", templateId))
         CComponentsTemplateManager::Instance()->SetCurTemplate(_wtoi(templateId));

@@ -2,6 +2,7 @@
 
 #include "core/Startup.h"
 #include "core/UIControl_Function.h"
+#include "project/ProjectUi.h"
 
 #include "arx/AcApDocManager.h"
 #include "maker/Maker.h"
@@ -41,6 +42,7 @@ int CTarnProject_Control::InitProject()
     }
     DeleteFileW(VqMfc::Fun::GetSysDataPath() + L"\\temp.001");
     CUIControl_Function::ResetWXTEJTType(CProjectVar::GetWXTEJTType());
+    ProjectUi::CheckUpdateTip();
     CString templateId;
     if (CAccessProject_ProjectInfoTable::GetProjectInfo_ParmValue(L"TemplateID", templateId))
         CComponentsTemplateManager::Instance()->SetCurTemplate(_wtoi(templateId));

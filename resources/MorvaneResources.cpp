@@ -20,8 +20,4 @@ void RegisterMorvaneResources()
     mvplatform::RegisterDialogTemplate(IDD_DIALOG_DRAWER_PROPERTY, HostedDialog(220, 600));
     mvplatform::RegisterDialogTemplate(IDD_DIALOG_COMINFO_PROPERTY, HostedDialog(176, 600));
     mvplatform::RegisterDialogTemplate(IDD_DIALOG_SHOWGJ_TAB, HostedDialog(230, 520));
-    // Five places for the caption, the X and Y edits and their labels.
-    mvplatform::ToolBarResource toolbar;
-    toolbar.items = {34106, 34104, 34107, 34105, ID_SEPARATOR};
-    mvplatform::RegisterToolBarResource(IDR_PYSZ_TOOLBAR, toolbar);
 }

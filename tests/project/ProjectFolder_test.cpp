@@ -56,15 +56,15 @@ TEST_P(ProjectFolderForm, SpellsEveryPathWithBackslashes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, ProjectFolderForm,
-                         testing::Values(FormCase{L"/tmp/x/projects/tour.mvp", L"\\tmp\\x\\projects\\tour.mvp"},
+                         testing::Values(FormCase{L"/tmp/x/projects/tour.mvp",
+                                                  L"\\tmp\\x\\projects\\tour.mvp"},
                                          FormCase{L"\\tmp\\x\\Tour.mvp", L"\\tmp\\x\\Tour.mvp"},
                                          FormCase{L"/tmp/x/projects\\tour", L"\\tmp\\x\\projects\\tour"},
                                          FormCase{L"/tmp//x\\/y", L"\\tmp\\x\\y"},
                                          FormCase{L"D:/Work/New.proj/", L"D:\\Work\\New.proj\\"},
                                          // The leading pair of a network path stays a pair.
                                          FormCase{L"//server/share", L"\\\\server\\share"},
-                                         FormCase{L"tour.mvp", L"tour.mvp"},
-                                         FormCase{L"", L""}));
+                                         FormCase{L"tour.mvp", L"tour.mvp"}, FormCase{L"", L""}));
 
 struct StripCase
 {

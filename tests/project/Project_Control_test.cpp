@@ -12,8 +12,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // How a caller outside the module spells a path: as the platform's file dialog or a launcher writes it.
-enum class Spelling
-{
+enum class Spelling {
     Slashes,
     Backslashes,
     Mixed,

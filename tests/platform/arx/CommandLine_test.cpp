@@ -2,6 +2,9 @@
 
 #include "ArxFixture.h"
 
+#include "mfc/MDIFrameWnd.h"
+#include "win32/Windows.h"
+
 #include <stdexcept>
 
 namespace {
@@ -194,6 +197,67 @@ TEST_F(CommandLineTest, QuitTellsTheReactorsAndEndsTheSession)
     EXPECT_EQ(g_events, (std::vector<std::wstring>{L"start TPLAIN", L"body", L"end TPLAIN", L"start QUIT",
                                                    L"quit", L"end QUIT"}));
     EXPECT_TRUE(mvarx::QuitRequested());
+}
+
+// A main-window filter that hears the frame's close and, when told to, keeps it from the frame.
+bool g_swallowClose = false;
+BOOL RecordFrameClose(MSG* msg)
+{
+    CMDIFrameWnd* frame = acedGetAcadFrame();
+    if (msg->message != WM_CLOSE || !frame || msg->hwnd != frame->GetSafeHwnd())
+        return FALSE;
+    g_events.push_back(L"close frame");
+    return g_swallowClose ? TRUE : FALSE;
+}
+
+struct QuitCase
+{
+    const char* name;
+    bool swallow;
+    std::vector<std::wstring> events;
+    bool quit;
+};
+
+TEST_F(CommandLineTest, QuitClosesTheFrameThroughTheFilters)
+{
+    const QuitCase cases[] = {
+        // The close reaches the frame, which ends the session: the line after QUIT never runs.
+        {"close passes", false, {L"start QUIT", L"quit", L"end QUIT", L"close frame"}, true},
+        // A filter that keeps the close keeps the session.
+        {"close swallowed",
+         true,
+         {L"start QUIT", L"quit", L"end QUIT", L"close frame", L"start TPLAIN", L"body", L"end TPLAIN"},
+         false},
+    };
+    ASSERT_NE(mvarx::CreateAcadFrame(), nullptr);
+    ASSERT_TRUE(acedRegisterFilterWinMsg(&RecordFrameClose));
+    for (const QuitCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        mvarx::ResetCommandLine();
+        g_events.clear();
+        g_swallowClose = c.swallow;
+        struct Lines : mvarx::LineSource
+        {
+            std::vector<CString> lines{L"QUIT", L"TPLAIN"};
+            size_t next = 0;
+            bool ReadLine(CString& line) override
+            {
+                if (next >= lines.size())
+                    return false;
+                line = lines[next++];
+                return true;
+            }
+        } source;
+        mvarx::SetLineSource(&source);
+        mvarx::RunSession();
+        mvarx::SetLineSource(nullptr);
+        EXPECT_EQ(g_events, c.events);
+        EXPECT_EQ(mvarx::QuitRequested(), c.quit);
+        // The frame's window stays for the modules' unload; the host destroys it.
+        EXPECT_TRUE(::IsWindow(acedGetAcadFrame()->GetSafeHwnd()));
+    }
+    acedRemoveFilterWinMsg(&RecordFrameClose);
+    mvarx::DestroyAcadFrame();
 }
 
 TEST_F(CommandLineTest, IntegerPromptsRepromptUntilTheyGetANumber)
