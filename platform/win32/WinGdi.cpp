@@ -1,4 +1,5 @@
 #include "win32/GdiInternal.h"
+#include "win32/WinUser.h"
 
 #include <algorithm>
 #include <array>
@@ -1166,14 +1167,17 @@ int FillRect(HDC hDC, const RECT* lprc, HBRUSH hbr)
     Guard guard(Lock());
     Dc* dc = FindDc(hDC);
     Brush* brush = FindAs<Brush>(hbr, Kind::Brush);
-    if (!dc || !lprc || !brush)
+    // A class background may name a system colour as its index + 1 instead of a brush.
+    const auto index = reinterpret_cast<ULONG_PTR>(hbr);
+    const bool systemColour = !brush && index >= 1 && index <= COLOR_HOTLIGHT + 1;
+    if (!dc || !lprc || (!brush && !systemColour))
         return 0;
-    if (brush->hollow)
+    if (brush && brush->hollow)
         return 1;
     Drawing drawing(*dc);
     if (!drawing)
         return 0;
-    SetSourceColor(drawing.cr(), brush->color);
+    SetSourceColor(drawing.cr(), brush ? brush->color : GetSysColor(static_cast<int>(index - 1)));
     FillDeviceRect(drawing.cr(), lprc->left, lprc->top, lprc->right, lprc->bottom);
     return 1;
 }
