@@ -1,5 +1,7 @@
 #include "project/DialogSaveLowVersion.h"
 
+#include "resources/DialogLayout.h"
+
 #include "project/ProjectFolder.h"
 #include "project/ProjectUi.h"
 #include "project/Project_Control.h"
@@ -14,35 +16,26 @@ namespace {
 // The version list as the combo's value list gives it: shown text, backslash, value, semicolon.
 constexpr const wchar_t* kVersionList = L"CAD2008\\2008;";
 
-mvplatform::DialogControlTemplate Control(int id, const wchar_t* className, const wchar_t* text, DWORD style,
-                                          int x, int y, int width, int height)
-{
-    // The layout is kept in dialog units and turned into pixels of an 8 pt font.
-    mvplatform::DialogControlTemplate control;
-    control.id = id;
-    control.className = className;
-    control.text = text;
-    control.style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | style;
-    control.rect = RECT{x * 3 / 2, y * 13 / 8, (x + width) * 3 / 2, (y + height) * 13 / 8};
-    return control;
-}
-
 void RegisterTemplate()
 {
     static const bool registered = [] {
         mvplatform::DialogTemplate dialog;
         dialog.title = L"另存为CAD低版本";
         dialog.rect = RECT{0, 0, 374 * 3 / 2, 118 * 13 / 8};
-        dialog.controls.push_back(Control(-1, L"Static", L"保存路径:", SS_RIGHT, 21, 25, 37, 8));
         dialog.controls.push_back(
-            Control(IDC_EDIT_LOW_VERSION_PATH, L"Edit", L"", ES_AUTOHSCROLL, 63, 24, 276, 13));
+            MakeDialogControl(-1, L"Static", L"保存路径:", SS_RIGHT, DialogUnitRect(21, 25, 37, 8)));
+        dialog.controls.push_back(MakeDialogControl(IDC_EDIT_LOW_VERSION_PATH, L"Edit", L"", ES_AUTOHSCROLL,
+                                                    DialogUnitRect(63, 24, 276, 13)));
+        dialog.controls.push_back(MakeDialogControl(IDC_BUTTON_LOW_VERSION_BROWSE, L"Button", L"...", 0,
+                                                    DialogUnitRect(343, 24, 17, 12)));
         dialog.controls.push_back(
-            Control(IDC_BUTTON_LOW_VERSION_BROWSE, L"Button", L"...", 0, 343, 24, 17, 12));
-        dialog.controls.push_back(Control(-1, L"Static", L"CAD版本:", SS_RIGHT, 24, 55, 34, 8));
+            MakeDialogControl(-1, L"Static", L"CAD版本:", SS_RIGHT, DialogUnitRect(24, 55, 34, 8)));
+        dialog.controls.push_back(MakeDialogControl(IDC_COMBO_LOW_VERSION, L"ComboBox", L"", CBS_DROPDOWNLIST,
+                                                    DialogUnitRect(63, 53, 119, 111)));
         dialog.controls.push_back(
-            Control(IDC_COMBO_LOW_VERSION, L"ComboBox", L"", CBS_DROPDOWNLIST, 63, 53, 119, 111));
-        dialog.controls.push_back(Control(IDOK, L"Button", L"确定", BS_DEFPUSHBUTTON, 259, 97, 50, 14));
-        dialog.controls.push_back(Control(IDCANCEL, L"Button", L"取消", 0, 317, 97, 50, 14));
+            MakeDialogControl(IDOK, L"Button", L"确定", BS_DEFPUSHBUTTON, DialogUnitRect(259, 97, 50, 14)));
+        dialog.controls.push_back(
+            MakeDialogControl(IDCANCEL, L"Button", L"取消", 0, DialogUnitRect(317, 97, 50, 14)));
         mvplatform::RegisterDialogTemplate(IDD_DIALOG_SAVE_LOW_VERSION, dialog);
         return true;
     }();

@@ -1,5 +1,7 @@
 #include "project/Dialog_Project_PWD.h"
 
+#include "resources/DialogLayout.h"
+
 #include "project/ProjectUi.h"
 #include "project/Project_Control.h"
 
@@ -9,29 +11,21 @@ int CDialog_Project_PWD::s_nWrongEntries = 1;
 
 namespace {
 
-mvplatform::DialogControlTemplate Control(int id, const wchar_t* className, const wchar_t* text, DWORD style,
-                                          int x, int y, int width, int height)
-{
-    mvplatform::DialogControlTemplate control;
-    control.id = id;
-    control.className = className;
-    control.text = text;
-    control.style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | style;
-    control.rect = RECT{x * 3 / 2, y * 13 / 8, (x + width) * 3 / 2, (y + height) * 13 / 8};
-    return control;
-}
-
 void RegisterTemplate()
 {
     static const bool registered = [] {
         mvplatform::DialogTemplate dialog;
         dialog.title = L"请输入您的密码";
         dialog.rect = RECT{0, 0, 150 * 3 / 2, 56 * 13 / 8};
-        dialog.controls.push_back(Control(-1, L"Static", L"请输入密码：", 0, 14, 15, 50, 11));
         dialog.controls.push_back(
-            Control(IDC_EDIT_PROJECT_PWD, L"Edit", L"", ES_PASSWORD | ES_AUTOHSCROLL, 69, 13, 68, 12));
-        dialog.controls.push_back(Control(IDOK, L"Button", L"确定", BS_DEFPUSHBUTTON, 16, 33, 50, 14));
-        dialog.controls.push_back(Control(IDCANCEL, L"Button", L"取消", 0, 80, 34, 50, 14));
+            MakeDialogControl(-1, L"Static", L"请输入密码：", 0, DialogUnitRect(14, 15, 50, 11)));
+        dialog.controls.push_back(MakeDialogControl(IDC_EDIT_PROJECT_PWD, L"Edit", L"",
+                                                    ES_PASSWORD | ES_AUTOHSCROLL,
+                                                    DialogUnitRect(69, 13, 68, 12)));
+        dialog.controls.push_back(
+            MakeDialogControl(IDOK, L"Button", L"确定", BS_DEFPUSHBUTTON, DialogUnitRect(16, 33, 50, 14)));
+        dialog.controls.push_back(
+            MakeDialogControl(IDCANCEL, L"Button", L"取消", 0, DialogUnitRect(80, 34, 50, 14)));
         mvplatform::RegisterDialogTemplate(IDD_DIALOG_PROJECT_PWD, dialog);
         return true;
     }();

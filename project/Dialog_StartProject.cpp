@@ -1,18 +1,8 @@
 #include "project/Dialog_StartProject.h"
 
-namespace {
+#include "resources/DialogLayout.h"
 
-mvplatform::DialogControlTemplate Control(int id, const wchar_t* className, const wchar_t* text, DWORD style,
-                                          int x, int y, int width, int height)
-{
-    mvplatform::DialogControlTemplate control;
-    control.id = id;
-    control.className = className;
-    control.text = text;
-    control.style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | style;
-    control.rect = RECT{x, y, x + width, y + height};
-    return control;
-}
+namespace {
 
 void RegisterTemplate()
 {
@@ -20,14 +10,16 @@ void RegisterTemplate()
         mvplatform::DialogTemplate dialog;
         dialog.title = L"工程";
         dialog.rect = RECT{0, 0, 420, 150};
-        dialog.controls.push_back(Control(-1, L"Static", L"工程文件:", 0, 16, 20, 70, 20));
         dialog.controls.push_back(
-            Control(IDC_START_PROJECT_PATH, L"Edit", L"", ES_AUTOHSCROLL, 90, 18, 310, 22));
+            MakeDialogControl(-1, L"Static", L"工程文件:", 0, PixelRect(16, 20, 70, 20)));
+        dialog.controls.push_back(MakeDialogControl(IDC_START_PROJECT_PATH, L"Edit", L"", ES_AUTOHSCROLL,
+                                                    PixelRect(90, 18, 310, 22)));
         dialog.controls.push_back(
-            Control(IDC_START_NEW_PROJECT, L"Button", L"新建工程", 0, 16, 100, 110, 28));
+            MakeDialogControl(IDC_START_NEW_PROJECT, L"Button", L"新建工程", 0, PixelRect(16, 100, 110, 28)));
+        dialog.controls.push_back(MakeDialogControl(IDC_START_OPEN_PROJECT, L"Button", L"打开工程",
+                                                    BS_DEFPUSHBUTTON, PixelRect(150, 100, 110, 28)));
         dialog.controls.push_back(
-            Control(IDC_START_OPEN_PROJECT, L"Button", L"打开工程", BS_DEFPUSHBUTTON, 150, 100, 110, 28));
-        dialog.controls.push_back(Control(IDCANCEL, L"Button", L"取消", 0, 290, 100, 110, 28));
+            MakeDialogControl(IDCANCEL, L"Button", L"取消", 0, PixelRect(290, 100, 110, 28)));
         mvplatform::RegisterDialogTemplate(IDD_DIALOG_START_PROJECT, dialog);
         return true;
     }();
