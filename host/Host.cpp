@@ -154,6 +154,7 @@ bool Host::LoadModule(CString& error)
 
 bool Host::RunInput(CString& error)
 {
+    mvarx::SetQuitStartHandler([this] { TakeSnapshots(); });
     if (m_options.script.IsEmpty()) {
         mvarx::ConsoleSource console;
         mvarx::SetLineSource(&console);
@@ -170,15 +171,21 @@ bool Host::RunInput(CString& error)
     return true;
 }
 
+void Host::TakeSnapshots()
+{
+    if (m_options.snapshot.IsEmpty() || m_snapshotsTaken)
+        return;
+    m_snapshotsTaken = true;
+    CreateDirectoryW(m_options.snapshot, nullptr);
+    const int written = mvplatform::WriteWindowSnapshots(m_options.snapshot);
+    PrintLine(FormatString(L"[snapshot] %d windows written to %ls", written, m_options.snapshot.GetString()));
+}
+
 bool Host::UnloadModule(CString& error)
 {
-    // The pictures are taken while the module's bars still exist.
-    if (!m_options.snapshot.IsEmpty()) {
-        CreateDirectoryW(m_options.snapshot, nullptr);
-        const int written = mvplatform::WriteWindowSnapshots(m_options.snapshot);
-        PrintLine(
-            FormatString(L"[snapshot] %d windows written to %ls", written, m_options.snapshot.GetString()));
-    }
+    // The pictures are taken while the module's bars still exist: at QUIT (whose quitWillStart takes
+    // the bars down) or, for a script that just ends, here.
+    TakeSnapshots();
     if (!m_loaded)
         return true;
     AcRxDynamicLinker* linker = acrxDynamicLinker;
@@ -197,6 +204,7 @@ void Host::Stop()
     if (!m_started)
         return;
     m_started = false;
+    mvarx::SetQuitStartHandler(nullptr);
     acDocManager->closeAll();
     mvarx::DestroyAcadFrame();
     mvplatform::SetUiDriver(nullptr);

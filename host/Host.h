@@ -58,10 +58,14 @@ public:
     const Options& options() const { return m_options; }
 
 private:
+    // Writes the snapshots once, when QUIT starts or else when the input ends.
+    void TakeSnapshots();
+
     Options m_options;
     std::unique_ptr<mvplatform::ScriptedUiDriver> m_answers;
     bool m_started = false;
     bool m_loaded = false;
+    bool m_snapshotsTaken = false;
 };
 
 // The whole program: parse, start, load, run, unload; the exit status.

@@ -82,6 +82,9 @@ std::vector<CString> ActiveCommands();
 bool QuitRequested();
 // Ends the session once the command in progress is over: what closing the main frame does.
 void RequestQuit();
+// Called when QUIT starts, before the editor hears quitWillStart: the last moment the session's
+// windows are all there (an empty function removes it).
+void SetQuitStartHandler(std::function<void()> handler);
 // Back to a fresh command line: no queued input, no QUIT, default system variables.
 void ResetCommandLine();
 

@@ -42,6 +42,7 @@ struct CommandLineState
     std::vector<ActiveCommand> active;
     std::set<CString> undefinedBuiltins;
     bool quit = false;
+    std::function<void()> quitStart;
 };
 
 CommandLineState& State()
@@ -181,6 +182,8 @@ void SaveAsCommand(bool askName)
 // that swallows the close keeps the session going.
 void QuitCommand()
 {
+    if (State().quitStart)
+        State().quitStart();
     if (AcEditor* editor = acedEditor)
         editor->fireQuitWillStart();
     CMDIFrameWnd* frame = acedGetAcadFrame();
@@ -450,6 +453,11 @@ void RunPrompt(bool useSource)
 }
 
 } // namespace
+
+void mvarx::SetQuitStartHandler(std::function<void()> handler)
+{
+    State().quitStart = std::move(handler);
+}
 
 void mvarx::SetTranscriptWriter(TranscriptWriter writer)
 {

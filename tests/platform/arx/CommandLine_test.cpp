@@ -191,11 +191,14 @@ TEST_F(CommandLineTest, QuitTellsTheReactorsAndEndsTheSession)
         }
     } source;
     mvarx::SetLineSource(&source);
+    // The host's last look at the session (its snapshots) comes before the reactors hear the quit.
+    mvarx::SetQuitStartHandler([] { g_events.push_back(L"quit starts"); });
     mvarx::RunSession();
+    mvarx::SetQuitStartHandler(nullptr);
     mvarx::SetLineSource(nullptr);
     // QUIT is a command like any other: the reactors hear it start, the quit, and its end.
     EXPECT_EQ(g_events, (std::vector<std::wstring>{L"start TPLAIN", L"body", L"end TPLAIN", L"start QUIT",
-                                                   L"quit", L"end QUIT"}));
+                                                   L"quit starts", L"quit", L"end QUIT"}));
     EXPECT_TRUE(mvarx::QuitRequested());
 }
 
