@@ -3,6 +3,9 @@
 #include "mfc/ControlBar.h"
 #include "mfc/DockBar.h"
 #include "mfc/FrameWnd.h"
+#include "mfc/GdiDC.h"
+
+#include <cwchar>
 
 IMPLEMENT_DYNAMIC(CControlBar, CWnd)
 
@@ -112,6 +115,104 @@ LRESULT CControlBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     return CWnd::WindowProc(message, wParam, lParam);
+}
+
+namespace {
+
+void FillSys(HDC dc, const RECT& rect, int colour)
+{
+    ::FillRect(dc, &rect, reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(colour + 1)));
+}
+
+// A raised one-pixel ridge: light above or left, shadow below or right.
+void Ridge(HDC dc, const RECT& rect, bool horizontal)
+{
+    if (horizontal) {
+        FillSys(dc, RECT{rect.left, rect.top, rect.right, rect.top + 1}, COLOR_BTNHIGHLIGHT);
+        FillSys(dc, RECT{rect.left, rect.top + 1, rect.right, rect.top + 2}, COLOR_BTNSHADOW);
+    } else {
+        FillSys(dc, RECT{rect.left, rect.top, rect.left + 1, rect.bottom}, COLOR_BTNHIGHLIGHT);
+        FillSys(dc, RECT{rect.left + 1, rect.top, rect.left + 2, rect.bottom}, COLOR_BTNSHADOW);
+    }
+}
+
+} // namespace
+
+void CControlBar::OnPaint()
+{
+    CPaintDC dc(this);
+    DoPaint(&dc);
+}
+
+void CControlBar::DoPaint(CDC* dc)
+{
+    CRect rect;
+    GetClientRect(&rect);
+    DrawBorders(dc, rect);
+    if ((m_dwStyle & CBRS_GRIPPER) && !IsFloating())
+        DrawGripper(dc, rect);
+    else if (GetWindowTextLength() > 0 && !m_bDockBar)
+        DrawCaption(dc, rect);
+}
+
+void CControlBar::DrawBorders(CDC* dc, CRect& rect)
+{
+    const HDC hdc = dc->GetSafeHdc();
+    if (m_dwStyle & CBRS_BORDER_TOP) {
+        FillSys(hdc, RECT{rect.left, rect.top, rect.right, rect.top + 1}, COLOR_BTNHIGHLIGHT);
+        rect.top += 1;
+    }
+    if (m_dwStyle & CBRS_BORDER_LEFT) {
+        FillSys(hdc, RECT{rect.left, rect.top, rect.left + 1, rect.bottom}, COLOR_BTNHIGHLIGHT);
+        rect.left += 1;
+    }
+    if (m_dwStyle & CBRS_BORDER_BOTTOM) {
+        FillSys(hdc, RECT{rect.left, rect.bottom - 1, rect.right, rect.bottom}, COLOR_BTNSHADOW);
+        rect.bottom -= 1;
+    }
+    if (m_dwStyle & CBRS_BORDER_RIGHT) {
+        FillSys(hdc, RECT{rect.right - 1, rect.top, rect.right, rect.bottom}, COLOR_BTNSHADOW);
+        rect.right -= 1;
+    }
+}
+
+void CControlBar::DrawGripper(CDC* dc, const CRect& rect)
+{
+    // Two ridges along the bar's leading edge: at the left of a horizontal bar, at the top of a vertical one.
+    const HDC hdc = dc->GetSafeHdc();
+    if (m_dwStyle & CBRS_ORIENT_HORZ) {
+        for (int x : {rect.left + 2, rect.left + 5})
+            Ridge(hdc, RECT{x, rect.top + 2, x + 2, rect.bottom - 2}, false);
+    } else {
+        for (int y : {rect.top + 2, rect.top + 5})
+            Ridge(hdc, RECT{rect.left + 2, y, rect.right - 2, y + 2}, true);
+    }
+}
+
+void CControlBar::DrawCaption(CDC* dc, const CRect& rect)
+{
+    const HDC hdc = dc->GetSafeHdc();
+    CString title;
+    GetWindowText(title);
+    CRect band(rect.left, rect.top, rect.right, rect.top + kCaptionHeight);
+    LOGFONT lf;
+    lf.lfHeight = -11;
+    std::wcscpy(lf.lfFaceName, L"微软雅黑");
+    const HFONT font = ::CreateFontIndirect(&lf);
+    const HGDIOBJ old = ::SelectObject(hdc, font);
+    ::SetBkMode(hdc, TRANSPARENT);
+    ::SetTextColor(hdc, ::GetSysColor(COLOR_BTNTEXT));
+    SIZE extent{0, 0};
+    ::GetTextExtentPoint32(hdc, title.GetString(), title.GetLength(), &extent);
+    RECT text{band.left + 4, band.top, band.right - 2, band.bottom};
+    ::DrawText(hdc, title.GetString(), title.GetLength(), &text, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    ::SelectObject(hdc, old);
+    ::DeleteObject(font);
+    // The rest of the strip is a grip line, as a docked pane's caption shows.
+    const int from = band.left + 4 + extent.cx + 4;
+    const int middle = band.top + kCaptionHeight / 2 - 1;
+    if (from < band.right - 4)
+        Ridge(hdc, RECT{from, middle, band.right - 4, middle + 2}, true);
 }
 
 void CControlBar::RemoveFromDockSite()

@@ -95,7 +95,16 @@ public:
     virtual void OnUpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler);
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void OnPaint() override;
+    // Paints the bar over its erased background: its CBRS_BORDER_* edges, then its gripper
+    // (CBRS_GRIPPER) or, for a bar with a title, a caption strip of kCaptionHeight across the top.
+    virtual void DoPaint(CDC* dc);
+    void DrawBorders(CDC* dc, CRect& rect);
+    void DrawGripper(CDC* dc, const CRect& rect);
+    void DrawCaption(CDC* dc, const CRect& rect);
     void OnDestroy() override;
+
+    static constexpr int kCaptionHeight = 13;
     void PostNcDestroy() override;
 
     DWORD m_dwStyle = 0;

@@ -2,6 +2,7 @@
 
 #include "mfc/ToolBar.h"
 #include "mfc/FrameWnd.h"
+#include "mfc/GdiDC.h"
 
 #include <map>
 
@@ -292,6 +293,93 @@ void CToolBar::OnUpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler)
         state.m_nIndex = static_cast<UINT>(i);
         state.m_nID = m_items[static_cast<size_t>(i)].id;
         state.DoUpdate(answer, disableIfNoHandler);
+    }
+}
+
+namespace {
+
+void FillSys(HDC dc, const RECT& rect, int colour)
+{
+    ::FillRect(dc, &rect, reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(colour + 1)));
+}
+
+void Edge(HDC dc, const RECT& r, int topLeft, int bottomRight)
+{
+    FillSys(dc, RECT{r.left, r.top, r.right, r.top + 1}, topLeft);
+    FillSys(dc, RECT{r.left, r.top, r.left + 1, r.bottom}, topLeft);
+    FillSys(dc, RECT{r.left, r.bottom - 1, r.right, r.bottom}, bottomRight);
+    FillSys(dc, RECT{r.right - 1, r.top, r.right, r.bottom}, bottomRight);
+}
+
+} // namespace
+
+void CToolBar::DoPaint(CDC* dc)
+{
+    // A toolbar's title is for its floating frame; docked it shows only its gripper.
+    CRect client;
+    GetClientRect(&client);
+    DrawBorders(dc, client);
+    if ((m_dwStyle & CBRS_GRIPPER) && !IsFloating())
+        DrawGripper(dc, client);
+    const HDC hdc = dc->GetSafeHdc();
+    for (int i = 0; i < GetCount(); ++i) {
+        if (m_items[static_cast<size_t>(i)].style & TBBS_HIDDEN)
+            continue;
+        CRect rect;
+        GetItemRect(i, &rect);
+        DrawButton(hdc, i, rect);
+    }
+}
+
+void CToolBar::DrawButton(HDC dc, int index, const RECT& rect) const
+{
+    const Item& item = m_items[static_cast<size_t>(index)];
+    if (item.style & TBBS_SEPARATOR) {
+        const bool vertical = rect.bottom - rect.top < rect.right - rect.left;
+        if (vertical) {
+            const int y = (rect.top + rect.bottom) / 2 - 1;
+            FillSys(dc, RECT{rect.left + 2, y, rect.right - 2, y + 1}, COLOR_BTNSHADOW);
+            FillSys(dc, RECT{rect.left + 2, y + 1, rect.right - 2, y + 2}, COLOR_BTNHIGHLIGHT);
+        } else {
+            const int x = (rect.left + rect.right) / 2 - 1;
+            FillSys(dc, RECT{x, rect.top + 1, x + 1, rect.bottom - 1}, COLOR_BTNSHADOW);
+            FillSys(dc, RECT{x + 1, rect.top + 1, x + 2, rect.bottom - 1}, COLOR_BTNHIGHLIGHT);
+        }
+        return;
+    }
+    const bool pressed = index == m_pressed || (item.style & TBBS_PRESSED);
+    const bool checked = (item.style & TBBS_CHECKED) != 0;
+    if (checked)
+        FillSys(dc, RECT{rect.left + 1, rect.top + 1, rect.right - 1, rect.bottom - 1}, COLOR_3DLIGHT);
+    if (pressed || checked)
+        Edge(dc, rect, COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT);
+    const int shift = pressed || checked ? 1 : 0;
+    int cx = 0;
+    int cy = 0;
+    if (m_hImageList && ImageList_GetIconSize(m_hImageList, &cx, &cy) && item.image >= 0 &&
+        item.image < ImageList_GetImageCount(m_hImageList)) {
+        const int x = (rect.left + rect.right - cx) / 2 + shift;
+        const int y = (rect.top + rect.bottom - cy) / 2 + shift;
+        ImageList_Draw(m_hImageList, item.image, dc, x, y, ILD_TRANSPARENT);
+        if (item.style & TBBS_DISABLED) {
+            // A disabled button's image shows through a veil of the face colour.
+            const HDC veil = ::CreateCompatibleDC(dc);
+            const HBITMAP face = ::CreateCompatibleBitmap(dc, cx, cy);
+            const HGDIOBJ old = ::SelectObject(veil, face);
+            FillSys(veil, RECT{0, 0, cx, cy}, COLOR_BTNFACE);
+            BLENDFUNCTION blend;
+            blend.SourceConstantAlpha = 170;
+            ::AlphaBlend(dc, x, y, cx, cy, veil, 0, 0, cx, cy, blend);
+            ::SelectObject(veil, old);
+            ::DeleteObject(face);
+            ::DeleteDC(veil);
+        }
+    } else if (!item.text.IsEmpty()) {
+        RECT text{rect.left + shift, rect.top + shift, rect.right + shift, rect.bottom + shift};
+        ::SetBkMode(dc, TRANSPARENT);
+        ::SetTextColor(dc, ::GetSysColor((item.style & TBBS_DISABLED) ? COLOR_GRAYTEXT : COLOR_BTNTEXT));
+        ::DrawText(dc, item.text.GetString(), item.text.GetLength(), &text,
+                   DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_NOPREFIX);
     }
 }
 

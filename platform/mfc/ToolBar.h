@@ -110,6 +110,9 @@ public:
     CSize CalcDynamicLayout(int length, DWORD mode) override;
     void OnUpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // Flat buttons with their strip images, checked and pressed ones sunk, disabled ones faded, separators
+    // as etched lines; the controls laid over items paint themselves.
+    void DoPaint(CDC* dc) override;
     void OnLButtonDown(UINT flags, CPoint point) override;
     void OnLButtonUp(UINT flags, CPoint point) override;
 
@@ -124,6 +127,7 @@ private:
     int ItemWidth(const Item& item) const;
     int HitTest(CPoint point) const;
     void Relayout();
+    void DrawButton(HDC dc, int index, const RECT& rect) const;
 
     std::vector<Item> m_items;
     CSize m_sizeButton;

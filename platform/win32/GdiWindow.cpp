@@ -51,8 +51,9 @@ cairo_surface_t* WindowSurface(HWND hWnd, int width, int height)
     if (it != surfaces.end() && cairo_image_surface_get_width(it->second) == width &&
         cairo_image_surface_get_height(it->second) == height)
         return it->second;
-    // A resized window keeps what it showed where the old picture still reaches.
-    cairo_surface_t* surface = NewSurface(width, height, 0xFFFFFFFFu);
+    // A resized window keeps what it showed where the old picture still reaches; where it has painted
+    // nothing, what lies behind it shows through (a group box paints no inside).
+    cairo_surface_t* surface = NewSurface(width, height, 0);
     if (!surface)
         return nullptr;
     if (it != surfaces.end()) {

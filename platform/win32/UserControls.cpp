@@ -3,6 +3,7 @@
 // creates by name.
 
 #include "win32/UserInternal.h"
+#include "win32/WinGdi.h"
 
 #include <algorithm>
 #include <cwctype>
@@ -43,6 +44,132 @@ LRESULT CopyText(const std::wstring& text, LPARAM buffer)
     std::copy(text.begin(), text.end(), out);
     out[text.size()] = L'\0';
     return static_cast<LRESULT>(text.size());
+}
+
+// ---- painting -----------------------------------------------------------------------------------------
+
+HBRUSH SystemBrush(int colour)
+{
+    return reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(colour + 1));
+}
+
+HFONT FontOf(HWND hWnd)
+{
+    const auto font = reinterpret_cast<HFONT>(SendMessage(hWnd, WM_GETFONT, 0, 0));
+    return font ? font : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+}
+
+// The brush and colours the parent picks through WM_CTLCOLOR*, or the system's own.
+HBRUSH ControlBrush(HWND hWnd, HDC hdc, UINT message)
+{
+    const bool window = message == WM_CTLCOLOREDIT || message == WM_CTLCOLORLISTBOX;
+    SetTextColor(hdc, GetSysColor(IsWindowEnabled(hWnd) ? (window ? COLOR_WINDOWTEXT : COLOR_BTNTEXT)
+                                                        : COLOR_GRAYTEXT));
+    SetBkColor(hdc, GetSysColor(window ? COLOR_WINDOW : COLOR_BTNFACE));
+    SetBkMode(hdc, TRANSPARENT);
+    const HWND parent = GetParent(hWnd);
+    LRESULT chosen = 0;
+    if (parent)
+        chosen = SendMessage(parent, message, reinterpret_cast<WPARAM>(hdc), reinterpret_cast<LPARAM>(hWnd));
+    if (chosen)
+        return reinterpret_cast<HBRUSH>(chosen);
+    return SystemBrush(window ? COLOR_WINDOW : COLOR_BTNFACE);
+}
+
+void FillColour(HDC hdc, const RECT& rect, int colour)
+{
+    FillRect(hdc, &rect, SystemBrush(colour));
+}
+
+// A one-pixel frame, its top and left in one colour, its bottom and right in another.
+void Frame(HDC hdc, RECT r, int topLeft, int bottomRight)
+{
+    FillColour(hdc, RECT{r.left, r.top, r.right, r.top + 1}, topLeft);
+    FillColour(hdc, RECT{r.left, r.top, r.left + 1, r.bottom}, topLeft);
+    FillColour(hdc, RECT{r.left, r.bottom - 1, r.right, r.bottom}, bottomRight);
+    FillColour(hdc, RECT{r.right - 1, r.top, r.right, r.bottom}, bottomRight);
+}
+
+RECT Inset(RECT r, int by)
+{
+    return RECT{r.left + by, r.top + by, r.right - by, r.bottom - by};
+}
+
+void DrawLabel(HWND hWnd, HDC hdc, RECT rect, UINT format)
+{
+    const std::wstring text = TitleOf(hWnd);
+    if (text.empty())
+        return;
+    const HGDIOBJ old = SelectObject(hdc, FontOf(hWnd));
+    DrawText(hdc, text.c_str(), static_cast<int>(text.size()), &rect, format);
+    SelectObject(hdc, old);
+}
+
+void DrawFocus(HDC hdc, RECT rect)
+{
+    const HPEN pen = CreatePen(PS_DOT, 1, GetSysColor(COLOR_BTNTEXT));
+    const HGDIOBJ oldPen = SelectObject(hdc, pen);
+    const HGDIOBJ oldBrush = SelectObject(hdc, GetStockObject(NULL_BRUSH));
+    Rectangle(hdc, rect.left, rect.top, rect.right, rect.bottom);
+    SelectObject(hdc, oldBrush);
+    SelectObject(hdc, oldPen);
+    DeleteObject(pen);
+}
+
+int TextHeight(HWND hWnd)
+{
+    const HDC hdc = GetDC(nullptr);
+    const HGDIOBJ old = SelectObject(hdc, FontOf(hWnd));
+    TEXTMETRIC metrics;
+    GetTextMetrics(hdc, &metrics);
+    SelectObject(hdc, old);
+    ReleaseDC(nullptr, hdc);
+    return metrics.tmHeight;
+}
+
+// Runs the paint cycle of a control: the painter draws the whole client area.
+template <typename Painter> LRESULT PaintControl(HWND hWnd, Painter painter)
+{
+    PAINTSTRUCT ps;
+    const HDC hdc = BeginPaint(hWnd, &ps);
+    if (hdc) {
+        RECT client;
+        GetClientRect(hWnd, &client);
+        painter(hdc, client);
+    }
+    EndPaint(hWnd, &ps);
+    return 0;
+}
+
+bool OwnerDraw(HWND hWnd, HDC hdc, const RECT& client, UINT type, UINT state)
+{
+    const HWND parent = GetParent(hWnd);
+    if (!parent)
+        return false;
+    DRAWITEMSTRUCT item;
+    item.CtlType = type;
+    item.CtlID = static_cast<UINT>(GetDlgCtrlID(hWnd));
+    item.itemAction = ODA_DRAWENTIRE;
+    item.itemState =
+        state | (IsWindowEnabled(hWnd) ? 0 : ODS_DISABLED) | (GetFocus() == hWnd ? ODS_FOCUS : 0);
+    item.hwndItem = hWnd;
+    item.hDC = hdc;
+    item.rcItem = client;
+    SendMessage(parent, WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
+    return true;
+}
+
+void DrawBitmapCentred(HDC hdc, HANDLE image, const RECT& area)
+{
+    BITMAP info;
+    if (!image || !GetObject(image, sizeof(info), &info))
+        return;
+    const HDC memory = CreateCompatibleDC(hdc);
+    const HGDIOBJ old = SelectObject(memory, image);
+    BitBlt(hdc, (area.left + area.right - info.bmWidth) / 2, (area.top + area.bottom - info.bmHeight) / 2,
+           info.bmWidth, info.bmHeight, memory, 0, 0, SRCCOPY);
+    SelectObject(memory, old);
+    DeleteDC(memory);
 }
 
 // ---- button -------------------------------------------------------------------------------------------
@@ -103,9 +230,133 @@ void ClickButton(HWND hWnd)
     NotifyParent(hWnd, BN_CLICKED);
 }
 
+void DrawCheckMark(HDC hdc, const RECT& box, int check, bool radio, bool enabled)
+{
+    const int colour = enabled ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT;
+    const HPEN frame = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW));
+    const HBRUSH inside = CreateSolidBrush(GetSysColor(COLOR_WINDOW));
+    const HGDIOBJ oldPen = SelectObject(hdc, frame);
+    const HGDIOBJ oldBrush = SelectObject(hdc, inside);
+    if (radio)
+        Ellipse(hdc, box.left, box.top, box.right, box.bottom);
+    else
+        Rectangle(hdc, box.left, box.top, box.right, box.bottom);
+    SelectObject(hdc, oldBrush);
+    SelectObject(hdc, oldPen);
+    DeleteObject(inside);
+    DeleteObject(frame);
+    if (!check)
+        return;
+    if (radio) {
+        const HBRUSH dot = CreateSolidBrush(GetSysColor(colour));
+        const HGDIOBJ old = SelectObject(hdc, dot);
+        const HGDIOBJ noPen = SelectObject(hdc, GetStockObject(NULL_PEN));
+        Ellipse(hdc, box.left + 4, box.top + 4, box.right - 3, box.bottom - 3);
+        SelectObject(hdc, noPen);
+        SelectObject(hdc, old);
+        DeleteObject(dot);
+    } else if (check == BST_INDETERMINATE) {
+        FillColour(hdc, Inset(box, 3), COLOR_BTNSHADOW);
+    } else {
+        const HPEN tick = CreatePen(PS_SOLID, 2, GetSysColor(colour));
+        const HGDIOBJ old = SelectObject(hdc, tick);
+        const POINT points[] = {
+            {box.left + 3, box.top + 6}, {box.left + 5, box.top + 9}, {box.right - 3, box.top + 3}};
+        Polyline(hdc, points, 3);
+        SelectObject(hdc, old);
+        DeleteObject(tick);
+    }
+}
+
+void PaintButton(HWND hWnd, HDC hdc, const RECT& client)
+{
+    const UINT type = ButtonType(hWnd);
+    const DWORD style = StyleOf(hWnd);
+    const ButtonState& state = StateOf<ButtonState>(hWnd);
+    const bool focused = GetFocus() == hWnd;
+    if (type == BS_OWNERDRAW) {
+        OwnerDraw(hWnd, hdc, client, ODT_BUTTON, state.pushed ? ODS_SELECTED : 0);
+        return;
+    }
+    if (type == BS_GROUPBOX) {
+        // Only the frame and the caption: what the box holds shows through.
+        const HBRUSH brush = ControlBrush(hWnd, hdc, WM_CTLCOLORSTATIC);
+        const HGDIOBJ old = SelectObject(hdc, FontOf(hWnd));
+        const std::wstring text = TitleOf(hWnd);
+        SIZE extent{0, 0};
+        GetTextExtentPoint32(hdc, text.c_str(), static_cast<int>(text.size()), &extent);
+        SelectObject(hdc, old);
+        const int middle = extent.cy / 2;
+        RECT frame{client.left, client.top + middle, client.right - 1, client.bottom - 1};
+        Frame(hdc, frame, COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT);
+        Frame(hdc, RECT{frame.left + 1, frame.top + 1, frame.right + 1, frame.bottom + 1}, COLOR_BTNHIGHLIGHT,
+              COLOR_BTNSHADOW);
+        if (!text.empty()) {
+            RECT caption{client.left + 8, client.top, client.left + 8 + extent.cx + 4,
+                         client.top + extent.cy};
+            FillRect(hdc, &caption, brush);
+            caption.left += 2;
+            DrawLabel(hWnd, hdc, caption, DT_SINGLELINE | DT_LEFT | DT_TOP);
+        }
+        return;
+    }
+    if (IsCheckType(type)) {
+        const HBRUSH brush = ControlBrush(hWnd, hdc, WM_CTLCOLORSTATIC);
+        FillRect(hdc, &client, brush);
+        const bool radio = type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON;
+        const bool leftText = (style & BS_LEFTTEXT) != 0;
+        const int size = 13;
+        const int top = (client.top + client.bottom - size) / 2;
+        const int left = leftText ? client.right - size : client.left;
+        DrawCheckMark(hdc, RECT{left, top, left + size, top + size}, state.check, radio,
+                      IsWindowEnabled(hWnd));
+        RECT label = client;
+        if (leftText)
+            label.right -= size + 4;
+        else
+            label.left += size + 4;
+        DrawLabel(hWnd, hdc, label, DT_SINGLELINE | DT_VCENTER | (leftText ? DT_RIGHT : DT_LEFT));
+        if (focused && !TitleOf(hWnd).empty())
+            DrawFocus(hdc, RECT{label.left - 1, client.top, label.right, client.bottom});
+        return;
+    }
+    const HBRUSH brush = ControlBrush(hWnd, hdc, WM_CTLCOLORBTN);
+    FillRect(hdc, &client, brush);
+    const bool sunken = state.pushed || state.check == BST_CHECKED;
+    RECT edge = client;
+    if (type == BS_DEFPUSHBUTTON) {
+        Frame(hdc, edge, COLOR_WINDOWFRAME, COLOR_WINDOWFRAME);
+        edge = Inset(edge, 1);
+    }
+    if (sunken || (style & BS_FLAT)) {
+        Frame(hdc, edge, COLOR_BTNSHADOW, COLOR_BTNSHADOW);
+    } else {
+        Frame(hdc, edge, COLOR_BTNHIGHLIGHT, COLOR_3DDKSHADOW);
+        Frame(hdc, Inset(edge, 1), COLOR_BTNFACE, COLOR_BTNSHADOW);
+    }
+    RECT label = Inset(client, 3);
+    if (sunken)
+        label = RECT{label.left + 1, label.top + 1, label.right + 1, label.bottom + 1};
+    if ((style & BS_BITMAP) && state.image)
+        DrawBitmapCentred(hdc, state.image, label);
+    else
+        DrawLabel(hWnd, hdc, label, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+    if (focused)
+        DrawFocus(hdc, Inset(client, 3));
+}
+
 LRESULT CALLBACK ButtonProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
+    case WM_PAINT:
+        return PaintControl(hWnd, [hWnd](HDC hdc, const RECT& client) { PaintButton(hWnd, hdc, client); });
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_ENABLE:
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        InvalidateRect(hWnd, nullptr, TRUE);
+        return DefWindowProc(hWnd, message, wParam, lParam);
     case BM_GETCHECK:
         return IsCheckType(ButtonType(hWnd)) ? StateOf<ButtonState>(hWnd).check : BST_UNCHECKED;
     case BM_SETCHECK: {
@@ -230,9 +481,68 @@ void ReplaceSelection(HWND hWnd, const std::wstring& text, bool notify)
         NotifyParent(hWnd, EN_CHANGE);
 }
 
+// The client-edge or border of an edit, list or combo box; returns the area inside it.
+RECT DrawFieldEdge(HWND hWnd, HDC hdc, RECT client)
+{
+    const bool edge = (GetWindowLong(hWnd, GWL_EXSTYLE) & (WS_EX_CLIENTEDGE | WS_EX_STATICEDGE)) != 0;
+    if (!edge && !(StyleOf(hWnd) & WS_BORDER))
+        return client;
+    Frame(hdc, client, COLOR_BTNSHADOW, COLOR_BTNSHADOW);
+    return Inset(client, 1);
+}
+
+void PaintEdit(HWND hWnd, HDC hdc, const RECT& client)
+{
+    const DWORD style = StyleOf(hWnd);
+    const EditState& state = StateOf<EditState>(hWnd);
+    // A read-only or disabled box asks for the colours of a static, as on Windows.
+    const bool still = (style & ES_READONLY) || !IsWindowEnabled(hWnd);
+    const HBRUSH brush = ControlBrush(hWnd, hdc, still ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT);
+    FillRect(hdc, &client, brush);
+    const RECT inside = DrawFieldEdge(hWnd, hdc, client);
+    std::wstring text = TitleOf(hWnd);
+    if (state.password || (style & ES_PASSWORD))
+        text.assign(text.size(), state.password ? state.password : L'*');
+    if (text.empty())
+        return;
+    RECT area{inside.left + 2, inside.top + 1, inside.right - 2, inside.bottom - 1};
+    const bool multiline = (style & ES_MULTILINE) != 0;
+    const UINT align = (style & ES_CENTER) ? DT_CENTER : (style & ES_RIGHT) ? DT_RIGHT : DT_LEFT;
+    const UINT format = DT_NOPREFIX | align | (multiline ? DT_WORDBREAK : DT_SINGLELINE | DT_VCENTER);
+    const HGDIOBJ old = SelectObject(hdc, FontOf(hWnd));
+    const int start = std::clamp(std::min(state.selStart, state.selEnd), 0, static_cast<int>(text.size()));
+    const int end = std::clamp(std::max(state.selStart, state.selEnd), 0, static_cast<int>(text.size()));
+    if (GetFocus() == hWnd && start < end && !multiline && align == DT_LEFT) {
+        // The selection of a focused single-line box shows in the highlight colours.
+        SIZE before{0, 0};
+        SIZE selected{0, 0};
+        GetTextExtentPoint32(hdc, text.c_str(), start, &before);
+        GetTextExtentPoint32(hdc, text.c_str() + start, end - start, &selected);
+        DrawText(hdc, text.c_str(), static_cast<int>(text.size()), &area, format);
+        RECT mark{area.left + before.cx, inside.top + 1, area.left + before.cx + selected.cx,
+                  inside.bottom - 1};
+        FillColour(hdc, mark, COLOR_HIGHLIGHT);
+        SetTextColor(hdc, GetSysColor(COLOR_HIGHLIGHTTEXT));
+        RECT part{mark.left, area.top, area.right, area.bottom};
+        DrawText(hdc, text.c_str() + start, end - start, &part, format);
+    } else {
+        DrawText(hdc, text.c_str(), static_cast<int>(text.size()), &area, format);
+    }
+    SelectObject(hdc, old);
+}
+
 LRESULT CALLBACK EditProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
+    case WM_PAINT:
+        return PaintControl(hWnd, [hWnd](HDC hdc, const RECT& client) { PaintEdit(hWnd, hdc, client); });
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_ENABLE:
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        InvalidateRect(hWnd, nullptr, TRUE);
+        return DefWindowProc(hWnd, message, wParam, lParam);
     case WM_CREATE: {
         const auto* cs = reinterpret_cast<const CREATESTRUCTW*>(lParam);
         SetEditText(hWnd, ToWide(cs ? cs->lpszName : nullptr));
@@ -332,9 +642,93 @@ struct StaticState : ControlState
     HICON icon = nullptr;
 };
 
+// Static kinds the window layer's header leaves out.
+constexpr UINT kStaticGrayRect = 0x05;
+constexpr UINT kStaticWhiteRect = 0x06;
+constexpr UINT kStaticBlackFrame = 0x07;
+constexpr UINT kStaticGrayFrame = 0x08;
+constexpr UINT kStaticWhiteFrame = 0x09;
+constexpr UINT kStaticSimple = 0x0B;
+constexpr UINT kStaticLeftNoWordWrap = 0x0C;
+constexpr UINT kStaticEtchedHorz = 0x10;
+constexpr UINT kStaticEtchedVert = 0x11;
+constexpr UINT kStaticEtchedFrame = 0x12;
+constexpr DWORD kStaticNoPrefix = 0x80;
+
+void PaintStatic(HWND hWnd, HDC hdc, const RECT& client)
+{
+    const DWORD style = StyleOf(hWnd);
+    const UINT type = style & SS_TYPEMASK;
+    const StaticState& state = StateOf<StaticState>(hWnd);
+    switch (type) {
+    case SS_OWNERDRAW:
+        OwnerDraw(hWnd, hdc, client, ODT_STATIC, 0);
+        return;
+    case SS_BLACKRECT:
+        FillColour(hdc, client, COLOR_WINDOWFRAME);
+        return;
+    case kStaticGrayRect:
+        FillColour(hdc, client, COLOR_BTNSHADOW);
+        return;
+    case kStaticWhiteRect:
+        FillColour(hdc, client, COLOR_WINDOW);
+        return;
+    case kStaticBlackFrame:
+        Frame(hdc, client, COLOR_WINDOWFRAME, COLOR_WINDOWFRAME);
+        return;
+    case kStaticGrayFrame:
+        Frame(hdc, client, COLOR_BTNSHADOW, COLOR_BTNSHADOW);
+        return;
+    case kStaticWhiteFrame:
+        Frame(hdc, client, COLOR_WINDOW, COLOR_WINDOW);
+        return;
+    case kStaticEtchedHorz:
+        FillColour(hdc, RECT{client.left, client.top, client.right, client.top + 1}, COLOR_BTNSHADOW);
+        FillColour(hdc, RECT{client.left, client.top + 1, client.right, client.top + 2}, COLOR_BTNHIGHLIGHT);
+        return;
+    case kStaticEtchedVert:
+        FillColour(hdc, RECT{client.left, client.top, client.left + 1, client.bottom}, COLOR_BTNSHADOW);
+        FillColour(hdc, RECT{client.left + 1, client.top, client.left + 2, client.bottom},
+                   COLOR_BTNHIGHLIGHT);
+        return;
+    case kStaticEtchedFrame:
+        Frame(hdc, client, COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT);
+        return;
+    default:
+        break;
+    }
+    const HBRUSH brush = ControlBrush(hWnd, hdc, WM_CTLCOLORSTATIC);
+    FillRect(hdc, &client, brush);
+    RECT area = client;
+    if (style & SS_SUNKEN) {
+        Frame(hdc, client, COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT);
+        area = Inset(client, 1);
+    }
+    if (type == SS_BITMAP) {
+        DrawBitmapCentred(hdc, state.image, area);
+        return;
+    }
+    if (type == SS_ICON)
+        return;
+    UINT format = (style & kStaticNoPrefix) ? DT_NOPREFIX : 0;
+    format |= type == SS_CENTER ? DT_CENTER : type == SS_RIGHT ? DT_RIGHT : DT_LEFT;
+    if (style & SS_CENTERIMAGE)
+        format |= DT_SINGLELINE | DT_VCENTER;
+    else if (type != kStaticSimple && type != kStaticLeftNoWordWrap)
+        format |= DT_WORDBREAK;
+    DrawLabel(hWnd, hdc, area, format);
+}
+
 LRESULT CALLBACK StaticProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
+    case WM_PAINT:
+        return PaintControl(hWnd, [hWnd](HDC hdc, const RECT& client) { PaintStatic(hWnd, hdc, client); });
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_ENABLE:
+        InvalidateRect(hWnd, nullptr, TRUE);
+        return DefWindowProc(hWnd, message, wParam, lParam);
     case STM_SETIMAGE: {
         StaticState& state = StateOf<StaticState>(hWnd);
         const HANDLE old = state.image;
@@ -489,6 +883,103 @@ void SyncComboText(HWND hWnd, const ListState& state)
     InvalidateRect(hWnd, nullptr, TRUE);
 }
 
+bool MultiSelect(HWND hWnd)
+{
+    return (StyleOf(hWnd) & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) != 0;
+}
+
+// Rows of list items from the given top row, the current one (or every selected one) highlighted.
+void DrawListItems(HWND hWnd, HDC hdc, const ListState& state, RECT area, int first, bool bySelection)
+{
+    const HGDIOBJ old = SelectObject(hdc, FontOf(hWnd));
+    const int height = std::max<int>(static_cast<int>(state.itemHeight), 1);
+    const COLORREF text = GetTextColor(hdc);
+    for (int i = std::max(first, 0); i < Count(state) && area.top + (i - first) * height < area.bottom; ++i) {
+        const ListItem& item = state.items[static_cast<size_t>(i)];
+        RECT row{area.left, area.top + (i - first) * height, area.right, area.top + (i - first + 1) * height};
+        const bool marked = bySelection ? item.selected : i == state.current;
+        if (marked)
+            FillColour(hdc, row, COLOR_HIGHLIGHT);
+        SetTextColor(hdc, marked ? GetSysColor(COLOR_HIGHLIGHTTEXT) : text);
+        row.left += 2;
+        DrawText(hdc, item.text.c_str(), static_cast<int>(item.text.size()), &row,
+                 DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    }
+    SetTextColor(hdc, text);
+    SelectObject(hdc, old);
+}
+
+// The closed box of a drop-down combo is one text line high; the height it was given is its list's.
+int ComboFieldHeight(HWND hWnd)
+{
+    return TextHeight(hWnd) + 6;
+}
+
+bool HasDropDown(HWND hWnd)
+{
+    const UINT kind = StyleOf(hWnd) & 0x3u;
+    return kind == CBS_DROPDOWN || kind == CBS_DROPDOWNLIST;
+}
+
+void FitComboHeight(HWND hWnd)
+{
+    RECT rect;
+    GetClientRect(hWnd, &rect);
+    const int field = ComboFieldHeight(hWnd);
+    if (HasDropDown(hWnd) && rect.bottom != field)
+        SetWindowPos(hWnd, nullptr, 0, 0, rect.right, field, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void PaintComboBox(HWND hWnd, HDC hdc, const RECT& client)
+{
+    const ListState& state = StateOf<ListState>(hWnd);
+    const bool list = (StyleOf(hWnd) & 0x3u) == CBS_DROPDOWNLIST;
+    const HBRUSH brush =
+        ControlBrush(hWnd, hdc, list && !IsWindowEnabled(hWnd) ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT);
+    const int fieldHeight =
+        HasDropDown(hWnd) ? client.bottom : std::min<int>(client.bottom, ComboFieldHeight(hWnd));
+    RECT field{client.left, client.top, client.right, fieldHeight};
+    FillRect(hdc, &field, brush);
+    Frame(hdc, field, COLOR_BTNSHADOW, COLOR_BTNSHADOW);
+    RECT text = Inset(field, 1);
+    if (HasDropDown(hWnd)) {
+        const int button = std::min<int>(17, (text.right - text.left) / 2);
+        RECT arrow{text.right - button, text.top, text.right, text.bottom};
+        FillColour(hdc, arrow, COLOR_BTNFACE);
+        DrawFrameControl(hdc, &arrow, DFC_SCROLL,
+                         DFCS_SCROLLDOWN | DFCS_FLAT | (IsWindowEnabled(hWnd) ? 0 : DFCS_INACTIVE));
+        text.right = arrow.left;
+    }
+    const std::wstring title = TitleOf(hWnd);
+    RECT label{text.left + 2, text.top, text.right - 1, text.bottom};
+    if (list && GetFocus() == hWnd && !state.dropped) {
+        FillColour(hdc, RECT{text.left + 1, text.top + 1, text.right - 1, text.bottom - 1}, COLOR_HIGHLIGHT);
+        SetTextColor(hdc, GetSysColor(COLOR_HIGHLIGHTTEXT));
+    }
+    DrawLabel(hWnd, hdc, label, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    if (!HasDropDown(hWnd) && fieldHeight < client.bottom) {
+        RECT below{client.left, fieldHeight, client.right, client.bottom};
+        FillRect(hdc, &below, ControlBrush(hWnd, hdc, WM_CTLCOLORLISTBOX));
+        Frame(hdc, below, COLOR_BTNSHADOW, COLOR_BTNSHADOW);
+        DrawListItems(hWnd, hdc, state, Inset(below, 1), state.top, false);
+    }
+}
+
+void PaintListBox(HWND hWnd, HDC hdc, const RECT& client)
+{
+    const ListState& state = StateOf<ListState>(hWnd);
+    const HBRUSH brush = ControlBrush(hWnd, hdc, WM_CTLCOLORLISTBOX);
+    FillRect(hdc, &client, brush);
+    const RECT inside = DrawFieldEdge(hWnd, hdc, client);
+    DrawListItems(hWnd, hdc, state, inside, state.top, MultiSelect(hWnd));
+    if (GetFocus() == hWnd && state.current >= state.top) {
+        const int height = static_cast<int>(state.itemHeight);
+        const int top = inside.top + (state.current - state.top) * height;
+        if (top < inside.bottom)
+            DrawFocus(hdc, RECT{inside.left, top, inside.right, top + height});
+    }
+}
+
 LRESULT CALLBACK ComboBoxProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     ListState& state = StateOf<ListState>(hWnd);
@@ -501,6 +992,29 @@ LRESULT CALLBACK ComboBoxProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPa
     }
     const int index = static_cast<int>(static_cast<LONG_PTR>(wParam));
     switch (message) {
+    case WM_CREATE:
+        FitComboHeight(hWnd);
+        return 0;
+    case WM_WINDOWPOSCHANGING: {
+        auto* pos = reinterpret_cast<WINDOWPOS*>(lParam);
+        if (pos && HasDropDown(hWnd) && !(pos->flags & SWP_NOSIZE))
+            pos->cy = ComboFieldHeight(hWnd);
+        return 0;
+    }
+    case WM_SETFONT: {
+        const LRESULT done = DefWindowProc(hWnd, message, wParam, lParam);
+        FitComboHeight(hWnd);
+        return done;
+    }
+    case WM_PAINT:
+        return PaintControl(hWnd, [hWnd](HDC hdc, const RECT& client) { PaintComboBox(hWnd, hdc, client); });
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_ENABLE:
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        InvalidateRect(hWnd, nullptr, TRUE);
+        return DefWindowProc(hWnd, message, wParam, lParam);
     case CB_GETCURSEL:
         return state.current;
     case CB_SETCURSEL:
@@ -558,11 +1072,6 @@ LRESULT CALLBACK ComboBoxProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPa
     }
 }
 
-bool MultiSelect(HWND hWnd)
-{
-    return (StyleOf(hWnd) & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) != 0;
-}
-
 LRESULT CALLBACK ListBoxProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     ListState& state = StateOf<ListState>(hWnd);
@@ -577,6 +1086,15 @@ LRESULT CALLBACK ListBoxProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPar
     const int index = static_cast<int>(static_cast<LONG_PTR>(wParam));
     const bool multi = MultiSelect(hWnd);
     switch (message) {
+    case WM_PAINT:
+        return PaintControl(hWnd, [hWnd](HDC hdc, const RECT& client) { PaintListBox(hWnd, hdc, client); });
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_ENABLE:
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        InvalidateRect(hWnd, nullptr, TRUE);
+        return DefWindowProc(hWnd, message, wParam, lParam);
     case LB_GETCURSEL:
         if (multi)
             return state.current;

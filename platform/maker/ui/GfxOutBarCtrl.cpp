@@ -21,6 +21,7 @@ int CGfxOutBarCtrl::AddFolderBar(CWnd* child, const CString& name, DWORD_PTR dat
     folder.data = data;
     folder.child = child;
     m_folders.push_back(folder);
+    Redraw();
     return GetFolderCount() - 1;
 }
 
@@ -31,6 +32,7 @@ BOOL CGfxOutBarCtrl::RemoveFolder(int folder)
     m_folders.erase(m_folders.begin() + folder);
     if (m_selFolder >= GetFolderCount())
         m_selFolder = GetFolderCount() - 1;
+    Redraw();
     return TRUE;
 }
 
@@ -74,6 +76,7 @@ void CGfxOutBarCtrl::SetFolderOrder(const std::vector<int>& order)
     }
     m_folders = std::move(folders);
     m_selFolder = std::min(m_selFolder, GetFolderCount() - 1);
+    Redraw();
 }
 
 void CGfxOutBarCtrl::SetSelFolder(int folder)
@@ -81,6 +84,7 @@ void CGfxOutBarCtrl::SetSelFolder(int folder)
     if (!FolderAt(folder) || folder == m_selFolder)
         return;
     m_selFolder = folder;
+    Redraw();
     Notify(kFolderChanged, folder, -1);
 }
 
@@ -91,6 +95,7 @@ int CGfxOutBarCtrl::InsertItem(int folder, int index, const CString& text, int i
     std::vector<Item>& items = m_folders[static_cast<size_t>(folder)].items;
     const int at = std::clamp(index, 0, static_cast<int>(items.size()));
     items.insert(items.begin() + at, Item{text, image, data});
+    Redraw();
     return at;
 }
 
@@ -98,6 +103,7 @@ void CGfxOutBarCtrl::RemoveAllItems(int folder)
 {
     if (FolderAt(folder))
         m_folders[static_cast<size_t>(folder)].items.clear();
+    Redraw();
 }
 
 int CGfxOutBarCtrl::GetItemCount(int folder) const
@@ -142,4 +148,106 @@ void CGfxOutBarCtrl::Notify(int code, int folder, int index)
     m_pSending = &record;
     m_pNotify->SendMessage(WM_USER + 1, static_cast<WPARAM>(code), reinterpret_cast<LPARAM>(&record));
     m_pSending = outer;
+}
+
+void CGfxOutBarCtrl::Redraw()
+{
+    if (::IsWindow(m_hWnd))
+        Invalidate();
+}
+
+CRect CGfxOutBarCtrl::GetFolderRect(int folder) const
+{
+    if (!FolderAt(folder))
+        return CRect();
+    CRect client;
+    GetClientRect(&client);
+    const int open = std::max(m_selFolder, 0);
+    if (folder <= open)
+        return CRect(0, folder * kFolderHeight, client.right, (folder + 1) * kFolderHeight);
+    const int fromBottom = GetFolderCount() - folder;
+    return CRect(0, client.bottom - fromBottom * kFolderHeight, client.right,
+                 client.bottom - (fromBottom - 1) * kFolderHeight);
+}
+
+CRect CGfxOutBarCtrl::ItemArea() const
+{
+    CRect client;
+    GetClientRect(&client);
+    const int open = std::max(m_selFolder, 0);
+    const int below = std::max(GetFolderCount() - open - 1, 0);
+    return CRect(0, std::min(GetFolderCount(), open + 1) * kFolderHeight, client.right,
+                 client.bottom - below * kFolderHeight);
+}
+
+CRect CGfxOutBarCtrl::GetItemRect(int index) const
+{
+    if (!ItemAt(m_selFolder, index))
+        return CRect();
+    const CRect area = ItemArea();
+    return CRect(area.left, area.top + 4 + index * kItemHeight, area.right,
+                 area.top + 4 + (index + 1) * kItemHeight);
+}
+
+BOOL CGfxOutBarCtrl::OnEraseBkgnd(CDC*)
+{
+    return TRUE;
+}
+
+void CGfxOutBarCtrl::OnPaint()
+{
+    CPaintDC dc(this);
+    const HDC hdc = dc.GetSafeHdc();
+    auto fill = [hdc](const RECT& rect, int colour) {
+        ::FillRect(hdc, &rect, reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(colour + 1)));
+    };
+    CRect client;
+    GetClientRect(&client);
+    const CRect area = ItemArea();
+    fill(client, COLOR_BTNSHADOW);
+    const HFONT font = reinterpret_cast<HFONT>(::SendMessage(::GetParent(m_hWnd), WM_GETFONT, 0, 0));
+    const HGDIOBJ oldFont =
+        ::SelectObject(hdc, font ? static_cast<HGDIOBJ>(font) : ::GetStockObject(DEFAULT_GUI_FONT));
+    ::SetBkMode(hdc, TRANSPARENT);
+    for (int f = 0; f < GetFolderCount(); ++f) {
+        const CRect caption = GetFolderRect(f);
+        fill(caption, COLOR_BTNFACE);
+        fill(RECT{caption.left, caption.top, caption.right, caption.top + 1}, COLOR_BTNHIGHLIGHT);
+        fill(RECT{caption.left, caption.top, caption.left + 1, caption.bottom}, COLOR_BTNHIGHLIGHT);
+        fill(RECT{caption.left, caption.bottom - 1, caption.right, caption.bottom}, COLOR_3DDKSHADOW);
+        fill(RECT{caption.right - 1, caption.top, caption.right, caption.bottom}, COLOR_3DDKSHADOW);
+        const CString& name = m_folders[static_cast<size_t>(f)].name;
+        RECT text = caption;
+        ::SetTextColor(hdc, ::GetSysColor(COLOR_BTNTEXT));
+        ::DrawText(hdc, name.GetString(), name.GetLength(), &text,
+                   DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_NOPREFIX);
+    }
+    const Folder* open = FolderAt(m_selFolder);
+    if (open && !open->child) {
+        ::IntersectClipRect(hdc, area.left, area.top, area.right, area.bottom);
+        const HIMAGELIST images =
+            m_pSmallImages ? static_cast<HIMAGELIST>(m_pSmallImages->GetSafeHandle()) : nullptr;
+        ::SetTextColor(hdc, ::GetSysColor(COLOR_WINDOW));
+        for (int i = 0; i < static_cast<int>(open->items.size()); ++i) {
+            const CRect row = GetItemRect(i);
+            if (row.top >= area.bottom)
+                break;
+            const Item& item = open->items[static_cast<size_t>(i)];
+            const RECT icon{row.left + 6, row.top + 4, row.left + 22, row.top + 20};
+            if (images && item.image >= 0 && item.image < ImageList_GetImageCount(images)) {
+                ImageList_Draw(images, item.image, hdc, icon.left, icon.top, ILD_TRANSPARENT);
+            } else {
+                // No image: a placeholder where the icon goes.
+                fill(icon, COLOR_BTNFACE);
+                fill(RECT{icon.left, icon.top, icon.right, icon.top + 1}, COLOR_BTNHIGHLIGHT);
+                fill(RECT{icon.left, icon.top, icon.left + 1, icon.bottom}, COLOR_BTNHIGHLIGHT);
+                fill(RECT{icon.left, icon.bottom - 1, icon.right, icon.bottom}, COLOR_3DDKSHADOW);
+                fill(RECT{icon.right - 1, icon.top, icon.right, icon.bottom}, COLOR_3DDKSHADOW);
+            }
+            RECT text{icon.right + 6, row.top, row.right - 2, row.bottom};
+            ::DrawText(hdc, item.text.GetString(), item.text.GetLength(), &text,
+                       DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+        }
+    }
+    ::SelectObject(hdc, oldFont);
 }

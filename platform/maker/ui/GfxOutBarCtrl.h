@@ -58,6 +58,17 @@ public:
     // only when it is this record.
     const NotifyRecord* GetSendingRecord() const { return m_pSending; }
 
+    // The folders' captions stack at the top down to the open one and at the bottom after it; the open
+    // folder's items fill the space between, one row each.
+    static constexpr int kFolderHeight = 22;
+    static constexpr int kItemHeight = 24;
+    // In client coordinates; empty for a bad folder.
+    CRect GetFolderRect(int folder) const;
+    CRect GetItemRect(int index) const;
+
+    void OnPaint() override;
+    BOOL OnEraseBkgnd(CDC* dc) override;
+
 private:
     struct Item
     {
@@ -76,6 +87,9 @@ private:
     const Folder* FolderAt(int folder) const;
     const Item* ItemAt(int folder, int index) const;
     void Notify(int code, int folder, int index);
+    void Redraw();
+    // The space between the top and bottom captions.
+    CRect ItemArea() const;
 
     std::vector<Folder> m_folders;
     int m_selFolder = -1;
