@@ -88,6 +88,13 @@ CFrameWnd* CControlBar::GetDockingFrame() const
     return m_pDockSite;
 }
 
+void CControlBar::OnSize(UINT type, int cx, int cy)
+{
+    CWnd::OnSize(type, cx, cy);
+    if (m_pDockBar && FillsDockSide() && cx > 0 && cy > 0)
+        m_sizeDefault = CSize(cx, cy);
+}
+
 CSize CControlBar::CalcFixedLayout(BOOL stretch, BOOL horz)
 {
     CSize size = m_sizeDefault;

@@ -91,6 +91,10 @@ public:
     // made with (m_sizeDefault).
     virtual CSize CalcFixedLayout(BOOL stretch, BOOL horz);
     virtual CSize CalcDynamicLayout(int length, DWORD mode);
+    // A panel bar fills the length of a left or right dock side when it is alone in its column, and
+    // keeps the size it is given while docked, as the host's dock panels do; toolbars size themselves.
+    virtual BOOL FillsDockSide() const { return TRUE; }
+    void OnSize(UINT type, int cx, int cy) override;
     // Asks the target for the state of the bar's items; the default has no items.
     virtual void OnUpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler);
 

@@ -132,11 +132,19 @@ void CDockBar::LayoutBars()
         const int thickness = RowThickness(row);
         if (thickness == 0)
             continue;
+        int visible = 0;
+        for (const Placed& placed : row)
+            visible += placed.bar->IsVisible() ? 1 : 0;
+        CRect client;
+        GetClientRect(&client);
         int along = 0;
         for (const Placed& placed : row) {
             if (!placed.bar->IsVisible())
                 continue;
-            const CSize size = placed.bar->CalcFixedLayout(FALSE, horizontal);
+            CSize size = placed.bar->CalcFixedLayout(FALSE, horizontal);
+            if (!horizontal && !m_bFloating && visible == 1 && placed.bar->FillsDockSide() &&
+                client.Height() > 0)
+                size.cy = client.Height();
             along = std::max(along, placed.offset);
             if (horizontal) {
                 placed.bar->MoveWindow(along, across, size.cx, thickness, TRUE);

@@ -29,6 +29,7 @@ public:
 
     CSize CalcFixedLayout(BOOL stretch, BOOL horz) override;
     void OnUpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler) override;
+    BOOL FillsDockSide() const override { return FALSE; }
 
     BOOL m_bFloating;
 

@@ -61,7 +61,8 @@ TEST_F(FrameTest, DockBarsTakeTheSidesAndThePaneGetsTheRest)
     m_frame->DockControlBar(&top, AFX_IDW_DOCKBAR_TOP);
     m_frame->RecalcLayout();
     EXPECT_EQ(ClientRectIn(*m_frame, top), CRect(0, 0, 400, 30));
-    EXPECT_EQ(ClientRectIn(*m_frame, left), CRect(0, 30, 200, 330));
+    // A panel alone in its column fills the side.
+    EXPECT_EQ(ClientRectIn(*m_frame, left), CRect(0, 30, 200, 600));
     EXPECT_EQ(m_frame->GetPaneRect(), CRect(200, 30, 800, 600));
     CRect client;
     ::GetWindowRect(m_frame->m_hWndMDIClient, &client);
@@ -70,6 +71,35 @@ TEST_F(FrameTest, DockBarsTakeTheSidesAndThePaneGetsTheRest)
     EXPECT_EQ(m_frame->GetControlBar(123), &left);
     EXPECT_TRUE(left.IsVertDocked());
     EXPECT_TRUE(top.IsHorzDocked());
+}
+
+TEST_F(FrameTest, ADockedPanelKeepsTheWidthItIsGivenAndAToolbarKeepsItsOwnSize)
+{
+    // A bar that wants the size it was made with, as the module's panels do.
+    struct SizedPanel : CControlBar
+    {
+        BOOL Make(CFrameWnd* frame, UINT id)
+        {
+            return CreateControlBar(frame, WS_CHILD | WS_VISIBLE | CBRS_LEFT, id, CRect(0, 0, 100, 100));
+        }
+    } left;
+    ASSERT_TRUE(left.Make(m_frame, 123));
+    left.EnableDocking(CBRS_ALIGN_ANY);
+    m_frame->DockControlBar(&left, AFX_IDW_DOCKBAR_LEFT);
+    m_frame->RecalcLayout();
+    left.SetWindowPos(nullptr, 0, 0, 260, 100, SWP_NOMOVE | SWP_NOZORDER);
+    m_frame->RecalcLayout();
+    EXPECT_EQ(ClientRectIn(*m_frame, left), CRect(0, 0, 260, 600));
+    EXPECT_EQ(m_frame->GetPaneRect(), CRect(260, 0, 800, 600));
+
+    CToolBar toolbar;
+    mvplatform::RegisterToolBarResource(9261, mvplatform::ToolBarResource{16, 15, {1, 2}});
+    ASSERT_TRUE(toolbar.CreateEx(m_frame, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_LEFT));
+    ASSERT_TRUE(toolbar.LoadToolBar(9261));
+    toolbar.EnableDocking(CBRS_ALIGN_ANY);
+    m_frame->DockControlBar(&toolbar, AFX_IDW_DOCKBAR_RIGHT);
+    m_frame->RecalcLayout();
+    EXPECT_LT(ClientRectIn(*m_frame, toolbar).Height(), 600);
 }
 
 TEST_F(FrameTest, BarsDockedWithARectangleShareARowInOrder)
