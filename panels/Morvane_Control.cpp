@@ -5,6 +5,8 @@
 #include "arx/AcadApp.h"
 #include "maker/base/VQMemoryManager.h"
 
+#include <algorithm>
+
 namespace {
 
 CMorvane_Control* g_pDrawerDockBar = nullptr;
@@ -23,8 +25,9 @@ BOOL CMorvane_Control::CreateBar(CWnd* frame)
 void CMorvane_Control::OnSize(UINT type, int cx, int cy)
 {
     CControlBar::OnSize(type, cx, cy);
+    // The dialog stays where the first layout put it, below the bar's caption.
     if (::IsWindow(m_DrawerDialog.GetSafeHwnd()))
-        m_DrawerDialog.MoveWindow(0, 0, cx, cy);
+        m_DrawerDialog.MoveWindow(2, 15, std::max(cx - 4, 0), std::max(cy - 15, 0));
 }
 
 int CreateDrawerDockBar()
