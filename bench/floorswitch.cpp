@@ -6,6 +6,8 @@
 #include "project/Project_Control.h"
 #include "resources/MorvaneResources.h"
 
+#include "BenchHost.h"
+
 #include "arx/AcApDocManager.h"
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbObject.h"
@@ -30,12 +32,7 @@ namespace {
 constexpr int kFloors = 30;
 constexpr int kEntities = 10000;
 
-CString Win(const fs::path& path)
-{
-    CString text = CString::FromUtf8(path.string());
-    text.Replace(L"/", L"\\");
-    return text;
-}
+CString Win(const fs::path& path) { return BenchHost::Win(path); }
 
 class BenchWorld
 {
@@ -59,24 +56,11 @@ public:
         ReleaseFloorStatusPane();
         CProject_Control::Instance()->CloseCurProject();
         CProject_Control::Release();
-        acDocManager->closeAll();
-        mvarx::DestroyAcadFrame();
-        std::error_code ignored;
-        fs::remove_all(m_root, ignored);
     }
 
 private:
     BenchWorld()
     {
-        std::string pattern = (fs::temp_directory_path() / "mvbench.XXXXXX").string();
-        m_root = mkdtemp(pattern.data());
-        fs::copy(MV_SYSDATA_DIR, m_root / "SysData", fs::copy_options::recursive);
-        fs::create_directories(m_root / "home");
-        mvplatform::SetSysDataFolder(Win(m_root / "SysData"));
-        mvplatform::SetHomeFolder(Win(m_root / "home"));
-        m_ui.SetCancelWhenExhausted(true);
-        mvplatform::SetUiDriver(&m_ui);
-        mvarx::CreateAcadFrame();
         mvarx::SetTranscriptWriter([](const CString&) {});
         RegisterMorvaneResources();
         Generate();
@@ -88,7 +72,7 @@ private:
 
     void Generate()
     {
-        const fs::path project = m_root / "bench" / "Floors";
+        const fs::path project = m_host.Root() / "bench" / "Floors";
         fs::create_directories(project.parent_path());
         if (CProject_Control::Instance()->NewProject(Win(project)) != PROJECT_DONE)
             std::abort();
@@ -100,7 +84,7 @@ private:
         }
         db->CommitTransaction();
 
-        const CString filled = Win(m_root / "filled.dwg");
+        const CString filled = Win(m_host.Root() / "filled.dwg");
         WriteFilledDrawing(filled);
         CAccessProject_FloorTable::GetFloorIdAry(m_floors);
         for (int i = 0; i < m_floors.GetSize(); ++i) {
@@ -129,8 +113,7 @@ private:
             std::abort();
     }
 
-    fs::path m_root;
-    mvplatform::ScriptedUiDriver m_ui;
+    BenchHost m_host;
     CUIntArray m_floors;
 };
 

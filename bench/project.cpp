@@ -3,6 +3,8 @@
 
 #include "project/Project_Control.h"
 
+#include "BenchHost.h"
+
 #include "arx/ArxHost.h"
 #include "maker/Maker.h"
 #include "maker/data/Data.h"
@@ -29,12 +31,7 @@ namespace {
 constexpr int kFloors = 30;
 constexpr int kComponents = 100000;
 
-CString Win(const fs::path& path)
-{
-    CString text = CString::FromUtf8(path.string());
-    text.Replace(L"/", L"\\");
-    return text;
-}
+CString Win(const fs::path& path) { return BenchHost::Win(path); }
 
 // The system data, the UI driver and the generated project, made once for the whole run.
 class BenchWorld
@@ -46,34 +43,19 @@ public:
         return world;
     }
 
-    const fs::path& Root() const { return m_root; }
-    fs::path Project() const { return m_root / "bench" / "Generated"; }
-    mvplatform::ScriptedUiDriver& Ui() { return m_ui; }
-    fs::path Fresh(const char* stem) { return m_root / (std::string(stem) + std::to_string(++m_counter)); }
+    const fs::path& Root() const { return m_host.Root(); }
+    fs::path Project() const { return Root() / "bench" / "Generated"; }
+    mvplatform::ScriptedUiDriver& Ui() { return m_host.Ui(); }
+    fs::path Fresh(const char* stem) { return Root() / (std::string(stem) + std::to_string(++m_counter)); }
 
     ~BenchWorld()
     {
         CProject_Control::Instance()->CloseCurProject();
         CProject_Control::Release();
-        mvarx::DestroyAcadFrame();
-        std::error_code ignored;
-        fs::remove_all(m_root, ignored);
     }
 
 private:
-    BenchWorld()
-    {
-        std::string pattern = (fs::temp_directory_path() / "mvbench.XXXXXX").string();
-        m_root = mkdtemp(pattern.data());
-        fs::copy(MV_SYSDATA_DIR, m_root / "SysData", fs::copy_options::recursive);
-        fs::create_directories(m_root / "home");
-        mvplatform::SetSysDataFolder(Win(m_root / "SysData"));
-        mvplatform::SetHomeFolder(Win(m_root / "home"));
-        m_ui.SetCancelWhenExhausted(true);
-        mvplatform::SetUiDriver(&m_ui);
-        mvarx::CreateAcadFrame();
-        Generate();
-    }
+    BenchWorld() { Generate(); }
 
     void Generate()
     {
@@ -103,8 +85,7 @@ private:
             std::abort();
     }
 
-    fs::path m_root;
-    mvplatform::ScriptedUiDriver m_ui;
+    BenchHost m_host;
     int m_counter = 0;
 };
 
