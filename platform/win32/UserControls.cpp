@@ -141,6 +141,30 @@ template <typename Painter> LRESULT PaintControl(HWND hWnd, Painter painter)
     return 0;
 }
 
+// The painting part of every control's procedure: the painter draws the whole client area, the
+// background is never erased apart, and a change of enabled or focus state repaints. True when the
+// message was one of these, with its result.
+bool PaintMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam,
+                  void (*paint)(HWND, HDC, const RECT&), LRESULT& result)
+{
+    switch (message) {
+    case WM_PAINT:
+        result = PaintControl(hWnd, [hWnd, paint](HDC hdc, const RECT& client) { paint(hWnd, hdc, client); });
+        return true;
+    case WM_ERASEBKGND:
+        result = 1;
+        return true;
+    case WM_ENABLE:
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        InvalidateRect(hWnd, nullptr, TRUE);
+        result = DefWindowProc(hWnd, message, wParam, lParam);
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool OwnerDraw(HWND hWnd, HDC hdc, const RECT& client, UINT type, UINT state)
 {
     const HWND parent = GetParent(hWnd);
@@ -347,16 +371,9 @@ void PaintButton(HWND hWnd, HDC hdc, const RECT& client)
 
 LRESULT CALLBACK ButtonProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (LRESULT painted = 0; PaintMessage(hWnd, message, wParam, lParam, &PaintButton, painted))
+        return painted;
     switch (message) {
-    case WM_PAINT:
-        return PaintControl(hWnd, [hWnd](HDC hdc, const RECT& client) { PaintButton(hWnd, hdc, client); });
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_ENABLE:
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-        InvalidateRect(hWnd, nullptr, TRUE);
-        return DefWindowProc(hWnd, message, wParam, lParam);
     case BM_GETCHECK:
         return IsCheckType(ButtonType(hWnd)) ? StateOf<ButtonState>(hWnd).check : BST_UNCHECKED;
     case BM_SETCHECK: {
@@ -533,16 +550,9 @@ void PaintEdit(HWND hWnd, HDC hdc, const RECT& client)
 
 LRESULT CALLBACK EditProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (LRESULT painted = 0; PaintMessage(hWnd, message, wParam, lParam, &PaintEdit, painted))
+        return painted;
     switch (message) {
-    case WM_PAINT:
-        return PaintControl(hWnd, [hWnd](HDC hdc, const RECT& client) { PaintEdit(hWnd, hdc, client); });
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_ENABLE:
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-        InvalidateRect(hWnd, nullptr, TRUE);
-        return DefWindowProc(hWnd, message, wParam, lParam);
     case WM_CREATE: {
         const auto* cs = reinterpret_cast<const CREATESTRUCTW*>(lParam);
         SetEditText(hWnd, ToWide(cs ? cs->lpszName : nullptr));
@@ -721,14 +731,9 @@ void PaintStatic(HWND hWnd, HDC hdc, const RECT& client)
 
 LRESULT CALLBACK StaticProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (LRESULT painted = 0; PaintMessage(hWnd, message, wParam, lParam, &PaintStatic, painted))
+        return painted;
     switch (message) {
-    case WM_PAINT:
-        return PaintControl(hWnd, [hWnd](HDC hdc, const RECT& client) { PaintStatic(hWnd, hdc, client); });
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_ENABLE:
-        InvalidateRect(hWnd, nullptr, TRUE);
-        return DefWindowProc(hWnd, message, wParam, lParam);
     case STM_SETIMAGE: {
         StaticState& state = StateOf<StaticState>(hWnd);
         const HANDLE old = state.image;
@@ -991,6 +996,8 @@ LRESULT CALLBACK ComboBoxProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPa
         return result;
     }
     const int index = static_cast<int>(static_cast<LONG_PTR>(wParam));
+    if (LRESULT painted = 0; PaintMessage(hWnd, message, wParam, lParam, &PaintComboBox, painted))
+        return painted;
     switch (message) {
     case WM_CREATE:
         FitComboHeight(hWnd);
@@ -1006,15 +1013,6 @@ LRESULT CALLBACK ComboBoxProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPa
         FitComboHeight(hWnd);
         return done;
     }
-    case WM_PAINT:
-        return PaintControl(hWnd, [hWnd](HDC hdc, const RECT& client) { PaintComboBox(hWnd, hdc, client); });
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_ENABLE:
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-        InvalidateRect(hWnd, nullptr, TRUE);
-        return DefWindowProc(hWnd, message, wParam, lParam);
     case CB_GETCURSEL:
         return state.current;
     case CB_SETCURSEL:
@@ -1085,16 +1083,9 @@ LRESULT CALLBACK ListBoxProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPar
     }
     const int index = static_cast<int>(static_cast<LONG_PTR>(wParam));
     const bool multi = MultiSelect(hWnd);
+    if (LRESULT painted = 0; PaintMessage(hWnd, message, wParam, lParam, &PaintListBox, painted))
+        return painted;
     switch (message) {
-    case WM_PAINT:
-        return PaintControl(hWnd, [hWnd](HDC hdc, const RECT& client) { PaintListBox(hWnd, hdc, client); });
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_ENABLE:
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-        InvalidateRect(hWnd, nullptr, TRUE);
-        return DefWindowProc(hWnd, message, wParam, lParam);
     case LB_GETCURSEL:
         if (multi)
             return state.current;
