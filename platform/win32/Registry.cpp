@@ -377,17 +377,26 @@ HKEY AddOpenKey(OpenKey key)
 }
 
 // The key a handle refers to, after re-reading its root; sets status when there is none.
-Key* Target(HKEY handle, OpenKey& opened, LSTATUS& status)
+// The key an open handle stands for, read afresh; null with the status when the handle is not open,
+// the key was deleted meanwhile, or the handle was opened without every access right in needed.
+Key* Target(HKEY handle, REGSAM needed, LSTATUS& status)
 {
     const auto resolved = Resolve(handle);
     if (!resolved) {
         status = ERROR_INVALID_HANDLE;
         return nullptr;
     }
-    opened = *resolved;
-    Refresh(opened.root);
-    Key* key = Walk(opened.root, opened.path);
-    status = key ? ERROR_SUCCESS : ERROR_KEY_DELETED;
+    Refresh(resolved->root);
+    Key* key = Walk(resolved->root, resolved->path);
+    if (!key) {
+        status = ERROR_KEY_DELETED;
+        return nullptr;
+    }
+    if ((resolved->access & needed) != needed) {
+        status = ERROR_ACCESS_DENIED;
+        return nullptr;
+    }
+    status = ERROR_SUCCESS;
     return key;
 }
 
@@ -547,13 +556,10 @@ LSTATUS RegCreateKeyW(HKEY key, LPCWSTR subKey, PHKEY result)
 LSTATUS RegQueryValueExW(HKEY key, LPCWSTR valueName, LPDWORD, LPDWORD type, LPBYTE data, LPDWORD dataSize)
 {
     std::lock_guard lock(State().mutex);
-    OpenKey opened;
     LSTATUS status = ERROR_SUCCESS;
-    Key* target = Target(key, opened, status);
+    Key* target = Target(key, KEY_QUERY_VALUE, status);
     if (!target)
         return status;
-    if (!(opened.access & KEY_QUERY_VALUE))
-        return ERROR_ACCESS_DENIED;
     const Value* value = target->FindValue(valueName ? valueName : L"");
     if (!value)
         return ERROR_FILE_NOT_FOUND;
@@ -608,13 +614,10 @@ LSTATUS RegEnumKeyExW(HKEY key, DWORD index, LPWSTR name, LPDWORD nameLength, LP
                       LPDWORD classLength, FILETIME* lastWriteTime)
 {
     std::lock_guard lock(State().mutex);
-    OpenKey opened;
     LSTATUS status = ERROR_SUCCESS;
-    Key* target = Target(key, opened, status);
+    Key* target = Target(key, KEY_ENUMERATE_SUB_KEYS, status);
     if (!target)
         return status;
-    if (!(opened.access & KEY_ENUMERATE_SUB_KEYS))
-        return ERROR_ACCESS_DENIED;
     if (index >= target->subkeys.size())
         return ERROR_NO_MORE_ITEMS;
     if (keyClass && classLength && *classLength > 0)
@@ -630,13 +633,10 @@ LSTATUS RegEnumValueW(HKEY key, DWORD index, LPWSTR valueName, LPDWORD valueName
                       LPBYTE data, LPDWORD dataSize)
 {
     std::lock_guard lock(State().mutex);
-    OpenKey opened;
     LSTATUS status = ERROR_SUCCESS;
-    Key* target = Target(key, opened, status);
+    Key* target = Target(key, KEY_QUERY_VALUE, status);
     if (!target)
         return status;
-    if (!(opened.access & KEY_QUERY_VALUE))
-        return ERROR_ACCESS_DENIED;
     if (index >= target->values.size())
         return ERROR_NO_MORE_ITEMS;
     const Value& value = target->values[index];
@@ -651,9 +651,8 @@ LSTATUS RegQueryInfoKeyW(HKEY key, LPWSTR keyClass, LPDWORD classLength, LPDWORD
                          FILETIME* lastWriteTime)
 {
     std::lock_guard lock(State().mutex);
-    OpenKey opened;
     LSTATUS status = ERROR_SUCCESS;
-    Key* target = Target(key, opened, status);
+    Key* target = Target(key, 0, status);
     if (!target)
         return status;
     if (keyClass && classLength && *classLength > 0)
