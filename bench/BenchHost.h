@@ -4,7 +4,7 @@
 
 #include "arx/AcApDocManager.h"
 #include "arx/ArxHost.h"
-#include "mfc/String.h"
+#include "base/String.h"
 #include "win32/Platform.h"
 #include "win32/UiDriver.h"
 

@@ -4,7 +4,7 @@
 
 #include "core/VqArray.h"
 
-#include "mfc/String.h"
+#include "base/String.h"
 
 #include <cstdint>
 #include <map>

@@ -3,7 +3,7 @@
 // registers every row, unload removes every group the rows name, and acadhost --list-commands and the
 // tests read the same rows.
 
-#include "mfc/String.h"
+#include "base/String.h"
 
 #include <span>
 

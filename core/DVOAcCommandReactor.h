@@ -8,8 +8,8 @@
 #include "core/VqArray.h"
 
 #include "arx/AcEditor.h"
-#include "mfc/String.h"
-#include "win32/WinTypes.h"
+#include "base/String.h"
+#include "base/WinTypes.h"
 
 // A command in progress: when it started and its global name. Owned by the list that holds it.
 struct ActiveCmd

@@ -2,7 +2,7 @@
 // Module-wide constant texts shared by the drawer, the dialogs and the imports, so that every user takes
 // the same text from one place. Made at static construction, before the host sends the init message.
 
-#include "mfc/String.h"
+#include "base/String.h"
 
 #include <string>
 

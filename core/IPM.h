@@ -4,7 +4,7 @@
 
 #include "arx/AcDbObject.h"
 #include "arx/AcEditor.h"
-#include "mfc/String.h"
+#include "base/String.h"
 
 class AcApDocument;
 

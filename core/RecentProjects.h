@@ -3,7 +3,7 @@
 // VQCAD_Boot.ini in the system-data folder, so the product's launcher shows the same list.
 
 #include "mfc/Arrays.h"
-#include "mfc/String.h"
+#include "base/String.h"
 
 // Puts the main-file path at the top of the list (stored lower-cased), moving it up when it is already
 // listed. Always 1.

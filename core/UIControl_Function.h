@@ -8,7 +8,7 @@
 
 #include "maker/context/ProjectVar.h"
 #include "mfc/Arrays.h"
-#include "mfc/String.h"
+#include "base/String.h"
 
 #include <map>
 

@@ -4,7 +4,7 @@
 // missing the big font "gbcbig.shx".
 
 #include "arx/AcDbDatabase.h"
-#include "mfc/String.h"
+#include "base/String.h"
 
 #include <set>
 

@@ -3,7 +3,7 @@
 // module, run the script or the console, unload), so that the program, the benchmarks and the
 // end-to-end tests share one host.
 
-#include "mfc/String.h"
+#include "base/String.h"
 
 #include <memory>
 #include <vector>

@@ -2,7 +2,7 @@
 // CReportRelationOpr: the report application the module started, remembered so that it can be ended
 // when the project closes.
 
-#include "win32/WinTypes.h"
+#include "base/WinTypes.h"
 
 class CReportRelationOpr
 {

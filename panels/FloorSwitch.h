@@ -4,7 +4,7 @@
 // bottom level, and closing the other floor drawings while opening the chosen one.
 
 #include "mfc/Arrays.h"
-#include "mfc/String.h"
+#include "base/String.h"
 
 class AcDbDatabase;
 

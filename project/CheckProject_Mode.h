@@ -2,8 +2,8 @@
 // CCheckProject_Mode: the project-check object run when an opened project was not closed cleanly and by
 // the parameter-test commands. It holds no checks of its own, so each of them passes.
 
-#include "mfc/String.h"
-#include "win32/WinTypes.h"
+#include "base/String.h"
+#include "base/WinTypes.h"
 
 #include <map>
 

@@ -2,7 +2,7 @@
 // Rules for the folders a project lives in. Paths are compared as the file system sees them: either
 // separator, without regard to case, without trailing separators.
 
-#include "mfc/String.h"
+#include "base/String.h"
 
 namespace ProjectFolder {
 

@@ -3,8 +3,8 @@
 // property bars, the facade's callbacks, the frame, the command line. Kept in one place so the project
 // code reads as a sequence of steps.
 
-#include "mfc/String.h"
-#include "win32/WinTypes.h"
+#include "base/String.h"
+#include "base/WinTypes.h"
 
 namespace ProjectUi {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The toolbars' own resources: the bitmap strip of each toolbar kind and the offset toolbar's buttons.
 
-#include "win32/WinTypes.h"
+#include "base/WinTypes.h"
 
 #include <vector>
 

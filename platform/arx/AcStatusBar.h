@@ -2,7 +2,7 @@
 // The application status bar and its panes. Panes belong to whoever made them: removing a pane
 // does not delete it.
 
-#include "mfc/String.h"
+#include "base/String.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 // The host API's basic types: its character type, fixed-size integers and the result codes that
 // the whole API shares.
 
-#include "win32/WinTypes.h"
+#include "base/WinTypes.h"
 
 #include <cstdint>
 

@@ -5,7 +5,7 @@
 #include "arx/AcArray.h"
 #include "arx/AcDbObject.h"
 #include "arx/AcGe.h"
-#include "mfc/String.h"
+#include "base/String.h"
 
 #include <functional>
 #include <string>

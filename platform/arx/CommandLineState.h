@@ -1,7 +1,7 @@
 #pragma once
 // What the command line and the editor's prompts share inside the host.
 
-#include "mfc/String.h"
+#include "base/String.h"
 #include "win32/UiDriver.h"
 
 #include <vector>

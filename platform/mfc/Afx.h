@@ -2,7 +2,7 @@
 // The class-library subset: strings and containers, files, windows, dialogs, control bars.
 
 #include "win32/Windows.h"
-#include "mfc/String.h"
+#include "base/String.h"
 #include "mfc/Arrays.h"
 #include "mfc/Object.h"
 #include "mfc/Rect.h"

@@ -2,7 +2,7 @@
 // The class library's globals: module and resource handles, extension modules, window-class
 // registration and the message box.
 
-#include "mfc/String.h"
+#include "base/String.h"
 #include "win32/WinUser.h"
 
 // The record of an extension library (a module loaded into the host that brings resources).

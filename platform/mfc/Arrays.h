@@ -2,7 +2,7 @@
 // The class library's containers that the code uses: CStringArray, CUIntArray, CDWordArray,
 // CArray, CPtrArray, CMap-like maps are plain std types where no Part names them.
 
-#include "mfc/String.h"
+#include "base/String.h"
 
 #include <vector>
 

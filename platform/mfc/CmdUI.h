@@ -2,8 +2,8 @@
 // CCmdUI: the user-interface item of one command id (a toolbar button, a menu entry) while its target is
 // asked for its state.
 
-#include "mfc/String.h"
-#include "win32/WinTypes.h"
+#include "base/String.h"
+#include "base/WinTypes.h"
 
 class CCmdTarget;
 class CMenu;

@@ -1,8 +1,8 @@
 #pragma once
 // CDataExchange and the DDX routines: values moved between a dialog's controls and its members.
 
-#include "mfc/String.h"
-#include "win32/WinTypes.h"
+#include "base/String.h"
+#include "base/WinTypes.h"
 
 class CWnd;
 

@@ -3,7 +3,7 @@
 // and given back with Delete.
 
 #include "mfc/Object.h"
-#include "mfc/String.h"
+#include "base/String.h"
 
 class CException : public CObject
 {

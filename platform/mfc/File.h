@@ -4,7 +4,7 @@
 
 #include "mfc/FileException.h"
 #include "mfc/Object.h"
-#include "mfc/String.h"
+#include "base/String.h"
 #include "mfc/Time.h"
 
 struct CFileStatus

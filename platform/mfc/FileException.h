@@ -2,7 +2,7 @@
 // CFileException: why a file operation failed, with the file's name and the system error.
 
 #include "mfc/Exception.h"
-#include "mfc/String.h"
+#include "base/String.h"
 
 class CFileException : public CException
 {

@@ -3,7 +3,7 @@
 
 #include "mfc/File.h"
 #include "mfc/Object.h"
-#include "mfc/String.h"
+#include "base/String.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 // CDC and its paint, client and window forms.
 
 #include "mfc/GdiObjects.h"
-#include "mfc/String.h"
+#include "base/String.h"
 
 class CWnd;
 

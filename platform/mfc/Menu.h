@@ -2,7 +2,7 @@
 // CMenu: a menu or pop-up menu handle. TrackPopupMenu asks the UI driver which entry is chosen.
 
 #include "mfc/Object.h"
-#include "mfc/String.h"
+#include "base/String.h"
 #include "win32/WinUser.h"
 
 class CWnd;

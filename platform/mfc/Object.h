@@ -1,7 +1,7 @@
 #pragma once
 // CObject and run-time class information: enough for IsKindOf and RUNTIME_CLASS.
 
-#include "win32/WinTypes.h"
+#include "base/WinTypes.h"
 
 class CObject;
 

@@ -1,7 +1,7 @@
 #pragma once
 // CPoint, CSize and CRect: the geometry helpers over POINT, SIZE and RECT.
 
-#include "win32/WinTypes.h"
+#include "base/WinTypes.h"
 
 class CSize : public SIZE
 {

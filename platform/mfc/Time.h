@@ -1,7 +1,7 @@
 #pragma once
 // CTime: a point in time to the second.
 
-#include "mfc/String.h"
+#include "base/String.h"
 
 #include <cstdint>
 

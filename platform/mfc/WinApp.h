@@ -3,8 +3,8 @@
 // plain one made on first use.
 
 #include "mfc/CmdTarget.h"
-#include "mfc/String.h"
-#include "win32/WinTypes.h"
+#include "base/String.h"
+#include "base/WinTypes.h"
 
 class CWnd;
 

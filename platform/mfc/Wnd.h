@@ -6,7 +6,7 @@
 
 #include "mfc/CmdTarget.h"
 #include "mfc/Rect.h"
-#include "mfc/String.h"
+#include "base/String.h"
 #include "win32/WinUser.h"
 
 class CDC;

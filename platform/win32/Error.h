@@ -1,7 +1,7 @@
 #pragma once
 // The calling thread's last error, as Win32 keeps it.
 
-#include "win32/WinTypes.h"
+#include "base/WinTypes.h"
 
 #define ERROR_INVALID_FUNCTION 1L
 #define ERROR_TOO_MANY_OPEN_FILES 4L

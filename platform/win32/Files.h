@@ -6,7 +6,7 @@
 // - share modes hold across processes: a file held open without FILE_SHARE_DELETE cannot be deleted
 //   or moved, one held without FILE_SHARE_WRITE cannot be opened for writing, by any process.
 
-#include "mfc/String.h"
+#include "base/String.h"
 #include "win32/OsTypes.h"
 
 #include <string>

@@ -3,7 +3,7 @@
 // for beside this program and the platform library, then as the loader does; ".dll" is added to a
 // name without extension when the name itself is not found.
 
-#include "win32/WinTypes.h"
+#include "base/WinTypes.h"
 
 // The compiler lets a "void (void)" function pointer be cast to any function type without a warning,
 // so the address a caller casts to its own function type is kept in that form.

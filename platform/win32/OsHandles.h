@@ -2,7 +2,7 @@
 // The table behind kernel HANDLE values. Handle values are never reused, so a closed handle
 // stays invalid (ERROR_INVALID_HANDLE) instead of reaching another object.
 
-#include "win32/WinTypes.h"
+#include "base/WinTypes.h"
 
 #include <memory>
 

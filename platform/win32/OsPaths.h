@@ -1,7 +1,7 @@
 #pragma once
 // Path helpers shared by the file, profile, process and module stand-ins.
 
-#include "mfc/String.h"
+#include "base/String.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 // Structures shared by several operating-system headers (security attributes, 64-bit integers).
 
-#include "win32/WinTypes.h"
+#include "base/WinTypes.h"
 
 struct SECURITY_ATTRIBUTES
 {

@@ -2,7 +2,7 @@
 // Where this process keeps its own state. The host sets these from its command line before it
 // loads a module; everything else reads them.
 
-#include "mfc/String.h"
+#include "base/String.h"
 
 namespace mvplatform {
 

@@ -3,7 +3,7 @@
 // arguments with the Windows rules. ShellExecute runs an executable; any other target (a folder, a
 // document, a URL) is "opened" by appending the request to the shell log under the home folder.
 
-#include "mfc/String.h"
+#include "base/String.h"
 #include "win32/OsTypes.h"
 
 #include <vector>

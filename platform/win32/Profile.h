@@ -6,7 +6,7 @@
 // a file starting with a UTF-16LE byte-order mark stays UTF-16LE. A name without a folder means
 // the Windows folder (GetWindowsDirectory).
 
-#include "win32/WinTypes.h"
+#include "base/WinTypes.h"
 
 // key NULL: the section's key names; section NULL: the section names; each ending in a null, the
 // list in another. Returns the characters copied without the final null (size - 1, or size - 2 for a

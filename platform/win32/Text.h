@@ -2,7 +2,8 @@
 // Code-page conversion and the C runtime's wide-string helpers the module calls.
 // The ANSI code page is UTF-8 here: narrow text on disk and in arguments is UTF-8 throughout.
 
-#include "win32/WinTypes.h"
+#include "base/Unicode.h"
+#include "base/WinTypes.h"
 
 #include <string>
 #include <string_view>
@@ -94,19 +95,3 @@ HRESULT StringFromCLSID(const CLSID& clsid, LPOLESTR* text);
 int StringFromGUID2(const GUID& guid, LPOLESTR text, int size);
 LPVOID CoTaskMemAlloc(SIZE_T size);
 void CoTaskMemFree(LPVOID memory);
-
-namespace mvplatform {
-
-// Invalid UTF-8 sequences become U+FFFD, one per byte, so a broken file still reads.
-std::wstring Utf8ToWide(std::string_view utf8);
-std::string WideToUtf8(std::wstring_view wide);
-// UTF-16LE bytes (no byte-order mark) as other programs' wide files hold them.
-std::wstring Utf16LeToWide(std::string_view bytes);
-std::string WideToUtf16Le(std::wstring_view wide);
-
-// Case folding as the file system, the registry and profile files compare names.
-wchar_t FoldCase(wchar_t ch);
-bool EqualsNoCase(std::wstring_view a, std::wstring_view b);
-int CompareNoCase(std::wstring_view a, std::wstring_view b);
-
-} // namespace mvplatform

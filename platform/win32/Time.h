@@ -1,7 +1,7 @@
 #pragma once
 // Time: the tick count and timers run on the platform clock, which tests can drive by hand.
 
-#include "win32/WinTypes.h"
+#include "base/WinTypes.h"
 
 #include <cstdint>
 

@@ -3,8 +3,8 @@
 // folder dialogs, and editor prompts. There is no screen to ask, so the process installs a driver: tests
 // a scripted one, the host one fed from an answers file; the default cancels everything.
 
-#include "mfc/String.h"
-#include "win32/WinTypes.h"
+#include "base/String.h"
+#include "base/WinTypes.h"
 
 #include <cstddef>
 #include <functional>

@@ -3,8 +3,8 @@
 // Every window draws into its own image sized to its client rectangle; a memory DC draws into the
 // bitmap selected into it. Coordinates are pixels; a rectangle covers [left, right) x [top, bottom).
 
-#include "mfc/String.h"
-#include "win32/WinTypes.h"
+#include "base/String.h"
+#include "base/WinTypes.h"
 
 #include <vector>
 

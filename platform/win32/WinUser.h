@@ -4,8 +4,8 @@
 // process id in its upper 32 bits so a message for a window of another process can be routed there.
 // Everything here runs on the one UI thread except PostMessage/PostThreadMessage, which any thread may call.
 
-#include "mfc/String.h"
-#include "win32/WinTypes.h"
+#include "base/String.h"
+#include "base/WinTypes.h"
 
 #include <functional>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 // The Win32 subset: everything the module and the class library call of the operating system.
 
-#include "win32/WinTypes.h"
+#include "base/WinTypes.h"
 #include "win32/Text.h"
 #include "win32/Error.h"
 #include "win32/Platform.h"

@@ -1,7 +1,7 @@
 #pragma once
 // A fresh system-data folder and host home folder for each test, removed afterwards.
 
-#include "mfc/String.h"
+#include "base/String.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>

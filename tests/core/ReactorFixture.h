@@ -6,7 +6,7 @@
 
 #include "arx/Arx.h"
 #include "arx/ArxHost.h"
-#include "mfc/String.h"
+#include "base/String.h"
 #include "win32/UiDriver.h"
 
 #include <string>

@@ -3,7 +3,7 @@
 // id, remember it, and close it again. CloseAction does nothing when nothing is held.
 
 #include "arx/AcDbObject.h"
-#include "mfc/String.h"
+#include "base/String.h"
 
 // The maker's own class records for its component entities (separate from the host's runtime classes).
 class CVqClassDesc

@@ -1,7 +1,7 @@
 #pragma once
 // File helpers shared by the maker's libraries (not part of their published interface).
 
-#include "mfc/String.h"
+#include "base/String.h"
 
 #include <string>
 

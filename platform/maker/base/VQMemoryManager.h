@@ -3,7 +3,7 @@
 // line that made it and unregistered before it is deleted, so what is still alive can be reported.
 // MV_NEW / MvDelete do the registration next to new and delete, so no call site forgets it.
 
-#include "mfc/String.h"
+#include "base/String.h"
 
 #include <cstddef>
 #include <utility>

@@ -13,8 +13,8 @@
 // callback, then the registered close-application function, and answers "handled".
 // The information file is "<error-log folder>\VQCrashInfo.txt".
 
-#include "mfc/String.h"
-#include "win32/WinTypes.h"
+#include "base/String.h"
+#include "base/WinTypes.h"
 
 #include <exception>
 

@@ -2,8 +2,8 @@
 // VqConfig.ini in the "sysdata" folder of the system-data folder: the product's settings. A missing or
 // unreadable file gives every key its default.
 
-#include "mfc/String.h"
-#include "win32/WinTypes.h"
+#include "base/String.h"
+#include "base/WinTypes.h"
 
 #include <map>
 #include <string>

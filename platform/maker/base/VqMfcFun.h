@@ -7,8 +7,8 @@
 // without a trailing separator.
 
 #include "mfc/Arrays.h"
-#include "mfc/String.h"
-#include "win32/WinTypes.h"
+#include "base/String.h"
+#include "base/WinTypes.h"
 
 namespace VqMfc::Fun {
 

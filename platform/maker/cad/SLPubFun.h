@@ -3,7 +3,7 @@
 // component's entity and its highlight on screen.
 
 #include "arx/AcDbObject.h"
-#include "mfc/String.h"
+#include "base/String.h"
 
 namespace SLPubFun {
 

@@ -4,7 +4,7 @@
 // layer comes back. Guards nest: each restores what it found.
 
 #include "arx/AcCm.h"
-#include "mfc/String.h"
+#include "base/String.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 // call answers as a UI library that has nothing against the project would (ready, accepted, 3D off).
 // The announcements are remembered, so the last project announced can be read back.
 
-#include "mfc/String.h"
+#include "base/String.h"
 
 class CUICommonCallBack
 {

@@ -2,7 +2,7 @@
 // The maker's modeless dialogs: they register their windows here so they can be hidden together while
 // one of the module's own commands runs.
 
-#include "win32/WinTypes.h"
+#include "base/WinTypes.h"
 
 #include <vector>
 

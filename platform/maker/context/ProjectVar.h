@@ -5,7 +5,7 @@
 // The run mode comes from VQCAD_Boot.ini [Run] RunModel in the system-data folder (0 when missing) and is
 // read once per system-data folder; SetRunMode overrides it for the rest of the run.
 
-#include "mfc/String.h"
+#include "base/String.h"
 
 class CProjectVar
 {

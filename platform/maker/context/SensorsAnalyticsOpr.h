@@ -3,7 +3,7 @@
 // error-log folder: {"event": name, "properties": <the properties JSON, or its text when it is not JSON>,
 // "time": "yyyy-mm-dd hh:mm:ss"}. Nothing is sent anywhere.
 
-#include "mfc/String.h"
+#include "base/String.h"
 
 class CSensorsAnalyticsOpr
 {

@@ -1,7 +1,7 @@
 #pragma once
 // The registry of the design-code constants of the component library.
 
-#include "mfc/String.h"
+#include "base/String.h"
 
 #include <map>
 

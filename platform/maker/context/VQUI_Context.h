@@ -2,7 +2,7 @@
 // The component UI library's context: which calculation strategy the component service follows
 // (quantity or rebar), the project wizard and the drawer's layout text.
 
-#include "mfc/String.h"
+#include "base/String.h"
 
 class CVQUI_Context
 {

@@ -2,7 +2,7 @@
 // The maker's entity reactors: whether modifications are being collected, what was collected, and the
 // reactor count that is reset when a project closes.
 
-#include "mfc/String.h"
+#include "base/String.h"
 
 #include <vector>
 

@@ -2,8 +2,8 @@
 // VQDataEncodeFun: the maker's digest and cipher helpers over libcrypto. Wide text is hashed and
 // encrypted as its UTF-8 bytes, the platform's 8-bit code page.
 
-#include "mfc/String.h"
-#include "win32/WinTypes.h"
+#include "base/String.h"
+#include "base/WinTypes.h"
 
 namespace VQDataEncodeFun
 {

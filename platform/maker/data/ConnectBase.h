@@ -2,8 +2,8 @@
 // CConnectBase: one open SQLite database of the data service. Statements take their values as bound
 // parameters only; no text from outside is ever spliced into SQL.
 
-#include "mfc/String.h"
-#include "win32/WinTypes.h"
+#include "base/String.h"
+#include "base/WinTypes.h"
 
 #include <cstdint>
 #include <initializer_list>

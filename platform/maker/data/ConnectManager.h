@@ -2,8 +2,8 @@
 // CConnectManager: the data service's numbered connection slots. Each slot holds at most one open
 // database; slot 0 is the open project's database, the others are system and atlas databases.
 
-#include "mfc/String.h"
-#include "win32/WinTypes.h"
+#include "base/String.h"
+#include "base/WinTypes.h"
 
 #include <array>
 #include <memory>

@@ -2,7 +2,7 @@
 // Path and file helpers shared by the data services: the module's Windows-form paths to POSIX ones
 // (as the platform's file layer maps them, case-insensitively), and the flush that makes a file written beside durable before it is renamed into place.
 
-#include "mfc/String.h"
+#include "base/String.h"
 
 #include <string>
 

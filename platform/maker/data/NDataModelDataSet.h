@@ -3,8 +3,8 @@
 // fields are looked up by name without regard to case. Values are kept as text, integer, real or
 // binary as the field's type says.
 
-#include "mfc/String.h"
-#include "win32/WinTypes.h"
+#include "base/String.h"
+#include "base/WinTypes.h"
 
 #include <cstdint>
 #include <vector>

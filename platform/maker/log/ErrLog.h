@@ -5,7 +5,7 @@
 // for the crash information file.
 
 #include "mfc/Arrays.h"
-#include "mfc/String.h"
+#include "base/String.h"
 
 #include <deque>
 

@@ -3,7 +3,7 @@
 // "VQTiming.log" in the error-log folder;
 // with alsoToErrorLog the line goes to the error log as well.
 
-#include "mfc/String.h"
+#include "base/String.h"
 
 #include <chrono>
 

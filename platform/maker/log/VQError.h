@@ -3,7 +3,7 @@
 // VqCls::oth::CErrLog: the host's home folder + "\Log" until a project points it at its own folder),
 // one line each: "yyyy-mm-dd hh:mm:ss.mmm [level] text", UTF-8.
 
-#include "mfc/String.h"
+#include "base/String.h"
 
 namespace VQERROR {
 

@@ -1,8 +1,8 @@
 #pragma once
 // CAccessProject_ComponentsTable: the component rows of the open project (slot 0).
 
-#include "mfc/String.h"
-#include "win32/WinTypes.h"
+#include "base/String.h"
+#include "base/WinTypes.h"
 
 class NDataModelDataSet;
 

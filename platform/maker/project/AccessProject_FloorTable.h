@@ -2,8 +2,8 @@
 // CAccessProject_FloorTable: the floor rows of the open project (slot 0).
 
 #include "mfc/Arrays.h"
-#include "mfc/String.h"
-#include "win32/WinTypes.h"
+#include "base/String.h"
+#include "base/WinTypes.h"
 
 class NDataModelDataSet;
 

@@ -2,8 +2,8 @@
 // CAccessProject_KcEntityTable: the project's deduction entities (which drawing entity deducts from
 // which component).
 
-#include "mfc/String.h"
-#include "win32/WinTypes.h"
+#include "base/String.h"
+#include "base/WinTypes.h"
 
 class CAccessProject_KcEntityTable
 {

@@ -1,8 +1,8 @@
 #pragma once
 // CAccessProject_ProjectInfoTable: the project's name/value information rows.
 
-#include "mfc/String.h"
-#include "win32/WinTypes.h"
+#include "base/String.h"
+#include "base/WinTypes.h"
 
 class NDataModelDataSet;
 

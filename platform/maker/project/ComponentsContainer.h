@@ -1,7 +1,7 @@
 #pragma once
 // CComponentsContainer: the cache of component attributes read from the project database.
 
-#include "mfc/String.h"
+#include "base/String.h"
 
 class CComponentsContainer
 {

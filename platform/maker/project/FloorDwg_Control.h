@@ -2,8 +2,8 @@
 // CFloorDwg_Control: the floor drawings of the open project, as the host's documents or read from
 // their files.
 
-#include "mfc/String.h"
-#include "win32/WinTypes.h"
+#include "base/String.h"
+#include "base/WinTypes.h"
 
 class AcDbDatabase;
 class AcDbEntity;

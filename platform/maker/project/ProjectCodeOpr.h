@@ -1,8 +1,8 @@
 #pragma once
 // CProjectCodeOpr: the project database's own codes (data version, highest component id).
 
-#include "mfc/String.h"
-#include "win32/WinTypes.h"
+#include "base/String.h"
+#include "base/WinTypes.h"
 
 class CConnectBase;
 

@@ -1,8 +1,8 @@
 #pragma once
 // CProjectFloorOpr: floor questions the module asks of the open project.
 
-#include "mfc/String.h"
-#include "win32/WinTypes.h"
+#include "base/String.h"
+#include "base/WinTypes.h"
 
 class NDataModelDataSet;
 

@@ -1,8 +1,8 @@
 #pragma once
 // CProjectInfoOpr: the project's own name in its information rows.
 
-#include "mfc/String.h"
-#include "win32/WinTypes.h"
+#include "base/String.h"
+#include "base/WinTypes.h"
 
 class CProjectInfoOpr
 {

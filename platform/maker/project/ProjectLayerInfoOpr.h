@@ -1,7 +1,7 @@
 #pragma once
 // The project's layer table as the layer questions of the module ask it.
 
-#include "mfc/String.h"
+#include "base/String.h"
 
 class CProjectLayerInfoOpr
 {

@@ -2,7 +2,7 @@
 // CProject_CheckLayerCache: while it lives, layer questions (is this a component layer, of which type)
 // are answered from one read of the project's layer table.
 
-#include "mfc/String.h"
+#include "base/String.h"
 
 #include <map>
 

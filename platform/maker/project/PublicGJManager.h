@@ -2,8 +2,8 @@
 // CPublicGJManager: the public components (shared definitions from the public component library, slot 7)
 // that the open project uses, kept in memory until the project is saved.
 
-#include "mfc/String.h"
-#include "win32/WinTypes.h"
+#include "base/String.h"
+#include "base/WinTypes.h"
 
 #include <vector>
 

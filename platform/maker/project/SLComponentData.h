@@ -3,7 +3,7 @@
 // database by CSLComponentManager::SaveProject. Changes belong to the project database they were made
 // on; a save on another project drops them.
 
-#include "mfc/String.h"
+#include "base/String.h"
 
 #include <map>
 #include <memory>

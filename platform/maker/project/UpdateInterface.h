@@ -2,7 +2,7 @@
 // CUpdateInterface: which project data versions this software opens, and the upgrade of an older one.
 // Version texts are "major.minor"; the major number is the data version.
 
-#include "mfc/String.h"
+#include "base/String.h"
 
 class CUpdateInterface
 {

@@ -2,8 +2,8 @@
 // CUpdate_Template: keeps databases in step with the system's project template
 // (SysData\SysData\project.vqdb): every table and column of the template, and the current version.
 
-#include "mfc/String.h"
-#include "win32/WinTypes.h"
+#include "base/String.h"
+#include "base/WinTypes.h"
 
 class CConnectBase;
 

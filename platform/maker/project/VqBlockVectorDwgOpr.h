@@ -2,8 +2,8 @@
 // CVqBlockVectorDwgOpr: the block drawings of section vectors, read from the open project when the
 // project opens and dropped when it closes.
 
-#include "mfc/String.h"
-#include "win32/WinTypes.h"
+#include "base/String.h"
+#include "base/WinTypes.h"
 
 class CVqBlockVectorDwgOpr
 {

@@ -2,8 +2,8 @@
 // The maker's registry helper on the Win32 registry. Root selectors: 0 HKEY_CLASSES_ROOT,
 // 1 HKEY_CURRENT_USER, 2 HKEY_LOCAL_MACHINE.
 
-#include "mfc/String.h"
-#include "win32/WinTypes.h"
+#include "base/String.h"
+#include "base/WinTypes.h"
 
 class CVQRegeditControl
 {

@@ -1,7 +1,7 @@
 #pragma once
 // The product's project codes: the one stamped into new projects and the ones it accepts.
 
-#include "mfc/String.h"
+#include "base/String.h"
 
 class CSoftLogicInfoOpr
 {

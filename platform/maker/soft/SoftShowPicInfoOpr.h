@@ -1,7 +1,7 @@
 #pragma once
 // The product's pictures.
 
-#include "win32/WinTypes.h"
+#include "base/WinTypes.h"
 
 class CSoftShowPicInfoOpr
 {

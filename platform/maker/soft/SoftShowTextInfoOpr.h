@@ -2,8 +2,8 @@
 // The product's texts, from SoftInfo.ini [Soft] in the system-data folder; each has a default so a
 // missing file still gives a usable product.
 
-#include "mfc/String.h"
-#include "win32/WinTypes.h"
+#include "base/String.h"
+#include "base/WinTypes.h"
 
 class CSoftShowTextInfoOpr
 {

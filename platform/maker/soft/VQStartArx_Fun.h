@@ -1,7 +1,7 @@
 #pragma once
 // What the maker's start-up library knows of loaded add-ins.
 
-#include "mfc/String.h"
+#include "base/String.h"
 
 class CVQStartArx_Fun
 {

@@ -2,7 +2,7 @@
 // CVQFileDialogEx: the maker's file dialog. One object asks once (or again after a refused name) and then
 // answers for the file it was given: its path, its title and the file type it was saved or opened as.
 
-#include "mfc/String.h"
+#include "base/String.h"
 
 class CVQFileDialogEx
 {

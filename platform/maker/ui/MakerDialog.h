@@ -2,7 +2,7 @@
 // A modal dialog of the maker's UI as the UI driver sees it: a class name, a title and a few controls
 // by id. It has no window; what the driver sets is read back after it ends.
 
-#include "mfc/String.h"
+#include "base/String.h"
 #include "win32/UiDriver.h"
 
 #include <map>

@@ -2,8 +2,8 @@
 // A modeless progress window that lives as long as the object: made on the stack around a long
 // operation, its text changed as the operation goes on.
 
-#include "mfc/String.h"
-#include "win32/WinTypes.h"
+#include "base/String.h"
+#include "base/WinTypes.h"
 
 class CProgressDlg_Control
 {

@@ -3,8 +3,8 @@
 // the command permission test, the wait cursor and the floor-rectify dialog.
 
 #include "mfc/Arrays.h"
-#include "mfc/String.h"
-#include "win32/WinTypes.h"
+#include "base/String.h"
+#include "base/WinTypes.h"
 
 namespace SL_UIFunction {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The maker's common UI helpers. Message boxes go through the UI driver like every modal interaction.
 
-#include "mfc/String.h"
-#include "win32/WinTypes.h"
+#include "base/String.h"
+#include "base/WinTypes.h"
 
 class CWnd;
 

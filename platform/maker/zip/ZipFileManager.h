@@ -2,8 +2,8 @@
 // CZipFileManager: project folders to zip archives and back (libzip). Entry names are UTF-8 with "/"
 // separators, relative to the folder.
 
-#include "mfc/String.h"
-#include "win32/WinTypes.h"
+#include "base/String.h"
+#include "base/WinTypes.h"
 
 class CZipFileManager
 {

@@ -6,7 +6,7 @@
 
 #include "maker/context/ProjectVar.h"
 #include "maker/log/ErrLog.h"
-#include "mfc/String.h"
+#include "base/String.h"
 #include "win32/Platform.h"
 
 #include <filesystem>

@@ -1,5 +1,5 @@
 #include "mfc/Arrays.h"
-#include "mfc/String.h"
+#include "base/String.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "support/TempFolder.h"
 
-#include "mfc/String.h"
+#include "base/String.h"
 #include "win32/Platform.h"
 
 #include <csignal>

@@ -1,4 +1,4 @@
-#include "mfc/String.h"
+#include "base/String.h"
 #include "win32/Com.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 // A fresh folder per test under the test output folder, removed afterwards, and small file helpers.
 
-#include "mfc/String.h"
+#include "base/String.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -2,7 +2,7 @@
 // CString: the class library's wide-character string. Text on disk and on the wire is UTF-8
 // (or UTF-16LE where a peer's format says so); FromUtf8 / ToUtf8 are the only conversions.
 
-#include "win32/WinTypes.h"
+#include "base/WinTypes.h"
 
 #include <compare>
 #include <cstdarg>

@@ -1,6 +1,6 @@
-#include "mfc/String.h"
+#include "base/String.h"
 
-#include "win32/Text.h"
+#include "base/Unicode.h"
 
 #include <algorithm>
 #include <cwchar>
