@@ -3,6 +3,7 @@
 #include "maker/base/VQMemoryManager.h"
 #include "maker/base/VqMfcFun.h"
 #include "maker/ui/UIFunction.h"
+#include "win32/Files.h"
 
 #include <pugixml.hpp>
 
@@ -119,7 +120,7 @@ void CTreeListCtrl::Save2XML(const CString& strPath)
         bytes.push_back(static_cast<unsigned char>(ch >> 8));
     }
     // Written beside the file and renamed over it, so a failed write leaves the old page whole.
-    const CString strTemp = strPath + L".tmp";
+    const CString strTemp = mvplatform::TempPathBeside(strPath);
     CFile file;
     if (!file.Open(strTemp, CFile::modeCreate | CFile::modeReadWrite | CFile::typeBinary))
         return;

@@ -10,6 +10,7 @@
 #include "maker/Maker.h"
 #include "maker/data/Data.h"
 #include "maker/ui/FileDialogEx.h"
+#include "win32/Files.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ int ConvertFloorDwgs(const CString& version, const CStringArray& files)
         }
         // saveAs writes beside the file and renames it over, so a drawing read from its file is written in
         // place: it is the copy as it was or the converted drawing, never a part of either.
-        const CString written = readFromFile ? path : path + L".temp";
+        const CString written = readFromFile ? path : mvplatform::TempPathBeside(path);
         const Acad::ErrorStatus status = database->saveAs(written, false, format);
         if (readFromFile)
             CLogicDwg_Control::FreeDbDataBase(database);

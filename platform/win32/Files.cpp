@@ -11,12 +11,15 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
 #include <fcntl.h>
 #include <string_view>
 #include <sys/stat.h>
+#include <sys/random.h>
 #include <sys/statvfs.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -76,13 +79,6 @@ bool InUseFor(const std::string& path, unsigned access)
     if (conflict)
         SetLastError(ERROR_SHARING_VIOLATION);
     return conflict;
-}
-
-std::string TempBeside(const std::string& target)
-{
-    static std::atomic<unsigned> counter{0};
-    return ParentOf(target) + "/." + BaseNameOf(target) + ".~" + std::to_string(::getpid()) + "." +
-           std::to_string(counter++);
 }
 
 bool WriteAll(int fd, const char* data, size_t size)
@@ -155,7 +151,7 @@ bool CopyRegularFile(const std::string& source, const std::string& target)
     {
     };
     ::fstat(in, &st);
-    const std::string temp = TempBeside(target);
+    const std::string temp = TempPathBeside(target);
     const int out = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (out < 0) {
         const int error = errno;
@@ -408,6 +404,51 @@ bool MatchesWildcard(const CString& name, const CString& pattern)
     return Glob(n, p);
 }
 
+namespace {
+
+constexpr std::string_view kTempPrefix = ".~mv-";
+constexpr std::string_view kTempSuffix = ".tmp";
+
+std::string TempNameBeside()
+{
+    static std::atomic<unsigned> counter{0};
+    // The random part keeps a name clear of one that a killed process with the same id left behind.
+    std::uint32_t random = 0;
+    if (::getrandom(&random, sizeof(random), 0) != static_cast<ssize_t>(sizeof(random)))
+        random = 0;
+    char unique[40];
+    std::snprintf(unique, sizeof(unique), "%x-%x-%08x", static_cast<unsigned>(::getpid()), counter++, random);
+    return std::string(kTempPrefix) + unique + std::string(kTempSuffix);
+}
+
+} // namespace
+
+std::string TempPathBeside(const std::string& posixTarget)
+{
+    std::string target = posixTarget;
+    while (target.size() > 1 && target.back() == '/')
+        target.pop_back();
+    const std::string folder = ParentOf(target);
+    return (folder == "/" ? "" : folder) + "/" + TempNameBeside();
+}
+
+CString TempPathBeside(const CString& target)
+{
+    int end = target.GetLength();
+    while (end > 1 && (target[end - 1] == L'\\' || target[end - 1] == L'/'))
+        --end;
+    int slash = end - 1;
+    while (slash >= 0 && target[slash] != L'\\' && target[slash] != L'/')
+        --slash;
+    return target.Left(slash + 1) + CString::FromUtf8(TempNameBeside());
+}
+
+bool IsTempNameBeside(const std::string& name)
+{
+    return name.size() > kTempPrefix.size() + kTempSuffix.size() && name.starts_with(kTempPrefix) &&
+           name.ends_with(kTempSuffix);
+}
+
 bool WriteFileAtomically(const std::string& posixPath, const std::string& bytes)
 {
     struct stat st
@@ -420,7 +461,7 @@ bool WriteFileAtomically(const std::string& posixPath, const std::string& bytes)
         return Fail(ERROR_ACCESS_DENIED);
     if (exists && InUseFor(posixPath, kShareWrite | kShareDelete))
         return false;
-    const std::string temp = TempBeside(posixPath);
+    const std::string temp = TempPathBeside(posixPath);
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0)
         return Fail(errno == ENOENT ? ERROR_PATH_NOT_FOUND : ErrorFromErrno(errno));

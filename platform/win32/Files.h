@@ -228,5 +228,13 @@ bool MatchesWildcard(const CString& name, const CString& pattern);
 bool WriteFileAtomically(const std::string& posixPath, const std::string& bytes);
 // The whole file; false (last error set) when it cannot be read.
 bool ReadWholeFile(const std::string& posixPath, std::string& bytes);
+// A path in the target's folder for a file or folder that is built there and then moved over the
+// target. Its name is short and unique (process, call and a random part) whatever the target's length,
+// so a target whose name is near the file-name limit still has room beside it. Nothing is created.
+std::string TempPathBeside(const std::string& posixTarget);
+// The same for a path in either separator form; the result keeps the target's folder as it is given.
+CString TempPathBeside(const CString& target);
+// Whether a file name is one that TempPathBeside gives, as a leftover of a write that never finished.
+bool IsTempNameBeside(const std::string& name);
 
 } // namespace mvplatform

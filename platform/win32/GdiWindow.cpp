@@ -1,5 +1,6 @@
 // Window DCs, the paint cycle and pictures of windows.
 
+#include "win32/Files.h"
 #include "win32/GdiInternal.h"
 #include "win32/WinUser.h"
 
@@ -228,7 +229,7 @@ bool WritePng(cairo_surface_t* picture, const CString& path)
     CString native = path;
     native.Replace(L'\\', L'/');
     const std::string target = native.ToUtf8();
-    const std::string beside = target + ".part";
+    const std::string beside = TempPathBeside(target);
     if (cairo_surface_write_to_png(picture, beside.c_str()) != CAIRO_STATUS_SUCCESS) {
         std::remove(beside.c_str());
         return false;

@@ -3,6 +3,7 @@
 #include "arx/Arx.h"
 #include "maker/Maker.h"
 #include "maker/data/Data.h"
+#include "maker/zip/ZipFileManager.h"
 
 #include <csignal>
 #include <filesystem>
@@ -35,6 +36,28 @@ namespace {
     }
 }
 
+// Runs SaveUntilKilled in a child process and kills it that long after it has opened the project.
+void KillWhileSaving(CProject_Control* control, const CString& mainFile, int delayMicroseconds)
+{
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(pipeEnds[0]);
+        SaveUntilKilled(control, mainFile, pipeEnds[1]);
+    }
+    close(pipeEnds[1]);
+    char ready = 0;
+    ASSERT_EQ(read(pipeEnds[0], &ready, 1), 1) << "the child could not open the project";
+    close(pipeEnds[0]);
+    usleep(static_cast<useconds_t>(delayMicroseconds));
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself with " << WEXITSTATUS(status);
+}
+
 class SaveInterrupted : public ProjectTest, public testing::WithParamInterface<int>
 {
 };
@@ -51,23 +74,9 @@ TEST_P(SaveInterrupted, TheLastSavedProjectOpensIntact)
     ASSERT_EQ(Control()->CloseCurProject(), 1);
     const CString mainFile = MainFileOf("Survivor");
 
-    int pipeEnds[2];
-    ASSERT_EQ(pipe(pipeEnds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(pipeEnds[0]);
-        SaveUntilKilled(Control(), mainFile, pipeEnds[1]);
-    }
-    close(pipeEnds[1]);
-    char ready = 0;
-    ASSERT_EQ(read(pipeEnds[0], &ready, 1), 1) << "the child could not open the project";
-    close(pipeEnds[0]);
-    usleep(static_cast<useconds_t>(delayMicroseconds));
-    kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself with " << WEXITSTATUS(status);
+    KillWhileSaving(Control(), mainFile, delayMicroseconds);
+    if (HasFatalFailure())
+        return;
 
     // The killed session left its mark, so the open recovers: backed up, then opened as last written.
     const CString runMode = MainKey("Survivor", L"Project", L"RunMode");
@@ -90,6 +99,46 @@ TEST_P(SaveInterrupted, TheLastSavedProjectOpensIntact)
 
 // From the first instant of the first save to some saves later.
 INSTANTIATE_TEST_SUITE_P(KillMoments, SaveInterrupted, testing::Values(0, 300, 1500, 7000, 25000, 90000));
+
+class LongNamedProjectKilled : public ProjectTest, public testing::WithParamInterface<int>
+{
+};
+
+// A folder name near the limit of a file name, in Chinese characters: the one a user met (78) and the
+// longest whose recovery archive ("err_bak_" + name + ".zip") still has a name (81).
+TEST_P(LongNamedProjectKilled, OpensAgainRecoveredAndArchives)
+{
+    const std::string name = mvtest::ChineseName(GetParam());
+    CreateProject(name);
+    ASSERT_EQ(Control()->SaveProject(), 1);
+    ASSERT_EQ(Control()->CloseCurProject(), 1);
+    const CString mainFile = MainFileOf(name);
+
+    KillWhileSaving(Control(), mainFile, 1500);
+    if (HasFatalFailure())
+        return;
+
+    // Every open after the kill recovers it, not only the first.
+    for (int open = 0; open < 2; ++open) {
+        ASSERT_EQ(Control()->OpenProject(mainFile), PROJECT_DONE) << "open " << open;
+        const CString backup = Control()->GetErrorBackupZipName(Control()->GetProjectPath());
+        EXPECT_TRUE(VqMfc::Fun::CheckFile(backup)) << backup.ToUtf8();
+        EXPECT_TRUE(CConnectManager::Instance()->CkeckProjectIntegrity());
+        ASSERT_EQ(Control()->CloseCurProject(), 1);
+        VqMfc::Fun::WriteIniFileInfo(L"Project", L"RunMode", L"1", mainFile);
+    }
+    ASSERT_EQ(Control()->OpenProject(mainFile), PROJECT_DONE);
+    const std::string archive = mvtest::ChineseName(80) + ".zip";
+    ASSERT_EQ(Control()->ExportProjectMode(Win(archive)), 1);
+    ASSERT_TRUE(CZipFileManager::ExtractZipFile(Win(archive), Win("restored")));
+    EXPECT_TRUE(fs::exists(Posix("restored/project.vqdb")));
+    EXPECT_EQ(Control()->CloseCurProject(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(FolderNames, LongNamedProjectKilled, testing::Values(78, 81),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return std::to_string(info.param) + "ChineseCharacters";
+                         });
 
 // Saves the project as one new copy after another until killed.
 [[noreturn]] void SaveAsUntilKilled(CProject_Control* control, mvplatform::ScriptedUiDriver& ui,

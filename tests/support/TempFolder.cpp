@@ -35,6 +35,14 @@ std::filesystem::path TempFolder::CopySysData() const
     return target;
 }
 
+std::string ChineseName(int characters)
+{
+    std::string name;
+    for (int i = 0; i < characters; ++i)
+        name += "工";
+    return name;
+}
+
 std::filesystem::path TestOutputFolder()
 {
     const char* env = std::getenv("MV_TEST_OUTPUT");

@@ -24,6 +24,10 @@ private:
     std::filesystem::path m_path;
 };
 
+// A name of that many Chinese characters, three bytes each in UTF-8: 85 of them make a name of 255
+// bytes, the longest a file may have.
+std::string ChineseName(int characters);
+
 // Where tests leave files worth looking at (images, logs): $MV_TEST_OUTPUT, else a folder in the build.
 std::filesystem::path TestOutputFolder();
 

@@ -185,8 +185,8 @@ public:
                                 nullptr, OPEN_EXISTING, 0, nullptr);
         if (in == INVALID_HANDLE_VALUE)
             return false;
-        std::string temp = to + ".~copy" + std::to_string(m_files.size());
-        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        std::string temp = mvplatform::TempPathBeside(to);
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0) {
             const int error = errno;
             CloseHandle(in);

@@ -1,6 +1,7 @@
 #include "maker/data/ConnectBase.h"
 
 #include "maker/data/DataPath.h"
+#include "win32/Files.h"
 #include "maker/data/NDataModelDataSet.h"
 
 #include <sqlite3.h>
@@ -305,8 +306,7 @@ bool CConnectBase::BackUpTo(const CString& path)
     if (!m_db)
         return false;
     const std::string target = MakerData::ToPosixPath(path);
-    const std::string beside = target + ".part";
-    std::remove(beside.c_str());
+    const std::string beside = mvplatform::TempPathBeside(target);
     sqlite3* copy = nullptr;
     if (sqlite3_open_v2(beside.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
     {

@@ -2,6 +2,7 @@
 
 #include "maker/data/ConnectBase.h"
 #include "maker/data/DataPath.h"
+#include "win32/Files.h"
 #include "maker/data/ProjectSchema.h"
 
 #include <sqlite3.h>
@@ -145,8 +146,7 @@ BOOL CConnectManager::CreateDataBase(const CString& path, const char* utf8Schema
     struct stat st {};
     if (path.IsEmpty() || !utf8Schema || ::stat(target.c_str(), &st) == 0)
         return FALSE;
-    const std::string beside = target + ".part";
-    std::remove(beside.c_str());
+    const std::string beside = mvplatform::TempPathBeside(target);
     sqlite3* db = nullptr;
     bool ok = sqlite3_open_v2(beside.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK;
     ok = ok && sqlite3_exec(db, utf8Schema, nullptr, nullptr, nullptr) == SQLITE_OK;

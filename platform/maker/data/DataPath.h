@@ -11,7 +11,5 @@ namespace MakerData
 
 std::string ToPosixPath(const CString& path);
 bool FlushFile(const std::string& posixPath);
-// Writes bytes to path atomically: a file beside it, flushed, then renamed over it.
-bool WriteFileAtomic(const std::string& posixPath, const std::string& bytes);
 
 } // namespace MakerData

@@ -1,6 +1,7 @@
 #include "maker/zip/ZipFileManager.h"
 
 #include "maker/data/DataPath.h"
+#include "win32/Files.h"
 
 #include <zip.h>
 
@@ -44,7 +45,8 @@ bool SameFile(const std::string& a, const std::string& b)
            sa.st_ino == sb.st_ino;
 }
 
-// Collects regular files (and folders, as entries ending in "/") below root, relative names.
+// Collects regular files (and folders, as entries ending in "/") below root, relative names. The
+// archive being written and what unfinished writes left behind are not collected.
 bool Collect(const std::string& root, const std::string& relative, bool recurse, const std::string& skip,
              std::vector<std::string>& files)
 {
@@ -59,7 +61,7 @@ bool Collect(const std::string& root, const std::string& relative, bool recurse,
     while (const dirent* entry = ::readdir(dir))
     {
         const std::string name = entry->d_name;
-        if (name == "." || name == "..")
+        if (name == "." || name == ".." || mvplatform::IsTempNameBeside(name))
             continue;
         const std::string rel = relative.empty() ? name : relative + "/" + name;
         const std::string full = root + "/" + rel;
@@ -73,7 +75,7 @@ bool Collect(const std::string& root, const std::string& relative, bool recurse,
             files.push_back(rel + "/");
             ok = Collect(root, rel, recurse, skip, files) && ok;
         }
-        else if (S_ISREG(st.st_mode) && !SameFile(full, skip) && full != skip + ".part")
+        else if (S_ISREG(st.st_mode) && !SameFile(full, skip))
             files.push_back(rel);
     }
     ::closedir(dir);
@@ -102,8 +104,8 @@ bool WriteEntry(zip_t* archive, zip_uint64_t index, const std::string& target)
     zip_file_t* in = zip_fopen_index(archive, index, 0);
     if (!in)
         return false;
-    const std::string beside = target + ".part";
-    const int fd = ::open(beside.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const std::string beside = mvplatform::TempPathBeside(target);
+    const int fd = ::open(beside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     bool ok = fd >= 0;
     char buffer[65536];
     while (ok)
@@ -170,8 +172,8 @@ BOOL CZipFileManager::ZipFolder(const CString& archive, const CString& folder, i
         Fail("cannot create the folder of " + target);
         return FALSE;
     }
-    const std::string beside = target + ".part";
-    std::remove(beside.c_str());
+    // libzip writes its own temporary beside the name it is given, so that name is a short one.
+    const std::string beside = mvplatform::TempPathBeside(target);
     int error = 0;
     zip_t* zip = zip_open(beside.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     if (!zip)
@@ -214,7 +216,7 @@ BOOL CZipFileManager::ZipFolder(const CString& archive, const CString& folder, i
     {
         // libzip writes no file for an archive without entries; an empty folder still gives a valid zip.
         static const char emptyZip[22] = {'P', 'K', 5, 6};
-        ok = MakerData::WriteFileAtomic(beside, std::string(emptyZip, sizeof emptyZip));
+        ok = mvplatform::WriteFileAtomically(beside, std::string(emptyZip, sizeof emptyZip));
     }
     if (!ok || !MakerData::FlushFile(beside) || std::rename(beside.c_str(), target.c_str()) != 0)
     {

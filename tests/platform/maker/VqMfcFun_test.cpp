@@ -245,6 +245,20 @@ TEST_F(VqMfcFunTest, CopyFolderReplacesFilesKeepingTheirPermissions)
         std::distance(std::filesystem::directory_iterator(target), std::filesystem::directory_iterator()), 1);
 }
 
+TEST_F(VqMfcFunTest, CopyFolderReachesTheLongestNames)
+{
+    const std::string longest = mvtest::ChineseName(85);
+    const auto source = folders.Root() / longest;
+    const auto target = folders.Root() / "copies" / longest;
+    MakerFolders::WriteText(source / longest, "new");
+    MakerFolders::WriteText(target / longest, "old");
+    ASSERT_TRUE(
+        VqMfc::Fun::CopyFolder(MakerFolders::Win(source) + L"\\*.*", MakerFolders::Win(target), FALSE));
+    EXPECT_EQ("new", MakerFolders::ReadText(target / longest));
+    EXPECT_EQ(
+        std::distance(std::filesystem::directory_iterator(target), std::filesystem::directory_iterator()), 1);
+}
+
 TEST_F(VqMfcFunTest, ScanFolderListsMatchingFilesOnly)
 {
     const auto project = folders.Root() / "P";

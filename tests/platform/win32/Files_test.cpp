@@ -433,6 +433,80 @@ TEST_F(FilesTest, TempNamesAreUniqueFiles)
     EXPECT_EQ(temp[length - 1], L'/');
 }
 
+std::string LongestName()
+{
+    return mvtest::ChineseName(85);
+}
+
+TEST_F(FilesTest, TempPathsBesideATargetAreShortUniqueAndInItsFolder)
+{
+    const std::string target = Posix("long/" + LongestName());
+    const std::string first = mvplatform::TempPathBeside(target);
+    const std::string second = mvplatform::TempPathBeside(target + "/");
+    EXPECT_NE(first, second);
+    for (const std::string& temp : {first, second}) {
+        SCOPED_TRACE(temp);
+        EXPECT_EQ(std::filesystem::path(temp).parent_path(), std::filesystem::path(Posix("long")));
+        const std::string name = std::filesystem::path(temp).filename().string();
+        EXPECT_LT(name.size(), 48u);
+        EXPECT_TRUE(mvplatform::IsTempNameBeside(name));
+    }
+    EXPECT_FALSE(mvplatform::IsTempNameBeside(LongestName()));
+    EXPECT_FALSE(mvplatform::IsTempNameBeside("project.vqdb"));
+
+    // The module's spelling keeps its folder as written, backslashes and all.
+    const CString wide = mvplatform::TempPathBeside(CString(L"C:\\工程\\") + CString::FromUtf8(LongestName()));
+    EXPECT_EQ(wide.Left(6), CString(L"C:\\工程\\"));
+    EXPECT_TRUE(mvplatform::IsTempNameBeside(wide.Mid(6).ToUtf8()));
+}
+
+struct BesideWriteCase
+{
+    const char* name;
+    // Writes a file holding "new" at the target; false when that fails.
+    bool (*write)(const CString& source, const CString& target);
+};
+
+class WriteBesideTest : public FilesTest, public ::testing::WithParamInterface<BesideWriteCase>
+{
+};
+
+TEST_P(WriteBesideTest, ATargetOfTheLongestNameIsWrittenAndReplaced)
+{
+    Touch("source.txt", "new");
+    const std::string relative = "long/" + LongestName();
+    for (const char* before : {"", "old"}) {
+        SCOPED_TRACE(*before ? "replacing a file" : "a new file");
+        std::filesystem::remove_all(Posix("long"));
+        std::filesystem::create_directories(Posix("long"));
+        if (*before)
+            Touch(relative, before);
+        ASSERT_TRUE(GetParam().write(Win("source.txt"), Win(relative))) << GetLastError();
+        EXPECT_NE(ReadBytes(Posix(relative)).find("new"), std::string::npos);
+        size_t entries = 0;
+        for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(Posix("long")))
+            ++entries;
+        EXPECT_EQ(entries, 1u) << "nothing is left beside the target";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writers, WriteBesideTest,
+    ::testing::Values(
+        BesideWriteCase{"WriteFileAtomically",
+                        [](const CString&, const CString& target) {
+                            return mvplatform::WriteFileAtomically(mvplatform::ToPosixPath(target), "new");
+                        }},
+        BesideWriteCase{"CopyFile",
+                        [](const CString& source, const CString& target) {
+                            return CopyFileW(source, target, FALSE) != FALSE;
+                        }},
+        BesideWriteCase{"ProfileWrite",
+                        [](const CString&, const CString& target) {
+                            return WritePrivateProfileStringW(L"Project", L"RunMode", L"new", target) != FALSE;
+                        }}),
+    [](const ::testing::TestParamInfo<BesideWriteCase>& info) { return std::string(info.param.name); });
+
 TEST_F(FilesTest, FreeSpaceOfAFolder)
 {
     ULARGE_INTEGER free;

@@ -3,11 +3,13 @@
 #include "maker/data/NDataModelDataSet.h"
 
 #include "DataTestFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -151,7 +153,7 @@ TEST_F(ConnectManagerTest, BackupIsACompleteConnectableCopyWrittenAtomically)
     const CString backup = m_folder.Wide("project.bak");
     DataTestFolder::Write(m_folder.File("project.bak"), "an older backup");
     EXPECT_TRUE(Manager()->BackUpDataBase(0, backup));
-    EXPECT_FALSE(std::filesystem::exists(m_folder.File("project.bak.part")));
+    EXPECT_EQ(DataTestFolder::Names(m_folder.Path()), (std::vector<std::string>{"project.bak", "project.vqdb"}));
 
     ASSERT_TRUE(Manager()->ConnectDataBase(1, backup));
     EXPECT_EQ(Manager()->GetConnectCtrl(1)->QueryInt(L"SELECT count(*) FROM Floor"), 2);
@@ -181,6 +183,19 @@ TEST_F(ConnectManagerTest, CreateNeverReplacesAFile)
     EXPECT_EQ(DataTestFolder::Read(m_folder.File("x.vqdb")), "keep me");
     EXPECT_FALSE(CConnectManager::CreateDataBase(m_folder.Wide("y.vqdb"), "CREATE TABLE broken ("));
     EXPECT_FALSE(std::filesystem::exists(m_folder.File("y.vqdb")));
+}
+
+TEST_F(ConnectManagerTest, CreateAndBackUpReachTheLongestNames)
+{
+    ASSERT_TRUE(Manager()->ConnectDataBase(0, NewProjectDb()));
+    ASSERT_TRUE(Manager()->GetConnectCtrl(0)->Execute(L"INSERT INTO Floor (id, lcmc, filename) VALUES (1, '1', '1F.dwg')"));
+    const std::string created = mvtest::ChineseName(83) + ".vqdb";
+    const std::string backup = mvtest::ChineseName(83) + ".bak";
+    EXPECT_TRUE(CConnectManager::CreateDataBase(m_folder.Wide(created), DataTestFolder::ProjectSchema().c_str()));
+    EXPECT_TRUE(Manager()->BackUpDataBase(0, m_folder.Wide(backup)));
+    ASSERT_TRUE(Manager()->ConnectDataBase(1, m_folder.Wide(backup)));
+    EXPECT_EQ(Manager()->GetConnectCtrl(1)->QueryInt(L"SELECT count(*) FROM Floor"), 1);
+    EXPECT_EQ(DataTestFolder::Names(m_folder.Path()), (std::vector<std::string>{"project.vqdb", backup, created}));
 }
 
 TEST_F(ConnectManagerTest, ValuesAreBoundNeverSpliced)

@@ -1,6 +1,7 @@
 #include "maker/zip/ZipFileManager.h"
 
 #include "DataTestFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -95,7 +96,7 @@ TEST(ZipFileManagerTest, RoundTripKeepsFilesFoldersAndChineseNames)
 
     const std::string archive = folder.File("导出.zip");
     ASSERT_TRUE(CZipFileManager::ZipFolder(CString::FromUtf8(archive), CString::FromUtf8(project), 1));
-    EXPECT_FALSE(std::filesystem::exists(archive + ".part"));
+    EXPECT_EQ(DataTestFolder::Names(folder.Path()), (std::vector<std::string>{"导出.zip", "工程一"}));
 
     const std::string copy = folder.File("解压");
     ASSERT_TRUE(CZipFileManager::ExtractZipFile(CString::FromUtf8(archive), CString::FromUtf8(copy)));
@@ -149,7 +150,29 @@ TEST(ZipFileManagerTest, FailedZipLeavesTheOldArchiveWhole)
     DataTestFolder::Write(folder.File("old.zip"), "the previous archive");
     EXPECT_FALSE(CZipFileManager::ZipFolder(folder.Wide("old.zip"), folder.Wide("no-such-folder"), 1));
     EXPECT_EQ(DataTestFolder::Read(folder.File("old.zip")), "the previous archive");
-    EXPECT_FALSE(std::filesystem::exists(folder.File("old.zip.part")));
+    EXPECT_EQ(DataTestFolder::Names(folder.Path()), std::vector<std::string>{"old.zip"});
+}
+
+TEST(ZipFileManagerTest, LongChineseNamesZipAndUnpack)
+{
+    // 80 characters as a user named an archive, 83 for the longest name with ".zip".
+    for (const int characters : {80, 83})
+    {
+        SCOPED_TRACE(characters);
+        DataTestFolder folder;
+        const std::string project = folder.File(mvtest::ChineseName(85));
+        const std::string file = mvtest::ChineseName(85);
+        DataTestFolder::Write(project + "/" + file, "inside");
+        const std::string archive = mvtest::ChineseName(characters) + ".zip";
+        ASSERT_TRUE(CZipFileManager::ZipFolder(folder.Wide(archive), CString::FromUtf8(project), 1))
+            << CZipFileManager::GetLastError().ToUtf8();
+        const std::string unpacked = mvtest::ChineseName(84) + "1";
+        ASSERT_TRUE(CZipFileManager::ExtractZipFile(folder.Wide(archive), folder.Wide(unpacked)))
+            << CZipFileManager::GetLastError().ToUtf8();
+        EXPECT_EQ(DataTestFolder::Read(folder.File(unpacked + "/" + file)), "inside");
+        EXPECT_EQ(DataTestFolder::Names(folder.Path()),
+                  (std::vector<std::string>{archive, unpacked, mvtest::ChineseName(85)}));
+    }
 }
 
 TEST(ZipFileManagerTest, EmptyFolderGivesAValidEmptyArchive)
