@@ -4,7 +4,9 @@
 #include "maker/base/VQMemoryManager.h"
 #include "maker/base/VQSession_Lock.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 CTreeListItem::CTreeListItem() : m_arrChilds(0, 8) {}
 
@@ -108,27 +110,21 @@ void CTreeListItem::ReleaseChilds()
 
 CString CTreeListItem::EscapeXML(const CString& strText)
 {
+    static const struct
+    {
+        wchar_t ch;
+        const wchar_t* reference;
+    } kReferences[] = {{L'&', L"&amp;"}, {L'<', L"&lt;"},  {L'>', L"&gt;"},   {L'"', L"&quot;"},
+                       {L'\'', L"&apos;"}, {L'\t', L"&#9;"}, {L'\n', L"&#10;"}, {L'\r', L"&#13;"}};
     CString strOut;
     for (int i = 0; i < strText.GetLength(); ++i) {
-        switch (const wchar_t ch = strText[i]) {
-        case L'&':
-            strOut += L"&amp;";
-            break;
-        case L'<':
-            strOut += L"&lt;";
-            break;
-        case L'>':
-            strOut += L"&gt;";
-            break;
-        case L'"':
-            strOut += L"&quot;";
-            break;
-        case L'\'':
-            strOut += L"&apos;";
-            break;
-        default:
+        const wchar_t ch = strText[i];
+        const auto* found = std::find_if(std::begin(kReferences), std::end(kReferences),
+                                         [ch](const auto& entry) { return entry.ch == ch; });
+        if (found != std::end(kReferences))
+            strOut += found->reference;
+        else
             strOut.AppendChar(ch);
-        }
     }
     return strOut;
 }

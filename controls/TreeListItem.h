@@ -102,7 +102,9 @@ public:
     void BuildXML(CString& strXML) const;
     void DrawItem(CDC* pDC, const CRect& rect) const;
 
-    // Escapes the XML special characters of an attribute value; the reader accepts both forms.
+    // Escapes the XML special characters of an attribute value; the reader accepts both forms. Tabs and
+    // line breaks become character references, since a reader turns them into spaces when they stand as
+    // they are.
     static CString EscapeXML(const CString& strText);
     // "r,g,b" of a colour reference.
     static CString ColorText(COLORREF clr);

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <thread>
 
 namespace {
@@ -274,10 +275,12 @@ TEST_F(TreeListTest, SelectByDataExpandsAncestorsAndUnknownDataChangesNothing)
 
 TEST_F(TreeListTest, PageFileRoundTripsAnyName)
 {
-    const CString names[] = {L"say \"hi\"", L"<a> & <b>", L"钢筋混凝土墙", L"it's"};
+    const CString names[] = {L"say \"hi\"", L"<a> & <b>", L"钢筋混凝土墙", L"it's",
+                             L"tab\there",  L"two\nlines", L"dos\r\nline", L"\t  spaced \r"};
+    const int count = static_cast<int>(std::size(names));
     tree.ReleaseItems();
     CTreeListItem* top = AddItem(tree.Root(), names[0], 100, 40);
-    for (int i = 1; i < 4; ++i)
+    for (int i = 1; i < count; ++i)
         AddItem(top, names[i], 100 + i);
     top->SetItemNormalColor(RGB(255, 0, 0));
     mvtest::TempFolder folder;
@@ -291,11 +294,12 @@ TEST_F(TreeListTest, PageFileRoundTripsAnyName)
     ASSERT_EQ(reader.ReadXML(path, L""), 1);
     VqArray<CTreeListItem*> all;
     reader.Root()->GetChilds(all, 1);
-    ASSERT_EQ(all.length(), 4);
-    for (int i = 0; i < 4; ++i) {
+    ASSERT_EQ(all.length(), count);
+    for (int i = 0; i < count; ++i) {
         CString text;
         all[i]->GetText(text);
-        EXPECT_EQ(text, names[i]);
+        EXPECT_EQ(text.ToUtf8(), names[i].ToUtf8());
+        EXPECT_EQ(all[i]->GetCmdLine().ToUtf8(), (L"CMD" + names[i]).ToUtf8());
     }
     EXPECT_EQ(all[0]->GetItemNormalColor(), RGB(255, 0, 0));
     EXPECT_EQ(all[1]->GetItemHeight(), 30);
