@@ -48,6 +48,20 @@ bool DecodeUtf16Le(const std::vector<unsigned char>& bytes, std::u16string& text
     return true;
 }
 
+// Moves a page file that cannot be read to "<name>.damaged" (or ".damaged2", ... when taken), so that
+// what the user collected stays on disk; the new name, or empty when it could not be moved.
+CString MoveAsideDamaged(const CString& strPath)
+{
+    for (int n = 1; n < 1000; ++n) {
+        const CString strAside = n == 1 ? strPath + L".damaged" : FormatString(L"%s.damaged%d", strPath.GetString(), n);
+        if (::MoveFileEx(strPath, strAside, 0))
+            return strAside;
+        if (::GetLastError() != ERROR_ALREADY_EXISTS)
+            break;
+    }
+    return CString();
+}
+
 } // namespace
 
 CTreeListCtrl::CTreeListCtrl() : m_arrDrawItems(0, 8)
@@ -103,9 +117,8 @@ void CTreeListCtrl::ReleaseItems()
 
 void CTreeListCtrl::Save2XML(const CString& strPath)
 {
-    // An unreadable page file stays as it is until the page holds something again.
-    if (!m_strUnreadFile.IsEmpty() && m_strUnreadFile.CompareNoCase(strPath) == 0 &&
-        !m_rootItem.HasChildItems())
+    // A page file that could be neither read nor moved aside is never written over.
+    if (!m_strUnreadFile.IsEmpty() && m_strUnreadFile.CompareNoCase(strPath) == 0)
         return;
     CString strXML = L"<?xml version=\"1.0\" encoding=\"GB2312\" ?>\r\n<section>\r\n";
     VqArray<CTreeListItem*>& arrTop = m_rootItem.GetChildEdit();
@@ -135,8 +148,6 @@ void CTreeListCtrl::Save2XML(const CString& strPath)
     }
     if (!::MoveFileEx(strTemp, strPath, MOVEFILE_REPLACE_EXISTING))
         ::DeleteFile(strTemp);
-    else
-        m_strUnreadFile.Empty();
 }
 
 int CTreeListCtrl::ReadXML(const CString& strPath, const CString& strImageFolder)
@@ -167,8 +178,15 @@ int CTreeListCtrl::ReadXML(const CString& strPath, const CString& strImageFolder
             section = doc.child("section");
     }
     if (!section) {
-        m_strUnreadFile = strPath;
-        UIFunction::VQMessageBox(L"无法读取常用构件栏文件，该文件已损坏：" + strPath);
+        const CString strAside = MoveAsideDamaged(strPath);
+        const CString strMessage = L"无法读取常用构件栏文件，该文件已损坏：" + strPath;
+        if (strAside.IsEmpty()) {
+            m_strUnreadFile = strPath;
+            UIFunction::VQMessageBox(strMessage + L"\n该文件无法移走，它保留在原处，常用构件栏的修改不会写入该文件。");
+        } else {
+            m_strUnreadFile.Empty();
+            UIFunction::VQMessageBox(strMessage + L"\n原文件已移至：" + strAside);
+        }
         return -1;
     }
     auto fill = [&](CTreeListItem* pItem, const pugi::xml_node& node, int nDefaultHeight) {

@@ -30,11 +30,12 @@ public:
     Gdiplus::Image* GetImagePtr(const CString& strPath);
     void ClearImagePtr();
     void ReleaseItems();
-    // The user drawer page file: UTF-16LE without a byte-order mark. A file this control could not read
-    // is not replaced by an empty page.
+    // The user drawer page file: UTF-16LE without a byte-order mark. A file this control could neither
+    // read nor move aside is never written over.
     void Save2XML(const CString& strPath);
     // Adds the entries of a user drawer page file under the root; images are looked up under the folder.
-    // 1 read, 0 no file or an empty one, -1 unreadable (the user is told which file).
+    // 1 read, 0 no file or an empty one, -1 unreadable: the file is moved aside to "<name>.damaged" before
+    // anything is written at its name, and the user is told which file and where it went.
     int ReadXML(const CString& strPath, const CString& strImageFolder);
     int GetItemMaxWidth() const;
     void MoveItemUp(CTreeListItem* pItem);
@@ -116,6 +117,6 @@ private:
     CTreeListItem* m_pExpandItem = nullptr;
     std::thread m_worker;
     std::shared_ptr<std::atomic<bool>> m_cancelled;
-    // A page file that could not be read while the tree stays empty.
+    // A page file that could not be read and stays at its name.
     CString m_strUnreadFile;
 };

@@ -57,6 +57,12 @@ CTreeListItem* AddItem(CTreeListItem* parent, const CString& text, int data, int
     return item;
 }
 
+std::string ReadAll(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
 class TreeListTest : public ::testing::Test
 {
 protected:
@@ -286,8 +292,7 @@ TEST_F(TreeListTest, PageFileRoundTripsAnyName)
     mvtest::TempFolder folder;
     const CString path = CString::FromUtf8((folder.Path() / "UserDrawBarControl.xml").string());
     tree.Save2XML(path);
-    std::ifstream in((folder.Path() / "UserDrawBarControl.xml").string(), std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string bytes = ReadAll(folder.Path() / "UserDrawBarControl.xml");
     ASSERT_GT(bytes.size(), 10u);
     EXPECT_EQ(bytes.substr(0, 4), std::string("<\0?\0", 4)); // UTF-16LE, no byte-order mark
     CTreeListCtrl reader;
@@ -305,32 +310,72 @@ TEST_F(TreeListTest, PageFileRoundTripsAnyName)
     EXPECT_EQ(all[1]->GetItemHeight(), 30);
 }
 
-TEST_F(TreeListTest, BrokenPageFilesLoadEmptyAndStayOnDisk)
+// A page file that cannot be read is moved aside before the page is saved with what the user adds.
+TEST_F(TreeListTest, BrokenPageFilesAreMovedAsideBeforeAnyWrite)
 {
     mvtest::TempFolder folder;
     const std::string valid = std::string("<\0s\0e\0c\0t\0i\0o\0n\0>\0", 18);
-    const std::string cases[] = {
-        valid + std::string("<\0", 2) + "x",         // truncated to an odd length
-        "<section><section Name=\"a\" /></section>", // UTF-8, not UTF-16LE
-        valid + std::string("<\0s\0e\0c\0", 8),      // broken XML
+    const struct
+    {
+        const char* name;
+        std::string content;
+    } cases[] = {
+        {"TruncatedToAnOddLength", valid + std::string("<\0", 2) + "x"},
+        {"Utf8NotUtf16", "<section><section Name=\"a\" /></section>"},
+        {"BrokenXml", valid + std::string("<\0s\0e\0c\0", 8)},
     };
     RecordingDriver driver;
     mvplatform::SetUiDriver(&driver);
-    for (const std::string& content : cases) {
-        const auto file = folder.Path() / "UserDrawBarControl.xml";
-        std::ofstream(file, std::ios::binary) << content;
-        const CString path = CString::FromUtf8(file.string());
+    const auto file = folder.Path() / "UserDrawBarControl.xml";
+    const CString path = CString::FromUtf8(file.string());
+    const char* const asideNames[] = {"UserDrawBarControl.xml.damaged", "UserDrawBarControl.xml.damaged2",
+                                      "UserDrawBarControl.xml.damaged3"};
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        std::ofstream(file, std::ios::binary) << cases[i].content;
         CTreeListCtrl page;
         driver.messages.clear();
         EXPECT_EQ(page.ReadXML(path, L""), -1);
         EXPECT_EQ(page.Root()->HasChildItems(), 0);
+        const auto aside = folder.Path() / asideNames[i];
+        EXPECT_EQ(ReadAll(aside), cases[i].content);
         ASSERT_EQ(driver.messages.size(), 1u);
         EXPECT_GE(driver.messages[0].Find(path), 0);
+        EXPECT_GE(driver.messages[0].Find(CString::FromUtf8(aside.string())), 0);
+
+        AddItem(page.Root(), L"墙", 101);
         page.Save2XML(path);
-        std::ifstream in(file, std::ios::binary);
-        EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()),
-                  content);
+        CTreeListCtrl reader;
+        EXPECT_EQ(reader.ReadXML(path, L""), 1);
+        EXPECT_EQ(reader.Root()->GetChildEdit().length(), 1);
+        EXPECT_EQ(ReadAll(aside), cases[i].content) << "the damaged file is kept as it was";
     }
+    mvplatform::SetUiDriver(nullptr);
+}
+
+TEST_F(TreeListTest, ABrokenPageFileThatCannotBeMovedIsNeverWrittenOver)
+{
+    mvtest::TempFolder folder;
+    const auto file = folder.Path() / "UserDrawBarControl.xml";
+    const std::string content = "not a page";
+    std::ofstream(file, std::ios::binary) << content;
+    const CString path = CString::FromUtf8(file.string());
+    // Another program holds the file open without letting it be moved.
+    HANDLE holder = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
+                                nullptr);
+    ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+    RecordingDriver driver;
+    mvplatform::SetUiDriver(&driver);
+    CTreeListCtrl page;
+    EXPECT_EQ(page.ReadXML(path, L""), -1);
+    CloseHandle(holder);
+    ASSERT_EQ(driver.messages.size(), 1u);
+    EXPECT_GE(driver.messages[0].Find(path), 0);
+    AddItem(page.Root(), L"墙", 101);
+    page.Save2XML(path);
+    EXPECT_EQ(ReadAll(file), content);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), std::filesystem::directory_iterator()),
+              1);
     mvplatform::SetUiDriver(nullptr);
 }
 
