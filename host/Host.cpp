@@ -5,7 +5,6 @@
 #include "win32/Files.h"
 #include "win32/Platform.h"
 #include "win32/UiDriver.h"
-#include "win32/WinGdi.h"
 
 namespace mvhost {
 
@@ -128,6 +127,7 @@ bool Host::Start(const Options& options, CString& error)
         mvplatform::SetHomeFolder(options.home);
     mvplatform::SetSysDataFolder(options.sysdata);
     mvplatform::SetModulePath(options.module);
+    mvarx::SetSnapshotFolder(options.snapshot);
     mvarx::SetSupportPath({options.sysdata, options.sysdata + L"/Fonts", options.sysdata + L"/Support"});
     mvplatform::SetTranscriptSink([](const CString& line) { mvarx::WriteCommandLine(line + L"\n"); });
     if (m_answers)
@@ -176,8 +176,7 @@ void Host::TakeSnapshots()
     if (m_options.snapshot.IsEmpty() || m_snapshotsTaken)
         return;
     m_snapshotsTaken = true;
-    CreateDirectoryW(m_options.snapshot, nullptr);
-    const int written = mvplatform::WriteWindowSnapshots(m_options.snapshot);
+    const int written = mvarx::WriteSnapshotSet(m_options.snapshot);
     PrintLine(FormatString(L"[snapshot] %d windows written to %ls", written, m_options.snapshot.GetString()));
 }
 
@@ -205,6 +204,7 @@ void Host::Stop()
         return;
     m_started = false;
     mvarx::SetQuitStartHandler(nullptr);
+    mvarx::SetSnapshotFolder(CString());
     acDocManager->closeAll();
     mvarx::DestroyAcadFrame();
     mvplatform::SetUiDriver(nullptr);

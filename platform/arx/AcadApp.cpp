@@ -64,6 +64,7 @@ CMDIFrameWnd* mvarx::CreateAcadFrame()
     frame->EnableDocking(CBRS_ALIGN_ANY);
     windows.frame = std::move(frame);
     windows.statusBar = std::make_unique<AcApStatusBar>();
+    CreateFrameBars(windows.frame.get());
     UpdateDrawingView();
     return windows.frame.get();
 }
@@ -71,6 +72,7 @@ CMDIFrameWnd* mvarx::CreateAcadFrame()
 void mvarx::DestroyAcadFrame()
 {
     HostWindows& windows = Windows();
+    DestroyFrameBars();
     if (windows.view) {
         windows.view->DestroyWindow();
         windows.view.reset();
@@ -91,7 +93,7 @@ void mvarx::UpdateDrawingView()
     if (wanted && !windows.view) {
         HWND parentWindow =
             windows.frame->m_hWndMDIClient ? windows.frame->m_hWndMDIClient : windows.frame->m_hWnd;
-        auto view = std::make_unique<CWnd>();
+        std::unique_ptr<CWnd> view = MakeDrawingView();
         const CRect rect = windows.frame->GetPaneRect();
         if (view->Create(AfxRegisterWndClass(CS_DBLCLKS), L"", WS_CHILD | WS_VISIBLE, rect,
                          CWnd::FromHandle(parentWindow), AFX_IDW_PANE_FIRST))

@@ -6,6 +6,7 @@
 #include "arx/AcDbObject.h"
 #include "arx/AcGe.h"
 #include "base/String.h"
+#include "base/WinTypes.h"
 
 #include <functional>
 #include <string>
@@ -106,8 +107,46 @@ std::vector<CString> GetSupportPath();
 //   _MVADDLINE x1,y1 x2,y2  draws a line on the current layer
 //   _MVHOVER x,y            rests the cursor there: the input point monitors of the current drawing hear
 //                           the point and the entities under it; the tooltip is printed as "[tooltip] "
+//   _MVCLICK WINDOW x,y     a left click at the point of the window (client coordinates)
+//   _MVRCLICK, _MVDBLCLICK  a right click, a double click; _MVMOVETO moves the pointer there
+//   _MVTYPE WINDOW x,y KEYS a click at the point, then the keys ({ENTER}, {TAB}... for the named keys)
+//   _MVSNAPSHOT NAME        the pictures of --snapshot, now, into its subfolder NAME
 // The text lines of HostCommandsHelp describe them for acadhost --help.
 std::vector<CString> HostCommandsHelp();
+
+// ---- the pointer and the keys of a script ----------------------------------------------------------
+// A shown window by name: "bar:CAPTION" (a control bar), "dialog:ID" (a dialog made from template ID),
+// "control:ID" (a child window with that id), "list:ID" (the dropped list of the combo box with that
+// id); parts joined by "/" look inside the window the part before named ("bar:中文工具栏/control:317").
+// Null, with the reason for the user, when none is shown.
+HWND FindScriptWindow(const CString& name, CString& error);
+
+enum class PointerAction {
+    Move,
+    Click,
+    RightClick,
+    DoubleClick,
+};
+// The messages a user's pointer sends for the action at the point (client coordinates of the window),
+// each posted and dispatched in turn: to a shown pop-up window over the point, else to the deepest
+// shown and enabled child there (to the window holding the capture while one does). The pointer is
+// left at the point.
+bool PointerInput(HWND window, POINT point, PointerAction action);
+// A click at the point, then the keys typed into the window with the focus (the clicked one when the
+// click gave the focus nowhere): letters, digits and the named keys {ENTER}, {TAB}, {ESC}, {BACK},
+// {DEL}, {LEFT}, {RIGHT}, {UP}, {DOWN}, {HOME}, {END}, {SPACE} as key presses, other characters as an
+// input method gives them. False with the reason for an unknown named key.
+bool TypeKeys(HWND window, POINT point, const CString& keys, CString& error);
+
+// ---- pictures ----------------------------------------------------------------------------------------
+// Where --snapshot writes; empty when it was not given.
+void SetSnapshotFolder(const CString& folder);
+CString GetSnapshotFolder();
+// Writes a PNG of every shown top-level window and docked bar, and frame.png, the main frame as a user
+// sees it, into the folder (made when missing). Returns how many pictures it wrote.
+int WriteSnapshotSet(const CString& folder);
+// The last lines the command line shows (the line being written last), at most count of them.
+std::vector<CString> RecentCommandLines(size_t count);
 
 // eNoDatabase without a current drawing.
 Acad::ErrorStatus AddLayer(const CString& name);

@@ -14,6 +14,7 @@
 #include "win32/Text.h"
 #include "win32/WinUser.h"
 
+#include <cmath>
 #include <cstdio>
 #include <deque>
 #include <exception>
@@ -43,6 +44,8 @@ struct CommandLineState
     std::set<CString> undefinedBuiltins;
     bool quit = false;
     std::function<void()> quitStart;
+    // What the command line shows: its last lines, the one being written last.
+    std::deque<CString> shown{CString()};
 };
 
 CommandLineState& State()
@@ -51,11 +54,28 @@ CommandLineState& State()
     return state;
 }
 
+constexpr size_t kShownLines = 200;
+
+void NoteShown(const CString& text)
+{
+    std::deque<CString>& shown = State().shown;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        if (text[i] == L'\n') {
+            shown.emplace_back();
+            if (shown.size() > kShownLines)
+                shown.pop_front();
+        } else if (text[i] != L'\r') {
+            shown.back() += text[i];
+        }
+    }
+}
+
 void RawWrite(const CString& text)
 {
     if (text.IsEmpty())
         return;
     CommandLineState& state = State();
+    NoteShown(text);
     if (state.writer) {
         state.writer(text);
     } else {
@@ -279,6 +299,64 @@ void HoverCommand()
     mvarx::WriteCommandLine(L"[tooltip] " + tip + L"\n");
 }
 
+// The window and the point of a pointer command; false (with the reason printed) when either is wrong.
+bool PromptWindowPoint(HWND& window, POINT& point)
+{
+    const CString name = PromptWord(L"Window (bar:CAPTION, dialog:ID, control:ID, list:ID): ");
+    if (name.IsEmpty())
+        return false;
+    CString error;
+    window = mvarx::FindScriptWindow(name, error);
+    if (!window) {
+        acutPrintf(L"\n%ls\n", error.GetString());
+        return false;
+    }
+    AcGePoint3d at;
+    if (!PromptPoint(L"Point in the window: ", at))
+        return false;
+    point = POINT{static_cast<LONG>(std::lround(at.x)), static_cast<LONG>(std::lround(at.y))};
+    return true;
+}
+
+void PointerCommand(mvarx::PointerAction action)
+{
+    HWND window = nullptr;
+    POINT point{0, 0};
+    if (PromptWindowPoint(window, point))
+        mvarx::PointerInput(window, point, action);
+}
+
+void TypeCommand()
+{
+    HWND window = nullptr;
+    POINT point{0, 0};
+    if (!PromptWindowPoint(window, point))
+        return;
+    const CString keys = PromptWord(L"Keys: ", true);
+    CString error;
+    if (!mvarx::TypeKeys(window, point, keys, error))
+        acutPrintf(L"\n%ls\n", error.GetString());
+}
+
+void SnapshotCommand()
+{
+    const CString name = PromptWord(L"Snapshot name: ");
+    if (name.IsEmpty())
+        return;
+    const CString folder = mvarx::GetSnapshotFolder();
+    if (folder.IsEmpty()) {
+        acutPrintf(L"\nNo pictures: the host runs without --snapshot.\n");
+        return;
+    }
+    if (name.FindOneOf(L"/\\:*?\"<>|") >= 0 || name == L"." || name == L"..") {
+        acutPrintf(L"\nA snapshot name is one folder name: \"%ls\" is not.\n", name.GetString());
+        return;
+    }
+    const CString path = folder + L"/" + name;
+    const int written = mvarx::WriteSnapshotSet(path);
+    mvarx::WriteCommandLine(FormatString(L"[snapshot] %d windows written to %ls\n", written, path.GetString()));
+}
+
 using Builtin = void (*)(const CString& name);
 
 struct BuiltinCommand
@@ -321,6 +399,12 @@ const BuiltinCommand kBuiltins[] = {
     {L"MVADDLAYER", [](const CString&) { AddLayerCommand(); }},
     {L"MVADDLINE", [](const CString&) { AddLineCommand(); }},
     {L"MVHOVER", [](const CString&) { HoverCommand(); }},
+    {L"MVCLICK", [](const CString&) { PointerCommand(mvarx::PointerAction::Click); }},
+    {L"MVRCLICK", [](const CString&) { PointerCommand(mvarx::PointerAction::RightClick); }},
+    {L"MVDBLCLICK", [](const CString&) { PointerCommand(mvarx::PointerAction::DoubleClick); }},
+    {L"MVMOVETO", [](const CString&) { PointerCommand(mvarx::PointerAction::Move); }},
+    {L"MVTYPE", [](const CString&) { TypeCommand(); }},
+    {L"MVSNAPSHOT", [](const CString&) { SnapshotCommand(); }},
     {L"DIMALIGNED",
      [](const CString&) { NoScreenCommand(L"Specify first extension line origin or <select object>: "); }},
 };
@@ -654,6 +738,13 @@ void mvarx::RunSession()
     RunPrompt(true);
 }
 
+std::vector<CString> mvarx::RecentCommandLines(size_t count)
+{
+    const std::deque<CString>& shown = State().shown;
+    const size_t first = shown.size() > count ? shown.size() - count : 0;
+    return std::vector<CString>(shown.begin() + static_cast<std::ptrdiff_t>(first), shown.end());
+}
+
 std::vector<CString> mvarx::ActiveCommands()
 {
     std::vector<CString> names;
@@ -678,6 +769,7 @@ void mvarx::ResetCommandLine()
     state.pending.clear();
     state.arguments.clear();
     state.undefinedBuiltins.clear();
+    state.shown = {CString()};
     state.quit = false;
     state.atLineStart = true;
     ResetSystemVariables();

@@ -50,6 +50,15 @@ std::vector<CString> mvarx::HostCommandsHelp()
         L"  _MVADDLAYER name        add the layer to the current drawing and make it current",
         L"  _MVADDLINE x1,y1 x2,y2  draw a line on the current layer",
         L"  _MVHOVER x,y            rest the cursor there; prints the tooltip as \"[tooltip] \"",
+        L"pointer and keys (WINDOW: bar:CAPTION, dialog:ID, control:ID or list:ID, parts joined by \"/\" to",
+        L"look inside: bar:中文工具栏/control:317; x,y in the window's client coordinates):",
+        L"  _MVCLICK WINDOW x,y     a left click there, as the mouse gives it (move, button down, button up)",
+        L"  _MVRCLICK WINDOW x,y    a right click there",
+        L"  _MVDBLCLICK WINDOW x,y  a double click there",
+        L"  _MVMOVETO WINDOW x,y    move the pointer there",
+        L"  _MVTYPE WINDOW x,y KEYS click there, then type the rest of the line; {ENTER}, {TAB}, {ESC},",
+        L"                          {BACK}, {DEL}, {LEFT}, {RIGHT}, {UP}, {DOWN}, {HOME}, {END}, {SPACE}",
+        L"  _MVSNAPSHOT NAME        write the pictures of --snapshot now, into its subfolder NAME",
     };
 }
 

@@ -784,6 +784,8 @@ struct ListState : ControlState
     bool dropped = false;
     UINT droppedWidth = 0;
     UINT itemHeight = 16;
+    HWND dropList = nullptr; // the pop-up list a dropped combo box shows under its field
+    int listHeight = 0;      // the height the combo box was made with: its list's
 };
 
 int Count(const ListState& state)
@@ -985,6 +987,75 @@ void PaintListBox(HWND hWnd, HDC hdc, const RECT& client)
     }
 }
 
+// The dropped list of a combo box: a pop-up under the field, owned by the combo box, whose rows are the
+// combo box's items. A click on a row chooses it; the combo box tells its parent as Windows does:
+// CBN_SELENDOK, CBN_CLOSEUP, then CBN_SELCHANGE.
+void PaintDropList(HWND hWnd, HDC hdc, const RECT& client)
+{
+    const auto combo = reinterpret_cast<HWND>(GetWindowLongPtr(hWnd, GWLP_USERDATA));
+    if (!IsWindow(combo))
+        return;
+    FillColour(hdc, client, COLOR_WINDOW);
+    Frame(hdc, client, COLOR_WINDOWFRAME, COLOR_WINDOWFRAME);
+    SendMessage(hWnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(combo)), FALSE);
+    const ListState& state = StateOf<ListState>(combo);
+    DrawListItems(hWnd, hdc, state, Inset(client, 1), state.top, false);
+}
+
+void CloseDropList(HWND combo, ListState& state, UINT ending)
+{
+    if (!state.dropped)
+        return;
+    state.dropped = false;
+    const HWND list = state.dropList;
+    state.dropList = nullptr;
+    if (IsWindow(list))
+        DestroyWindow(list);
+    NotifyParent(combo, ending);
+    NotifyParent(combo, CBN_CLOSEUP);
+    if (ending == CBN_SELENDOK)
+        NotifyParent(combo, CBN_SELCHANGE);
+    InvalidateRect(combo, nullptr, TRUE);
+}
+
+void OpenDropList(HWND combo, ListState& state)
+{
+    if (state.dropped)
+        return;
+    state.dropped = true;
+    NotifyParent(combo, CBN_DROPDOWN);
+    RECT field;
+    GetWindowRect(combo, &field);
+    const int height = std::max<int>(static_cast<int>(state.itemHeight), 1);
+    const int rows = std::max(1, std::min<int>(Count(state), std::max(state.listHeight - (field.bottom - field.top), height) / height));
+    const int width = std::max<int>(static_cast<int>(state.droppedWidth), field.right - field.left);
+    state.top = std::clamp(state.current - rows + 1, 0, std::max(Count(state) - rows, 0));
+    state.dropList = CreateWindowEx(WS_EX_TOOLWINDOW, L"ComboLBox", L"", WS_POPUP | WS_VISIBLE | WS_BORDER, field.left,
+                                    field.bottom, width, rows * height + 2, combo, nullptr, nullptr, nullptr);
+    SetWindowLongPtr(state.dropList, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(combo));
+}
+
+LRESULT CALLBACK DropListProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (LRESULT painted = 0; PaintMessage(hWnd, message, wParam, lParam, &PaintDropList, painted))
+        return painted;
+    const auto combo = reinterpret_cast<HWND>(GetWindowLongPtr(hWnd, GWLP_USERDATA));
+    if (message == WM_LBUTTONUP && IsWindow(combo)) {
+        ListState& state = StateOf<ListState>(combo);
+        const int row = (GET_Y_LPARAM(lParam) - 1) / std::max<int>(static_cast<int>(state.itemHeight), 1);
+        const int index = state.top + row;
+        if (row < 0 || index >= Count(state)) {
+            CloseDropList(combo, state, CBN_SELENDCANCEL);
+            return 0;
+        }
+        state.current = index;
+        SyncComboText(combo, state);
+        CloseDropList(combo, state, CBN_SELENDOK);
+        return 0;
+    }
+    return DefWindowProc(hWnd, message, wParam, lParam);
+}
+
 LRESULT CALLBACK ComboBoxProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     ListState& state = StateOf<ListState>(hWnd);
@@ -1000,7 +1071,14 @@ LRESULT CALLBACK ComboBoxProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPa
         return painted;
     switch (message) {
     case WM_CREATE:
+        if (const auto* create = reinterpret_cast<const CREATESTRUCT*>(lParam))
+            state.listHeight = create->cy;
         FitComboHeight(hWnd);
+        return 0;
+    case WM_DESTROY:
+        if (IsWindow(state.dropList))
+            DestroyWindow(state.dropList);
+        state.dropList = nullptr;
         return 0;
     case WM_WINDOWPOSCHANGING: {
         auto* pos = reinterpret_cast<WINDOWPOS*>(lParam);
@@ -1028,13 +1106,23 @@ LRESULT CALLBACK ComboBoxProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPa
         return found;
     }
     case CB_SHOWDROPDOWN:
-        if ((wParam != 0) != state.dropped) {
-            state.dropped = wParam != 0;
-            NotifyParent(hWnd, state.dropped ? CBN_DROPDOWN : CBN_CLOSEUP);
-        }
+        if (wParam && HasDropDown(hWnd))
+            OpenDropList(hWnd, state);
+        else if (!wParam)
+            CloseDropList(hWnd, state, CBN_SELENDCANCEL);
         return TRUE;
     case CB_GETDROPPEDSTATE:
         return state.dropped;
+    case CB_GETCOMBOBOXINFO: {
+        auto* info = reinterpret_cast<COMBOBOXINFO*>(lParam);
+        if (!info || info->cbSize != sizeof(COMBOBOXINFO))
+            return FALSE;
+        GetClientRect(hWnd, &info->rcItem);
+        info->hwndCombo = hWnd;
+        info->hwndItem = nullptr;
+        info->hwndList = state.dropList;
+        return TRUE;
+    }
     case CB_SETDROPPEDWIDTH:
         state.droppedWidth = static_cast<UINT>(wParam);
         return static_cast<LRESULT>(state.droppedWidth);
@@ -1201,6 +1289,7 @@ void EnsureSystemClasses()
     AddSystemClass(L"Static", StaticProc, CS_DBLCLKS, 0, nullptr);
     AddSystemClass(L"ComboBox", ComboBoxProc, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, 0, nullptr);
     AddSystemClass(L"ListBox", ListBoxProc, CS_DBLCLKS, 0, nullptr);
+    AddSystemClass(L"ComboLBox", DropListProc, CS_DBLCLKS | CS_SAVEBITS, 0, nullptr);
     AddSystemClass(L"MDICLIENT", DefWindowProc, 0, 0,
                    reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_APPWORKSPACE + 1)));
     // Common controls the code only creates and moves; they behave as plain windows here.
@@ -1212,3 +1301,8 @@ void EnsureSystemClasses()
 }
 
 } // namespace mvplatform::user
+
+BOOL GetComboBoxInfo(HWND combo, COMBOBOXINFO* info)
+{
+    return static_cast<BOOL>(SendMessage(combo, CB_GETCOMBOBOXINFO, 0, reinterpret_cast<LPARAM>(info)));
+}

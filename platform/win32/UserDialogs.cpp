@@ -319,8 +319,10 @@ HWND CreateDialogParam(HINSTANCE instance, LPCWSTR templateName, HWND parent, DL
                        nullptr, instance, nullptr);
     if (!hWnd)
         return nullptr;
-    if (Window* window = Find(hWnd))
+    if (Window* window = Find(hWnd)) {
         window->isDialog = true;
+        window->dialogTemplate = static_cast<int>(reinterpret_cast<ULONG_PTR>(templateName));
+    }
     SetWindowLongPtr(hWnd, DWLP_DLGPROC, reinterpret_cast<LONG_PTR>(proc));
     for (const mvplatform::DialogControlTemplate& control : dialog->controls) {
         const HWND child = CreateWindowEx(

@@ -55,6 +55,7 @@ struct Window
     HICON iconBig = nullptr;
     HFONT font = nullptr;
     bool isDialog = false;
+    int dialogTemplate = 0; // the resource id of the template a dialog was made from
     bool dialogEnded = false;
     INT_PTR dialogResult = 0;
     std::unique_ptr<ControlState> control;

@@ -324,6 +324,20 @@ BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND own
     idle.message = WM_ENTERIDLE;
     idle.wParam = MSGF_MENU;
     CallMsgFilter(&idle, MSGF_MENU);
+    // The menu opens under the pointer: its loop hears where the pointer is, and a filter that wants the
+    // menu gone (the pointer left what the menu belongs to) posts WM_CANCELMODE to the owner.
+    MSG move;
+    move.hwnd = owner;
+    move.message = WM_MOUSEMOVE;
+    GetCursorPos(&move.pt);
+    move.lParam = MAKELPARAM(move.pt.x, move.pt.y);
+    CallMsgFilter(&move, MSGF_MENU);
+    MSG cancel;
+    if (PeekMessage(&cancel, owner, WM_CANCELMODE, WM_CANCELMODE, PM_REMOVE)) {
+        if (!(flags & TPM_NONOTIFY) && IsWindow(owner))
+            SendMessage(owner, WM_EXITMENULOOP, TRUE, 0);
+        return FALSE;
+    }
     mvplatform::MenuRequest request;
     request.owner = owner;
     request.at = POINT{x, y};

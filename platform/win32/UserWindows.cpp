@@ -363,6 +363,26 @@ BOOL UnregisterClass(LPCWSTR className, HINSTANCE instance)
     return TRUE;
 }
 
+ULONG_PTR GetClassLongPtr(HWND hWnd, int index)
+{
+    Window* window = Find(hWnd);
+    const WindowClass* cls = window ? ClassOf(*window) : nullptr;
+    if (!cls) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return 0;
+    }
+    switch (index) {
+    case GCL_STYLE:
+        return cls->wc.style;
+    case GCLP_HCURSOR:
+        return reinterpret_cast<ULONG_PTR>(cls->wc.hCursor);
+    case GCLP_HBRBACKGROUND:
+        return reinterpret_cast<ULONG_PTR>(cls->wc.hbrBackground);
+    default:
+        return 0;
+    }
+}
+
 int GetClassName(HWND hWnd, LPWSTR name, int maxCount)
 {
     Window* window = Find(hWnd);
@@ -1416,6 +1436,12 @@ std::vector<HWND> AllWindows()
         if (window->className != L"#32769")
             all.push_back(window->hwnd);
     return all;
+}
+
+int GetDialogTemplateId(HWND hWnd)
+{
+    const Window* window = Find(hWnd);
+    return window && window->isDialog ? window->dialogTemplate : 0;
 }
 
 } // namespace mvplatform

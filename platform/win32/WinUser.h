@@ -74,6 +74,11 @@ BOOL GetClassInfo(HINSTANCE instance, LPCWSTR className, WNDCLASS* wc);
 BOOL GetClassInfoEx(HINSTANCE instance, LPCWSTR className, WNDCLASSEX* wc);
 BOOL UnregisterClass(LPCWSTR className, HINSTANCE instance);
 int GetClassName(HWND hWnd, LPWSTR name, int maxCount);
+#define GCL_STYLE (-26)
+#define GCLP_HCURSOR (-12)
+#define GCLP_HBRBACKGROUND (-10)
+// The class's style, cursor or background brush; 0 for other indices.
+ULONG_PTR GetClassLongPtr(HWND hWnd, int index);
 
 // ---- system colours, cursors, icons, metrics ----------------------------------------------------------
 #define COLOR_SCROLLBAR 0
@@ -478,6 +483,18 @@ int GetSystemMetrics(int index);
 #define CB_FINDSTRINGEXACT 0x0158u
 #define CB_GETDROPPEDSTATE 0x0157u
 #define CB_SETDROPPEDWIDTH 0x0160u
+#define CB_GETCOMBOBOXINFO 0x0164u
+struct COMBOBOXINFO
+{
+    DWORD cbSize = sizeof(COMBOBOXINFO);
+    RECT rcItem;
+    RECT rcButton;
+    DWORD stateButton = 0;
+    HWND hwndCombo = nullptr;
+    HWND hwndItem = nullptr;
+    HWND hwndList = nullptr; // the dropped list, null while the combo box is closed
+};
+BOOL GetComboBoxInfo(HWND combo, COMBOBOXINFO* info);
 
 #define LB_ERR (-1)
 #define LB_ERRSPACE (-2)
@@ -1106,5 +1123,7 @@ void SetKeyboardKeyState(int virtualKey, bool down);
 
 // Windows of the process in creation order (top-level and child), for snapshots and diagnostics.
 std::vector<HWND> AllWindows();
+// The resource id of the template a dialog was made from; 0 for other windows.
+int GetDialogTemplateId(HWND hWnd);
 
 } // namespace mvplatform

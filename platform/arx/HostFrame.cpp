@@ -1,0 +1,369 @@
+// What the main frame shows besides the module's bars: the drawing area with the current drawing's
+// model space, the command line with the last lines of the transcript, the status bar with its panes;
+// and the pictures of the frame and of every shown window.
+
+#include "arx/AcApDocManager.h"
+#include "arx/AcDbDatabase.h"
+#include "arx/AcStatusBar.h"
+#include "arx/AcadApp.h"
+#include "arx/ArxHost.h"
+#include "arx/HostWindows.h"
+#include "mfc/AfxWin.h"
+#include "mfc/ControlBar.h"
+#include "mfc/GdiDC.h"
+#include "mfc/MDIFrameWnd.h"
+#include "win32/Files.h"
+#include "win32/WinGdi.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+
+namespace {
+
+constexpr COLORREF kModelBackground = RGB(33, 40, 48);
+constexpr UINT kCommandLineBarId = 0xE880;
+constexpr UINT kStatusBarId = AFX_IDW_STATUS_BAR;
+
+// The colours of the palette indexes 1 to 9 as the host shows them; the others by their hue ring.
+COLORREF PaletteColour(int index)
+{
+    static const COLORREF kFirst[] = {RGB(255, 0, 0),     RGB(255, 255, 0),   RGB(0, 255, 0),
+                                      RGB(0, 255, 255),   RGB(0, 0, 255),     RGB(255, 0, 255),
+                                      RGB(255, 255, 255), RGB(128, 128, 128), RGB(192, 192, 192)};
+    if (index >= 1 && index <= 9)
+        return kFirst[index - 1];
+    if (index >= 250 && index <= 255) {
+        const int grey = 51 + (index - 250) * 41;
+        return RGB(grey, grey, grey);
+    }
+    if (index < 10 || index > 249)
+        return RGB(255, 255, 255);
+    const double hue = (index / 10 - 1) * 15.0;
+    const double light = (index % 2 == 0) ? 1.0 : 0.65;
+    const double fade = 1.0 - ((index % 10) / 2) * 0.2;
+    auto channel = [&](double offset) {
+        double h = std::fmod(hue + offset, 360.0);
+        double v = h < 60 ? 1 : h < 120 ? (120 - h) / 60 : h < 240 ? 0 : h < 300 ? (h - 240) / 60 : 1;
+        v *= light * fade;
+        return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
+    };
+    return RGB(channel(0), channel(240), channel(120));
+}
+
+struct LayerLook
+{
+    COLORREF colour = RGB(255, 255, 255);
+    bool shown = true;
+};
+
+LayerLook LookOfLayer(AcDbDatabase* db, const ACHAR* name)
+{
+    LayerLook look;
+    AcDbLayerTable* table = nullptr;
+    if (db->getLayerTable(table, AcDb::kForRead) != Acad::eOk)
+        return look;
+    AcDbSymbolTableRecord* record = nullptr;
+    if (table->getAt(name, record, AcDb::kForRead) == Acad::eOk) {
+        if (auto* layer = AcDbLayerTableRecord::cast(record)) {
+            look.shown = !layer->isOff() && !layer->isFrozen();
+            const AcCmColor colour = layer->color();
+            look.colour = colour.colorMethod() == AcCmColor::kByColor
+                              ? RGB(colour.red(), colour.green(), colour.blue())
+                              : PaletteColour(colour.colorIndex());
+        }
+        record->close();
+    }
+    table->close();
+    return look;
+}
+
+struct Shape
+{
+    AcGePoint3d a;
+    AcGePoint3d b;
+    double radius = 0;
+    CString text;
+    double height = 0;
+    enum Kind { Line, Circle, Text, Point } kind = Line;
+    COLORREF colour = RGB(255, 255, 255);
+};
+
+std::vector<Shape> ModelSpaceShapes()
+{
+    std::vector<Shape> shapes;
+    AcApDocument* doc = acDocManager->curDocument();
+    AcDbDatabase* db = doc ? doc->database() : nullptr;
+    if (!db)
+        return shapes;
+    AcDbBlockTableRecord* space = nullptr;
+    if (acdbOpenObject(space, db->currentSpaceId(), AcDb::kForRead) != Acad::eOk)
+        return shapes;
+    const std::vector<AcDbObjectId> ids = space->mvEntityIds();
+    space->close();
+    for (const AcDbObjectId& id : ids) {
+        AcDbEntity* entity = nullptr;
+        if (acdbOpenAcDbEntity(entity, id, AcDb::kForRead) != Acad::eOk)
+            continue;
+        const LayerLook look = LookOfLayer(db, entity->layerName());
+        Shape shape;
+        const AcCmColor own = entity->color();
+        shape.colour = own.colorMethod() == AcCmColor::kByColor ? RGB(own.red(), own.green(), own.blue())
+                       : own.isByLayer() || own.isByBlock() ? look.colour
+                                                            : PaletteColour(own.colorIndex());
+        bool known = true;
+        if (const AcDbLine* line = AcDbLine::cast(entity)) {
+            shape.a = line->startPoint();
+            shape.b = line->endPoint();
+        } else if (const AcDbCircle* circle = AcDbCircle::cast(entity)) {
+            shape.kind = Shape::Circle;
+            shape.a = circle->center();
+            shape.radius = circle->radius();
+        } else if (const AcDbText* text = AcDbText::cast(entity)) {
+            shape.kind = Shape::Text;
+            shape.a = text->position();
+            shape.text = text->textStringConst();
+            shape.height = text->height();
+        } else if (const AcDbPoint* point = AcDbPoint::cast(entity)) {
+            shape.kind = Shape::Point;
+            shape.a = point->position();
+        } else {
+            known = false;
+        }
+        entity->close();
+        if (known && look.shown)
+            shapes.push_back(shape);
+    }
+    return shapes;
+}
+
+// The drawing area: the current drawing's model space, zoomed to its extents, on the host's dark ground.
+class DrawingView : public CWnd
+{
+public:
+    BOOL OnEraseBkgnd(CDC*) override { return TRUE; }
+
+    void OnPaint() override
+    {
+        CPaintDC dc(this);
+        CRect client;
+        GetClientRect(&client);
+        dc.FillSolidRect(&client, kModelBackground);
+        const std::vector<Shape> shapes = ModelSpaceShapes();
+        if (shapes.empty())
+            return;
+        double minX = std::numeric_limits<double>::max(), minY = minX;
+        double maxX = -minX, maxY = -minX;
+        auto extend = [&](double x, double y) {
+            minX = std::min(minX, x);
+            maxX = std::max(maxX, x);
+            minY = std::min(minY, y);
+            maxY = std::max(maxY, y);
+        };
+        for (const Shape& s : shapes) {
+            extend(s.a.x - s.radius, s.a.y - s.radius);
+            extend(s.a.x + s.radius, s.a.y + s.radius + s.height);
+            if (s.kind == Shape::Line)
+                extend(s.b.x, s.b.y);
+        }
+        const double margin = 20;
+        const double spanX = std::max(maxX - minX, 1e-9), spanY = std::max(maxY - minY, 1e-9);
+        const double scale =
+            std::min((client.Width() - 2 * margin) / spanX, (client.Height() - 2 * margin) / spanY);
+        const double offsetX = (client.Width() - spanX * scale) / 2, offsetY = (client.Height() - spanY * scale) / 2;
+        auto toView = [&](const AcGePoint3d& p) {
+            return CPoint(static_cast<int>(std::lround(offsetX + (p.x - minX) * scale)),
+                          static_cast<int>(std::lround(client.Height() - offsetY - (p.y - minY) * scale)));
+        };
+        const HDC hdc = dc.GetSafeHdc();
+        ::SetBkMode(hdc, TRANSPARENT);
+        for (const Shape& s : shapes) {
+            const HPEN pen = ::CreatePen(PS_SOLID, 1, s.colour);
+            const HGDIOBJ oldPen = ::SelectObject(hdc, pen);
+            const HGDIOBJ oldBrush = ::SelectObject(hdc, ::GetStockObject(NULL_BRUSH));
+            const CPoint a = toView(s.a);
+            switch (s.kind) {
+            case Shape::Line: {
+                const CPoint b = toView(s.b);
+                ::MoveToEx(hdc, a.x, a.y, nullptr);
+                ::LineTo(hdc, b.x, b.y);
+                break;
+            }
+            case Shape::Circle: {
+                const int r = std::max(1, static_cast<int>(std::lround(s.radius * scale)));
+                ::Ellipse(hdc, a.x - r, a.y - r, a.x + r, a.y + r);
+                break;
+            }
+            case Shape::Point:
+                ::Ellipse(hdc, a.x - 2, a.y - 2, a.x + 2, a.y + 2);
+                break;
+            case Shape::Text:
+                ::SetTextColor(hdc, s.colour);
+                ::TextOut(hdc, a.x, a.y - static_cast<int>(std::lround(s.height * scale)), s.text.GetString(),
+                          s.text.GetLength());
+                break;
+            }
+            ::SelectObject(hdc, oldBrush);
+            ::SelectObject(hdc, oldPen);
+            ::DeleteObject(pen);
+        }
+    }
+};
+
+int FrameWidth(CControlBar& bar)
+{
+    CRect client;
+    if (CFrameWnd* frame = bar.GetDockingFrame())
+        frame->GetClientRect(&client);
+    return std::max<int>(client.Width(), 1);
+}
+
+// The command line docked under the drawing area: the last lines of the transcript.
+class CommandLineBar : public CControlBar
+{
+public:
+    static constexpr int kLines = 4;
+    static constexpr int kLineHeight = 16;
+
+    CSize CalcFixedLayout(BOOL, BOOL) override { return CSize(FrameWidth(*this), kLines * kLineHeight + 6); }
+    BOOL FillsDockSide() const override { return FALSE; }
+
+    void DoPaint(CDC* dc) override
+    {
+        CRect client;
+        GetClientRect(&client);
+        dc->FillSolidRect(&client, RGB(255, 255, 255));
+        dc->FillSolidRect(CRect(0, 0, client.right, 1), ::GetSysColor(COLOR_BTNSHADOW));
+        const HDC hdc = dc->GetSafeHdc();
+        const HGDIOBJ oldFont = ::SelectObject(hdc, ::GetStockObject(DEFAULT_GUI_FONT));
+        ::SetBkMode(hdc, TRANSPARENT);
+        ::SetTextColor(hdc, RGB(0, 0, 0));
+        const std::vector<CString> lines = mvarx::RecentCommandLines(kLines);
+        int y = 3 + (kLines - static_cast<int>(lines.size())) * kLineHeight;
+        for (const CString& line : lines) {
+            RECT row{4, y, client.right - 4, y + kLineHeight};
+            ::DrawText(hdc, line.GetString(), line.GetLength(), &row,
+                       DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+            y += kLineHeight;
+        }
+        ::SelectObject(hdc, oldFont);
+    }
+};
+
+// The application status bar at the foot of the frame: one sunken box per visible pane.
+class StatusBarWindow : public CControlBar
+{
+public:
+    static constexpr int kHeight = 22;
+
+    CSize CalcFixedLayout(BOOL, BOOL) override { return CSize(FrameWidth(*this), kHeight); }
+    BOOL FillsDockSide() const override { return FALSE; }
+
+    void DoPaint(CDC* dc) override
+    {
+        CRect client;
+        GetClientRect(&client);
+        dc->FillSolidRect(&client, ::GetSysColor(COLOR_BTNFACE));
+        AcApStatusBar* bar = acedGetApplicationStatusBar();
+        if (!bar)
+            return;
+        const HDC hdc = dc->GetSafeHdc();
+        const HGDIOBJ oldFont = ::SelectObject(hdc, ::GetStockObject(DEFAULT_GUI_FONT));
+        ::SetBkMode(hdc, TRANSPARENT);
+        ::SetTextColor(hdc, ::GetSysColor(COLOR_BTNTEXT));
+        int x = 2;
+        for (int i = 0; i < bar->GetPaneCount(); ++i) {
+            const AcPane* pane = bar->GetPane(i);
+            if (!pane || !pane->IsVisible())
+                continue;
+            const CString text = pane->GetText();
+            SIZE extent{0, 0};
+            ::GetTextExtentPoint32(hdc, text.GetString(), text.GetLength(), &extent);
+            const int width = std::max<int>(pane->GetWidth(), extent.cx + 10);
+            const CRect box(x, 2, x + width, client.bottom - 2);
+            dc->Draw3dRect(&box, ::GetSysColor(COLOR_BTNSHADOW), ::GetSysColor(COLOR_BTNHIGHLIGHT));
+            RECT inside{box.left + 4, box.top, box.right - 4, box.bottom};
+            ::DrawText(hdc, text.GetString(), text.GetLength(), &inside,
+                       DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+            x = box.right + 2;
+        }
+        ::SelectObject(hdc, oldFont);
+    }
+};
+
+struct FrameBars
+{
+    std::unique_ptr<CommandLineBar> commandLine;
+    std::unique_ptr<StatusBarWindow> statusBar;
+    CString snapshotFolder;
+};
+
+FrameBars& Bars()
+{
+    static FrameBars bars;
+    return bars;
+}
+
+template <typename Bar>
+std::unique_ptr<Bar> DockAtFoot(CFrameWnd* frame, UINT id, const wchar_t* title)
+{
+    auto bar = std::make_unique<Bar>();
+    if (!bar->CreateControlBar(frame, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, id, RECT{0, 0, 100, 20}, title))
+        return nullptr;
+    bar->EnableDocking(CBRS_ALIGN_BOTTOM);
+    frame->DockControlBar(bar.get(), AFX_IDW_DOCKBAR_BOTTOM);
+    return bar;
+}
+
+} // namespace
+
+std::unique_ptr<CWnd> mvarx::MakeDrawingView()
+{
+    return std::make_unique<DrawingView>();
+}
+
+void mvarx::CreateFrameBars(CFrameWnd* frame)
+{
+    FrameBars& bars = Bars();
+    if (!frame || bars.commandLine)
+        return;
+    // The command line sits above the status bar: the first row of the bottom dock bar is its top one.
+    bars.commandLine = DockAtFoot<CommandLineBar>(frame, kCommandLineBarId, L"Command Line");
+    bars.statusBar = DockAtFoot<StatusBarWindow>(frame, kStatusBarId, L"Status Bar");
+    frame->RecalcLayout();
+}
+
+void mvarx::DestroyFrameBars()
+{
+    FrameBars& bars = Bars();
+    for (CControlBar* bar : {static_cast<CControlBar*>(bars.commandLine.get()),
+                             static_cast<CControlBar*>(bars.statusBar.get())})
+        if (bar && bar->GetSafeHwnd())
+            bar->DestroyWindow();
+    bars.commandLine.reset();
+    bars.statusBar.reset();
+}
+
+void mvarx::SetSnapshotFolder(const CString& folder)
+{
+    Bars().snapshotFolder = folder;
+}
+
+CString mvarx::GetSnapshotFolder()
+{
+    return Bars().snapshotFolder;
+}
+
+int mvarx::WriteSnapshotSet(const CString& folder)
+{
+    CreateDirectoryW(folder, nullptr);
+    int written = mvplatform::WriteWindowSnapshots(folder);
+    CMDIFrameWnd* frame = acedGetAcadFrame();
+    if (frame && frame->GetSafeHwnd()) {
+        frame->RecalcLayout();
+        if (mvplatform::RenderWindowToPng(frame->GetSafeHwnd(), folder + L"/frame.png"))
+            ++written;
+    }
+    return written;
+}
