@@ -10,9 +10,11 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <filesystem>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace
@@ -99,13 +101,13 @@ bool MakeDirs(const std::string& path)
     return IsDirectory(path);
 }
 
+// Writes one entry to its place in the unpacking folder, flushed to disk.
 bool WriteEntry(zip_t* archive, zip_uint64_t index, const std::string& target)
 {
     zip_file_t* in = zip_fopen_index(archive, index, 0);
     if (!in)
         return false;
-    const std::string beside = mvplatform::TempPathBeside(target);
-    const int fd = ::open(beside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     bool ok = fd >= 0;
     char buffer[65536];
     while (ok)
@@ -120,10 +122,154 @@ bool WriteEntry(zip_t* archive, zip_uint64_t index, const std::string& target)
     // zip_fclose reports a CRC mismatch of the entry just read.
     ok = zip_fclose(in) == 0 && ok;
     if (fd >= 0)
+    {
+        ok = ::fsync(fd) == 0 && ok;
         ok = ::close(fd) == 0 && ok;
-    if (ok && std::rename(beside.c_str(), target.c_str()) == 0)
+    }
+    return ok;
+}
+
+void RemoveTree(const std::string& path)
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+}
+
+// The renames that put an unpacked archive into place, undone in reverse when one of them fails.
+class Placement
+{
+public:
+    explicit Placement(std::string replaced) : m_replaced(std::move(replaced)) {}
+
+    // Moves everything below unpacked to the same names below root. Folders that root lacks arrive
+    // whole; a file of the same name is first moved into the folder of replaced files.
+    bool Place(const std::string& unpacked, const std::string& root)
+    {
+        std::error_code error;
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(unpacked, error))
+            names.push_back(entry.path().filename().string());
+        if (error)
+        {
+            Fail("cannot read folder " + unpacked);
+            return false;
+        }
+        for (const std::string& name : names)
+        {
+            const std::string from = unpacked + "/" + name;
+            const std::string to = root + "/" + name;
+            struct stat there {};
+            if (::lstat(to.c_str(), &there) != 0)
+            {
+                if (!Move(from, to))
+                    return false;
+                continue;
+            }
+            const bool folder = IsDirectory(from);
+            if (folder != S_ISDIR(there.st_mode))
+            {
+                Fail("a file and a folder share the name " + to);
+                return false;
+            }
+            if (folder)
+            {
+                if (!Place(from, to))
+                    return false;
+                continue;
+            }
+            if (!S_ISREG(there.st_mode) || mvplatform::IsFileInUse(CString::FromUtf8(to)))
+            {
+                Fail("cannot replace " + to);
+                return false;
+            }
+            if (!Move(to, m_replaced + "/" + std::to_string(m_moves.size())) || !Move(from, to))
+                return false;
+        }
         return true;
-    std::remove(beside.c_str());
+    }
+
+    // Puts every moved entry back; false when one of them could not go back.
+    bool Undo()
+    {
+        bool ok = true;
+        for (auto move = m_moves.rbegin(); move != m_moves.rend(); ++move)
+            ok = std::rename(move->second.c_str(), move->first.c_str()) == 0 && ok;
+        m_moves.clear();
+        return ok;
+    }
+
+private:
+    bool Move(const std::string& from, const std::string& to)
+    {
+        if (std::rename(from.c_str(), to.c_str()) != 0)
+        {
+            Fail("cannot move " + from + " to " + to + ": " + std::strerror(errno));
+            return false;
+        }
+        m_moves.emplace_back(from, to);
+        return true;
+    }
+
+    std::string m_replaced;
+    std::vector<std::pair<std::string, std::string>> m_moves;
+};
+
+// Unpacks every entry below the folder unpacked, which is made here.
+bool Unpack(zip_t* zip, const std::vector<std::string>& names, const std::string& unpacked)
+{
+    if (::mkdir(unpacked.c_str(), 0755) != 0)
+    {
+        Fail("cannot create folder " + unpacked);
+        return false;
+    }
+    for (size_t i = 0; i < names.size(); ++i)
+    {
+        const std::string& name = names[i];
+        const std::string target = unpacked + "/" + name;
+        const bool ok = name.back() == '/' ? MakeDirs(StripTrailingSlash(target))
+                                           : MakeDirs(target.substr(0, target.rfind('/'))) &&
+                                                 WriteEntry(zip, static_cast<zip_uint64_t>(i), target);
+        if (!ok)
+        {
+            Fail("cannot extract " + name);
+            return false;
+        }
+    }
+    return true;
+}
+
+// Moves a complete unpacking into root: whole when root does not exist yet, else entry by entry, and
+// then either every entry is in place or root is as it was.
+bool PutInPlace(const std::string& unpacked, const std::string& root)
+{
+    struct stat st {};
+    if (::lstat(root.c_str(), &st) != 0)
+    {
+        if (std::rename(unpacked.c_str(), root.c_str()) == 0)
+            return true;
+        Fail("cannot create folder " + root);
+        return false;
+    }
+    if (!S_ISDIR(st.st_mode))
+    {
+        Fail("not a folder: " + root);
+        return false;
+    }
+    const std::string replaced = mvplatform::TempPathBeside(root);
+    if (::mkdir(replaced.c_str(), 0700) != 0)
+    {
+        Fail("cannot create folder " + replaced);
+        return false;
+    }
+    Placement placement(replaced);
+    if (placement.Place(unpacked, root))
+    {
+        RemoveTree(replaced);
+        return true;
+    }
+    // Replaced files that could not go back stay in their folder rather than being deleted.
+    if (placement.Undo())
+        RemoveTree(replaced);
     return false;
 }
 } // namespace
@@ -261,38 +407,19 @@ BOOL CZipFileManager::ExtractZipFile(const CString& archive, const CString& fold
         }
         names.push_back(normal);
     }
-    if (!MakeDirs(root))
+    const size_t slash = root.rfind('/');
+    if (slash != std::string::npos && slash > 0 && !MakeDirs(root.substr(0, slash)))
     {
-        Fail("cannot create folder " + root);
+        Fail("cannot create the folder of " + root);
         zip_discard(zip);
         return FALSE;
     }
-    std::vector<std::string> written;
-    bool ok = true;
-    for (zip_int64_t i = 0; ok && i < count; ++i)
-    {
-        const std::string& name = names[static_cast<size_t>(i)];
-        const std::string target = root + "/" + name;
-        if (name.back() == '/')
-        {
-            ok = MakeDirs(StripTrailingSlash(target));
-            continue;
-        }
-        const size_t slash = target.rfind('/');
-        ok = MakeDirs(target.substr(0, slash)) && WriteEntry(zip, static_cast<zip_uint64_t>(i), target);
-        if (ok)
-            written.push_back(target);
-        else
-            Fail("cannot extract " + name);
-    }
+    // Unpacked beside the folder first, so that a failure part-way leaves the folder as it was.
+    const std::string unpacked = mvplatform::TempPathBeside(root);
+    const bool ok = Unpack(zip, names, unpacked) && PutInPlace(unpacked, root);
     zip_discard(zip);
-    if (!ok)
-    {
-        for (const std::string& path : written)
-            std::remove(path.c_str());
-        return FALSE;
-    }
-    return TRUE;
+    RemoveTree(unpacked);
+    return ok ? TRUE : FALSE;
 }
 
 CString CZipFileManager::GetLastError()

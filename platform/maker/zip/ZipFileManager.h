@@ -15,7 +15,8 @@ public:
     static BOOL ZipFolder(const CString& archive, const CString& folder, int includeSubFolders);
     // Extracts every entry into the folder (created when missing). Refuses, before writing anything, an
     // archive with an entry whose path would leave the folder (absolute, drive letter, "..") or a broken
-    // archive; a failure part-way removes what this call wrote.
+    // archive. The archive is unpacked into a folder beside and moved in only when complete: files of the
+    // same names are replaced, others kept, and a failure at any point leaves the folder as it was.
     static BOOL ExtractZipFile(const CString& archive, const CString& folder);
     // Whether an entry name stays inside the folder it is extracted into.
     static bool IsSafeEntryName(const CString& name);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -466,6 +467,11 @@ struct BesideWriteCase
     // Writes a file holding "new" at the target; false when that fails.
     bool (*write)(const CString& source, const CString& target);
 };
+
+void PrintTo(const BesideWriteCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class WriteBesideTest : public FilesTest, public ::testing::WithParamInterface<BesideWriteCase>
 {

@@ -2,12 +2,14 @@
 
 #include "DataTestFolder.h"
 #include "support/TempFolder.h"
+#include "win32/Windows.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -32,15 +34,17 @@ void Put(std::string& out, std::uint32_t value, int bytes)
         out += static_cast<char>((value >> (8 * i)) & 0xFF);
 }
 
-// An archive of stored entries with exactly these names, as another program could write it.
-void WriteRawZip(const std::string& path, const std::vector<std::string>& names)
+// An archive of stored entries with exactly these names, as another program could write it. The entry
+// named damaged holds bytes that do not match its checksum.
+void WriteRawZip(const std::string& path, const std::vector<std::string>& names, const std::string& damaged = "")
 {
-    const std::string body = "payload";
-    const std::uint32_t crc = Crc32(body);
+    const std::string payload = "payload";
+    const std::uint32_t crc = Crc32(payload);
     std::string out;
     std::string central;
     for (const std::string& name : names)
     {
+        const std::string body = name == damaged ? "PAYLOAD" : payload;
         const std::uint32_t offset = static_cast<std::uint32_t>(out.size());
         Put(out, 0x04034b50, 4);
         Put(out, 20, 2);
@@ -232,6 +236,85 @@ TEST(ZipFileManagerTest, EntryNamesThatLeaveTheFolderAreRefused)
         EXPECT_FALSE(std::filesystem::exists(folder.File("target/evil.txt")));
         EXPECT_FALSE(std::filesystem::exists(folder.File("evil.txt")));
     }
+}
+
+struct PartWayCase
+{
+    const char* name;
+    std::vector<std::string> entries;
+    std::string damaged; // the entry whose bytes fail their check
+    // What else the target folder holds; a handle that stays open during the unpack, or none.
+    HANDLE (*before)(const std::string& target);
+};
+
+void PrintTo(const PartWayCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+HANDLE NothingMore(const std::string&)
+{
+    return INVALID_HANDLE_VALUE;
+}
+
+class UnpackFailsPartWay : public testing::TestWithParam<PartWayCase>
+{
+};
+
+// Whatever stops an unpack, the folder keeps every file it held, the ones the archive would replace too.
+TEST_P(UnpackFailsPartWay, TheFolderStaysAsItWas)
+{
+    const PartWayCase& c = GetParam();
+    DataTestFolder folder;
+    const std::string target = folder.File("t");
+    DataTestFolder::Write(target + "/a.txt", "old a");
+    DataTestFolder::Write(target + "/sub/b.txt", "old b");
+    DataTestFolder::Write(target + "/mine.txt", "mine");
+    const HANDLE held = c.before(target);
+    WriteRawZip(folder.File("p.zip"), c.entries, c.damaged);
+
+    EXPECT_FALSE(CZipFileManager::ExtractZipFile(folder.Wide("p.zip"), CString::FromUtf8(target)));
+    if (held != INVALID_HANDLE_VALUE)
+        CloseHandle(held);
+    EXPECT_FALSE(CZipFileManager::GetLastError().IsEmpty());
+    EXPECT_EQ(DataTestFolder::Read(target + "/a.txt"), "old a");
+    EXPECT_EQ(DataTestFolder::Read(target + "/sub/b.txt"), "old b");
+    EXPECT_EQ(DataTestFolder::Read(target + "/mine.txt"), "mine");
+    EXPECT_FALSE(std::filesystem::exists(target + "/new.txt"));
+    EXPECT_EQ(DataTestFolder::Names(folder.Path()), (std::vector<std::string>{"p.zip", "t"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, UnpackFailsPartWay,
+    testing::Values(
+        PartWayCase{"ADamagedEntry", {"a.txt", "new.txt", "sub/b.txt", "z.txt"}, "z.txt", NothingMore},
+        PartWayCase{"AFileWhereTheArchiveHasAFolder", {"a.txt", "new.txt", "sub/b.txt", "mine.txt/c.txt"}, "",
+                    NothingMore},
+        PartWayCase{"AFolderWhereTheArchiveHasAFile", {"a.txt", "new.txt", "sub"}, "", NothingMore},
+        PartWayCase{"AFileHeldOpen",
+                    {"a.txt", "new.txt", "sub/b.txt", "z.txt"},
+                    "",
+                    [](const std::string& target) {
+                        DataTestFolder::Write(target + "/z.txt", "held");
+                        return CreateFileW(CString::FromUtf8(target + "/z.txt"), GENERIC_READ, FILE_SHARE_READ,
+                                           nullptr, OPEN_EXISTING, 0, nullptr);
+                    }}),
+    [](const testing::TestParamInfo<PartWayCase>& info) { return std::string(info.param.name); });
+
+TEST(ZipFileManagerTest, UnpackingIntoAFolderReplacesItsFilesAndKeepsTheOthers)
+{
+    DataTestFolder folder;
+    const std::string target = folder.File("t");
+    DataTestFolder::Write(target + "/a.txt", "old a");
+    DataTestFolder::Write(target + "/sub/b.txt", "old b");
+    DataTestFolder::Write(target + "/mine.txt", "mine");
+    WriteRawZip(folder.File("p.zip"), {"a.txt", "sub/b.txt", "sub/c/d.txt", "new/e.txt"});
+    ASSERT_TRUE(CZipFileManager::ExtractZipFile(folder.Wide("p.zip"), CString::FromUtf8(target)))
+        << CZipFileManager::GetLastError().ToUtf8();
+    for (const char* name : {"a.txt", "sub/b.txt", "sub/c/d.txt", "new/e.txt"})
+        EXPECT_EQ(DataTestFolder::Read(target + "/" + name), "payload") << name;
+    EXPECT_EQ(DataTestFolder::Read(target + "/mine.txt"), "mine");
+    EXPECT_EQ(DataTestFolder::Names(folder.Path()), (std::vector<std::string>{"p.zip", "t"}));
 }
 
 TEST(ZipFileManagerTest, BrokenArchivesFailCleanly)
