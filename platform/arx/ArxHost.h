@@ -71,7 +71,8 @@ void ClearQueuedInput();
 // ---- the command loop ----------------------------------------------------------------------------
 // Runs one command by name as if typed at the Command prompt, with the editor's events:
 // commandWillStart, the handler, then commandEnded, commandCancelled (Esc or a cancelled prompt) or
-// commandFailed (the handler threw; the host prints the exception). Unknown names print
+// commandFailed (the handler threw; the host prints the exception). The events carry the command's
+// global name upper-cased, as AutoCAD reports it. Unknown names print
 // 'Unknown command "X".  Press F1 for help.'. False when the name is unknown.
 bool RunCommand(const CString& name);
 // Runs what is queued on the command line until nothing is left.

@@ -504,9 +504,10 @@ void RunWithEvents(const CString& name, bool applicationContext, const std::func
         doc->inputPointManager()->fireBeginQuiescentState();
 }
 
+// The editor hears a module command by its global name upper-cased, however it was registered or typed.
 void RunModuleCommand(AcEdCommand& command)
 {
-    RunWithEvents(command.globalName(), (command.commandFlags() & ACRX_CMD_SESSION) != 0,
+    RunWithEvents(Upper(command.globalName()), (command.commandFlags() & ACRX_CMD_SESSION) != 0,
                   [&command] { command.functionAddr()(); });
 }
 

@@ -171,6 +171,68 @@ TEST_F(CommandReactorTest, OwnCommandsAreTrackedAndTheStripFollowsUnlessTheirTyp
     }
 }
 
+int g_flagInBody = -1;
+
+void RecordsTheOwnFlag()
+{
+    ++g_bodies;
+    g_flagInBody = CProjectVar::Instance()->GetIsVQCommand();
+}
+
+struct MixedCaseCase
+{
+    const char* name;
+    const wchar_t* registered; // the command's name in the module's table
+    const wchar_t* typed;
+    bool disabled; // VqConfig.ini [DisableCommand] holds it
+};
+
+void PrintTo(const MixedCaseCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class MixedCaseOwnCommandTest : public CommandReactorTest, public ::testing::WithParamInterface<MixedCaseCase>
+{
+};
+
+// The drawer keeps its commands upper-cased; the module registers some with lower-case letters.
+TEST_P(MixedCaseOwnCommandTest, IsTrackedOrRefusedWhateverItsCase)
+{
+    const MixedCaseCase& c = GetParam();
+    CString stored = c.registered;
+    stored.MakeUpper();
+    if (c.disabled)
+        WriteSysDataFile("sysdata/VqConfig.ini", "[DisableCommand]\n" + stored.ToUtf8() + "=true\n");
+    MakeDrawer();
+    AddDrawerRow(stored, CVQDrawBarInfoTable::OwnCommand);
+    AddCommand(L"TCRCASE", c.registered, &RecordsTheOwnFlag);
+    DVOAcCommandReactor reactor(true);
+    g_flagInBody = -1;
+
+    mvarx::RunCommand(c.typed);
+
+    const std::wstring end = c.disabled ? L"取消 " : L"结束 ";
+    EXPECT_EQ(CommandLog(), (Lines{L"执行 " + stored.str(), end + stored.str()}));
+    EXPECT_EQ(ErrorLog(), (Lines{stored.str() + L"\tTRUE", stored.str() + L"\tFALSE"}));
+    EXPECT_EQ(g_bodies, c.disabled ? 0 : 1);
+    EXPECT_EQ(g_flagInBody, c.disabled ? -1 : 1);
+    EXPECT_EQ(CProjectVar::Instance()->GetIsVQCommand(), 0);
+    EXPECT_EQ(reactor.GetOwnCommandStack().length(), 0);
+    EXPECT_FALSE(mvarx::HasQueuedInput());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, MixedCaseOwnCommandTest,
+    ::testing::Values(MixedCaseCase{"WeightTypedAsRegistered", L"VQ_GJ_Weight", L"VQ_GJ_Weight", false},
+                      MixedCaseCase{"ComIdTypedLower", L"vqcomid", L"vqcomid", false},
+                      MixedCaseCase{"ComTypeTypedUpper", L"vqcomtype", L"VQCOMTYPE", false},
+                      MixedCaseCase{"TraceResultTypedLower", L"VqTraceResult", L"vqtraceresult", false},
+                      MixedCaseCase{"TraceComponentResultDisabled", L"VqTraceComponentResult",
+                                    L"VqTraceComponentResult", true},
+                      MixedCaseCase{"LayerColorDisabledTypedLower", L"VqLayerColor", L"vqlayercolor", true}),
+    [](const ::testing::TestParamInfo<MixedCaseCase>& info) { return std::string(info.param.name); });
+
 TEST_F(CommandReactorTest, HostCommandsAndAMissingDrawerLeaveTheOwnCommandFlagAlone)
 {
     struct Case

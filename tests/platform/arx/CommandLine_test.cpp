@@ -162,6 +162,44 @@ TEST_F(CommandLineTest, SentStringsRunAsTypedCommandsWithATrailingBlankAsEnter)
     EXPECT_TRUE(TranscriptHas(L"Command: TPLAIN\n"));
 }
 
+struct ReportedNameCase
+{
+    const char* name;
+    const wchar_t* registered;
+    const wchar_t* typed;
+    const wchar_t* reported;
+};
+
+void PrintTo(const ReportedNameCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+struct ReportedNameTest : CommandLineTest, ::testing::WithParamInterface<ReportedNameCase>
+{
+};
+
+TEST_P(ReportedNameTest, ReactorsHearTheGlobalNameUpperCased)
+{
+    const ReportedNameCase& c = GetParam();
+    AddCommand(L"TCLCASE", c.registered, &Plain);
+    EXPECT_TRUE(mvarx::RunCommand(c.typed));
+    const std::wstring reported = c.reported;
+    EXPECT_EQ(g_events, (std::vector<std::wstring>{L"start " + reported, L"body", L"end " + reported}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, ReportedNameTest,
+    ::testing::Values(ReportedNameCase{"MixedCaseTypedAsRegistered", L"VqTraceResult", L"VqTraceResult",
+                                       L"VQTRACERESULT"},
+                      ReportedNameCase{"MixedCaseTypedLower", L"VQ_GJ_Weight", L"vq_gj_weight", L"VQ_GJ_WEIGHT"},
+                      ReportedNameCase{"LowerCaseTypedUpper", L"vqcomid", L"VQCOMID", L"VQCOMID"},
+                      ReportedNameCase{"LowerCaseWithAPrefix", L"vqcomtype", L"_vqcomtype", L"VQCOMTYPE"},
+                      ReportedNameCase{"UpperCaseTypedMixed", L"TUPPER", L"tUpPeR", L"TUPPER"},
+                      ReportedNameCase{"ChineseNameKeepsItsLetters", L"Ostrel清单", L"ostrel清单",
+                                       L"OSTREL清单"}),
+    [](const ::testing::TestParamInfo<ReportedNameCase>& info) { return std::string(info.param.name); });
+
 TEST_F(CommandLineTest, AnUnknownNameIsReportedAsAutoCadDoes)
 {
     EXPECT_FALSE(mvarx::RunCommand(L"nosuch"));
