@@ -10,8 +10,8 @@ void RunInLayerAndSave(CommandBody body)
     layer.name = L"tempLayerName";
     layer.color.setColorIndex(0);
     SLPubCls::CSetMyLayer layerGuard(layer);
-    if (body && !body())
-        return;
+    if (body)
+        body();
     SubCallBack::SubUIControl::SaveAsCurProjectFun saveHook = nullptr;
     SubCallBack::SubUIControl::GetSaveAsCurProject(saveHook);
     if (saveHook)

@@ -7,8 +7,8 @@
 
 #include <cstddef>
 
-// A command body. It returns false when it ended early, which skips the save-after-command hook.
-using CommandBody = bool (*)();
+// A command body. However it ends (unless it throws), a guarded entry runs the save-after-command hook.
+using CommandBody = void (*)();
 
 // A command name usable as a template argument, so that every command gets an entry of its own.
 template <std::size_t N> struct CommandName
@@ -41,10 +41,9 @@ template <CommandName Name, CommandBody Body> void BareEntry()
     Body();
 }
 
-template <CommandName Name> bool NotBuiltBody()
+template <CommandName Name> void NotBuiltBody()
 {
     PrintCommandNotBuilt(Name.text);
-    return false;
 }
 
 template <CommandName Name> void NotBuiltCommand()

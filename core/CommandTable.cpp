@@ -37,10 +37,10 @@ constexpr CommandRow Direct(const wchar_t* group, const wchar_t* name, int flags
 }
 
 // The welcome commands give the update notice before the project start-up.
-template <CommandBody Body> bool WelcomeBody()
+template <CommandBody Body> void WelcomeBody()
 {
     NotifySoftUpdate();
-    return Body();
+    Body();
 }
 
 // One row per registration, in registration order.

@@ -166,46 +166,43 @@ void TraceSave(const wchar_t* text)
 
 } // namespace
 
-bool VqFloorChangeBody()
+void VqFloorChangeBody()
 {
     const int floorId = CSLComponentManager::Instance()->GetCurFloorID();
     CString name;
     if (!CProjectFloorOpr::GetFloorDwgName(floorId, name))
-        return true;
+        return;
     if (!IsPlainDrawingName(name)) {
         acutPrintf(L"\n楼层图形文件名无效: %s\n", name.GetString());
-        return false;
+        return;
     }
     acDocManager->appContextOpenDocument(Project()->GetProjectPath() + L"\\" + name);
-    return true;
 }
 
-bool RefreshComType2Body()
+void RefreshComType2Body()
 {
     const int comType = DrawerDialog() ? DrawerDialog()->GetDrawBarComType().GetComType() : -1;
     CUIControl_Function::SelUI_Component(comType, CSLComponentManager::Instance()->GetCurComID(), 0);
     Project()->StartAutoSaveTimer();
-    return true;
 }
 
-bool RefreshProjectBody()
+void RefreshProjectBody()
 {
     if (!CConnectManager::Instance()->GetConnectCtrl(0))
-        return true;
+        return;
     CComponentsContainer::DoFreeDataBaseCache();
     CSLComponentManager::Instance()->SetCurComID(-1000);
     RefreshFloorInfo();
     CUIControl_Function::CalOpenProject();
     CUIControl_Function::DoOnDrawBatTabSelect(0);
     CUIControl_Function::AfterStartCAD();
-    return true;
 }
 
 namespace {
 
 // VQNEWPROJECT and VQOPENPROJECT: a failure reconnects the project open before; a refused new project
 // refreshes nothing.
-bool NewOrOpenProject(bool create)
+void NewOrOpenProject(bool create)
 {
     CUIControl_Function::RUVBuildShowControl(1);
     const CString previous = OpenMainFile();
@@ -213,48 +210,46 @@ bool NewOrOpenProject(bool create)
     if (result == PROJECT_FAILED)
         ReopenPrevious(previous);
     if (result == PROJECT_REFUSED && create)
-        return false;
+        return;
     SendCommand(L"REFRESHPROJECT");
     const CProjectVar::WXTEJTType type = CProjectVar::GetWXTEJTType();
     CUIControl_Function::FlushPriceShow();
     CUIControl_Function::ResetWXTEJTType(type);
     CUIControl_Function::RUVBuildShowControl(0);
-    return true;
 }
 
 } // namespace
 
-bool VqNewProjectBody()
+void VqNewProjectBody()
 {
-    return NewOrOpenProject(true);
+    NewOrOpenProject(true);
 }
 
-bool VqOpenProjectBody()
+void VqOpenProjectBody()
 {
-    return NewOrOpenProject(false);
+    NewOrOpenProject(false);
 }
 
-bool VqSaveAsProjectBody()
+void VqSaveAsProjectBody()
 {
     const CString previous = OpenMainFile();
     const int result = Project()->SaveProjectAs();
     if (result == PROJECT_REFUSED)
-        return false;
+        return;
     if (result == PROJECT_FAILED)
         ReopenPrevious(previous);
     SendCommand(L"REFRESHPROJECT");
-    return true;
 }
 
 // The archive holds the main file marked as closed; the open project's own mark is put back as it was
 // whether or not the archive was written. An archive inside the project folder would hold itself.
-bool VqArchiveProjectBody()
+void VqArchiveProjectBody()
 {
     CProject_Control* project = Project();
     const CString folder = project->GetProjectPath();
     if (folder.IsEmpty()) {
         acutPrintf(L"\n没有打开的工程。\n");
-        return false;
+        return;
     }
     CVQFileDialogEx::FileDialogInfo info;
     info.nType = 0;
@@ -270,12 +265,12 @@ bool VqArchiveProjectBody()
     CVQFileDialogEx dialog;
     CString archive;
     if (!dialog.GetFilePath(info, archive, 1))
-        return false;
+        return;
     const CString inside = folder + L"\\";
     if (archive.GetLength() > inside.GetLength() &&
         archive.Left(inside.GetLength()).CompareNoCase(inside) == 0) {
         Globel_Function::VQMessageBox(L"归档文件不能放在工程文件夹内！", L"提示", 0);
-        return false;
+        return;
     }
     CString runModeBefore;
     if (!project->ReadMainFileInfo(L"Project", L"RunMode", runModeBefore))
@@ -285,10 +280,9 @@ bool VqArchiveProjectBody()
     project->WriteMainFileInfo(L"Project", L"RunMode", runModeBefore);
     if (!zipped)
         Globel_Function::VQMessageBox(L"创建归档文件发生错误！", L"提示", 0);
-    return zipped != FALSE;
 }
 
-bool VqSaveProjectBody()
+void VqSaveProjectBody()
 {
     TraceSave(L"SaveBegin");
     if (g_saving == 0) {
@@ -296,14 +290,12 @@ bool VqSaveProjectBody()
         Project()->SaveProject();
     }
     TraceSave(L"SaveEnd");
-    return true;
 }
 
-bool VqSelAllFloorBody()
+void VqSelAllFloorBody()
 {
     if (CDialog_Drawer_Property* drawer = DrawerDialog())
         drawer->SelchangeFloorComboBox_Logic(WHOLE_BUILDING_FLOOR_ID);
-    return true;
 }
 
 namespace {
@@ -325,7 +317,7 @@ void LoadMenu(const CString& path)
 
 } // namespace
 
-bool VqWelcomeMenuBody()
+void VqWelcomeMenuBody()
 {
     RunSendDmp();
     const bool rebar = Project()->IsGJSoftMode() == 1 && SL_UIFunction::GetSoftCode() != 2;
@@ -333,24 +325,22 @@ bool VqWelcomeMenuBody()
         CVQUI_Context::Instance()->Set_Strategy_GJ();
     LoadMenu(CUIControl_Function::GetCADMenuPath(rebar ? 0 : 1));
     ResetRibbonAndDocks();
-    return true;
 }
 
-bool VqQoWelcomeMenuBody()
+void VqQoWelcomeMenuBody()
 {
     LoadMenu(CUIControl_Function::GetCADMenuPath(1));
     ResetRibbonAndDocks();
-    return true;
 }
 
-bool VqWelcomeBody()
+void VqWelcomeBody()
 {
     if (IsNeedQuit()) {
         Project()->CloseCAD();
-        return false;
+        return;
     }
     if (!HasDiskSpace())
-        return false;
+        return;
     if (g_welcomeFirstRun) {
         g_welcomeFirstRun = 0;
         AnalyticsLogin();
@@ -361,7 +351,7 @@ bool VqWelcomeBody()
         VQERROR::PrintInfo(trace, 0);
         if (!Project()->InitProject()) {
             Project()->CloseCAD();
-            return false;
+            return;
         }
         RefreshFloorInfo();
         VQERROR::PrintInfo(L"VqWelcome::ReFreshFloorInfo end", 1);
@@ -383,34 +373,32 @@ bool VqWelcomeBody()
         SendCommand(L"UnRegSpecCommand");
         CUIControl_Function::AfterStartCAD();
     }
-    return true;
 }
 
-bool VqQoWelcomeBody()
+void VqQoWelcomeBody()
 {
     if (!HasDiskSpace())
-        return false;
+        return;
     if (!g_qoWelcomeFirstRun)
-        return true;
+        return;
     g_qoWelcomeFirstRun = 0;
     AnalyticsLogin();
     if (!Project()->InitProject()) {
         Project()->CloseCAD();
-        return false;
+        return;
     }
     RefreshFloorInfo();
     SendCommand(L"FILEDIA 0");
     SendCommand(L"FILEDIA 1");
     SendCommand(L"UnRegSpecCommand");
-    return true;
 }
 
 // A floor id that names no floor gets the list of the floors there are, and nothing changes.
-bool VqTestChangeFloorBody()
+void VqTestChangeFloorBody()
 {
     wchar_t buffer[MV_ACED_MAX_INPUT + 1] = {};
     if (acedGetString(0, L"\n请输入切换楼层ID:", buffer) != RTNORM)
-        return false;
+        return;
     const int floor = _wtoi(buffer);
     if (floor != CSLComponentManager::Instance()->GetCurFloorID() && !FloorSwitch::FloorExists(floor)) {
         CUIntArray ids;
@@ -423,13 +411,10 @@ bool VqTestChangeFloorBody()
             list += entry;
         }
         acutPrintf(L"\n楼层 %d 不存在。工程楼层: %s\n", floor, list.GetString());
-        return false;
+        return;
     }
-    if (!CUIControl_Function::ChangFloor(floor)) {
+    if (!CUIControl_Function::ChangFloor(floor))
         acutPrintf(L"\n未能切换到楼层 %d。\n", floor);
-        return false;
-    }
-    return true;
 }
 
 int SwitchToFloor(int floor)
@@ -448,32 +433,28 @@ int SwitchToFloor(int floor)
     return 1;
 }
 
-bool VqOpenProjectDirBody()
+void VqOpenProjectDirBody()
 {
     CString dir;
     if (!CConnectManager::Instance()->GetFileDir(dir, 0) || dir.IsEmpty())
-        return false;
+        return;
     ShellExecuteW(nullptr, L"OPEN", dir, nullptr, nullptr, SW_SHOWNORMAL);
-    return true;
 }
 
-bool Save2LowVersionBody()
+void Save2LowVersionBody()
 {
     CModuleResources resources;
     CDialogSaveLowVersion dialog;
     dialog.DoModal();
-    return true;
 }
 
-bool UnitPropertyBody()
+void UnitPropertyBody()
 {
-    return true;
 }
 
-bool WqUniteProjectBody()
+void WqUniteProjectBody()
 {
     CModuleResources resources;
-    return true;
 }
 
 int IsProjectSaveRunning()

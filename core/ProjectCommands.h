@@ -1,25 +1,24 @@
 #pragma once
 // The bodies of the commands that start, create, open, save and archive projects and switch floors.
-// Each returns false when it ended early, which skips the save-after-command hook of a guarded entry.
 
-bool VqFloorChangeBody();
-bool RefreshComType2Body();
-bool RefreshProjectBody();
-bool VqNewProjectBody();
-bool VqOpenProjectBody();
-bool VqSaveAsProjectBody();
-bool VqArchiveProjectBody();
-bool VqSaveProjectBody();
-bool VqSelAllFloorBody();
-bool VqWelcomeMenuBody();
-bool VqQoWelcomeMenuBody();
-bool VqWelcomeBody();
-bool VqQoWelcomeBody();
-bool VqTestChangeFloorBody();
-bool VqOpenProjectDirBody();
-bool Save2LowVersionBody();
-bool UnitPropertyBody();
-bool WqUniteProjectBody();
+void VqFloorChangeBody();
+void RefreshComType2Body();
+void RefreshProjectBody();
+void VqNewProjectBody();
+void VqOpenProjectBody();
+void VqSaveAsProjectBody();
+void VqArchiveProjectBody();
+void VqSaveProjectBody();
+void VqSelAllFloorBody();
+void VqWelcomeMenuBody();
+void VqQoWelcomeMenuBody();
+void VqWelcomeBody();
+void VqQoWelcomeBody();
+void VqTestChangeFloorBody();
+void VqOpenProjectDirBody();
+void Save2LowVersionBody();
+void UnitPropertyBody();
+void WqUniteProjectBody();
 
 // The floor switch behind the facade's ChangFloor, without its busy test: 1 when the floor is current
 // afterwards, 0 when the drawer refused (held by an editing dialog, unknown floor) or the switch failed.

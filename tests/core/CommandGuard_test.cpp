@@ -25,22 +25,15 @@ void CloseApp()
     g_events.push_back("close application, layer depth " + std::to_string(SLPubCls::CSetMyLayer::GetDepth()));
 }
 
-bool RecordingBody()
+void RecordingBody()
 {
     const SLPubCls::GjLayerParam_T& layer = SLPubCls::CSetMyLayer::GetCurrentLayer();
     g_events.push_back("body on " + layer.name.ToUtf8() + " colour " +
                        std::to_string(layer.color.colorIndex()) + " " + layer.linetype.ToUtf8() + ", depth " +
                        std::to_string(SLPubCls::CSetMyLayer::GetDepth()));
-    return true;
 }
 
-bool EarlyEndBody()
-{
-    g_events.push_back("early end");
-    return false;
-}
-
-bool ThrowingBody()
+void ThrowingBody()
 {
     g_events.push_back("throwing");
     throw std::runtime_error("body failed");
@@ -83,10 +76,10 @@ TEST_F(CommandGuardTest, GuardedEntriesRunTheEnvelope)
          &GuardedEntry<L"TestEmpty", nullptr>,
          true,
          {"save hook, layer depth 1"}},
-        {"a body that ends early skips the hook",
-         &GuardedEntry<L"TestEarly", &EarlyEndBody>,
+        {"a body not in this build prints its line, then the hook",
+         &GuardedEntry<L"TestNotBuilt", &NotBuiltBody<L"TestNotBuilt">>,
          true,
-         {"early end"}},
+         {"save hook, layer depth 1"}},
         {"a throwing body reaches the guard's close hook, no layer guard alive, no save",
          &GuardedEntry<L"TestThrow", &ThrowingBody>,
          true,

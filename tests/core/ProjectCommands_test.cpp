@@ -1,5 +1,6 @@
 // The project commands and the launcher hand-over on real projects made from the sample templates.
 
+#include "core/CommandTable.h"
 #include "core/DisableAutoSave_Ctrl.h"
 #include "core/DisableFloor_Ctrl.h"
 #include "core/ProjectCommands.h"
@@ -250,7 +251,7 @@ TEST_P(ArchiveTest, ArchiveHoldsTheProjectMarkedClosed)
         break;
     }
 
-    EXPECT_EQ(VqArchiveProjectBody(), c.written);
+    VqArchiveProjectBody();
 
     EXPECT_EQ(Key(mainFile, L"Project", L"RunMode"), runModeBefore);
     if (!archive.empty()) {
@@ -275,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(Targets, ArchiveTest,
 
 TEST_F(ProjectCommandsTest, ArchiveWithoutAProjectAsksNothing)
 {
-    EXPECT_FALSE(VqArchiveProjectBody());
+    VqArchiveProjectBody();
     EXPECT_TRUE(m_ui.Seen().empty());
 }
 
@@ -284,7 +285,7 @@ TEST_F(ProjectCommandsTest, ArchiveWithoutAProjectAsksNothing)
 TEST_F(ProjectCommandsTest, RefusedNewProjectLeavesTheBuildSwitchOn)
 {
     CUIControl_Function::RegRUVBuildShowControl(&RecordBuildShowControl);
-    EXPECT_FALSE(VqNewProjectBody());
+    VqNewProjectBody();
     EXPECT_EQ(g_buildShowControl, (std::vector<int>{1}));
     EXPECT_TRUE(Project()->GetProjectPath().IsEmpty());
 }
@@ -292,7 +293,7 @@ TEST_F(ProjectCommandsTest, RefusedNewProjectLeavesTheBuildSwitchOn)
 TEST_F(ProjectCommandsTest, RefusedOpenStillRefreshes)
 {
     CUIControl_Function::RegRUVBuildShowControl(&RecordBuildShowControl);
-    EXPECT_TRUE(VqOpenProjectBody());
+    VqOpenProjectBody();
     EXPECT_EQ(g_buildShowControl, (std::vector<int>{1, 0}));
 }
 
@@ -300,7 +301,7 @@ TEST_F(ProjectCommandsTest, NewProjectByDialogOpensTheNewProject)
 {
     CreateProject("first");
     m_ui.ExpectFileDialog(Win("second"));
-    EXPECT_TRUE(VqNewProjectBody());
+    VqNewProjectBody();
     EXPECT_EQ(Project()->GetProjectPath(), Win("second"));
     EXPECT_TRUE(std::filesystem::exists(Posix("second/second.mvp")));
 }
@@ -310,7 +311,7 @@ TEST_F(ProjectCommandsTest, NewProjectByDialogOpensTheNewProject)
 TEST_F(ProjectCommandsTest, SaveLeavesTheSavingFlagDown)
 {
     CreateProject("saving");
-    EXPECT_TRUE(VqSaveProjectBody());
+    VqSaveProjectBody();
     EXPECT_EQ(IsProjectSaveRunning(), 0);
     EXPECT_EQ(Key(MainFile("saving", "saving"), L"Project", L"ThrowError"), L"0");
 }
@@ -487,7 +488,6 @@ struct TypedFloorCase
 {
     const char* name;
     const wchar_t* typed; // null: the prompt is cancelled
-    bool done;
     int floorAfter; // 0: the floor before
 };
 
@@ -506,18 +506,82 @@ TEST_P(TypedFloorTest, SwitchesToTheTypedFloorOnly)
     const int before = CSLComponentManager::Instance()->GetCurFloorID();
     if (c.typed)
         m_ui.ExpectInput(c.typed);
-    EXPECT_EQ(VqTestChangeFloorBody(), c.done);
+    VqTestChangeFloorBody();
     EXPECT_EQ(CSLComponentManager::Instance()->GetCurFloorID(), c.floorAfter ? c.floorAfter : before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Typed, TypedFloorTest,
-                         ::testing::Values(TypedFloorCase{"Existing", L"5", true, 5},
-                                           TypedFloorCase{"Unknown", L"99", false, 0},
-                                           TypedFloorCase{"NotANumber", L"abc", false, 0},
-                                           TypedFloorCase{"Cancelled", nullptr, false, 0}),
+                         ::testing::Values(TypedFloorCase{"Existing", L"5", 5}, TypedFloorCase{"Unknown", L"99", 0},
+                                           TypedFloorCase{"NotANumber", L"abc", 0},
+                                           TypedFloorCase{"Cancelled", nullptr, 0}),
                          [](const ::testing::TestParamInfo<TypedFloorCase>& info) {
                              return std::string(info.param.name);
                          });
+
+int g_saveHooks = 0;
+int CountSaveHook()
+{
+    ++g_saveHooks;
+    return 1;
+}
+
+struct EndsEarlyCase
+{
+    const char* name;
+    const wchar_t* command;
+    const wchar_t* typed;   // the answer to the command's prompt, if any
+    const char* archive;    // the file dialog's answer below the test folder ("" cancels), if any
+    bool floorsHeld;        // an editing dialog holds the floors
+};
+
+void PrintTo(const EndsEarlyCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class EndsEarlyTest : public FloorSwitchTest, public ::testing::WithParamInterface<EndsEarlyCase>
+{
+protected:
+    void TearDown() override
+    {
+        SubCallBack::SubUIControl::UnRegistForSaveAsCurProject();
+        FloorSwitchTest::TearDown();
+    }
+};
+
+TEST_P(EndsEarlyTest, AGuardedCommandRunsTheSaveHookHoweverItsBodyEnds)
+{
+    const EndsEarlyCase& c = GetParam();
+    g_saveHooks = 0;
+    SubCallBack::SubUIControl::RegistForSaveAsCurProject(&CountSaveHook);
+    if (c.typed)
+        m_ui.ExpectInput(c.typed);
+    if (c.archive)
+        m_ui.ExpectFileDialog(*c.archive ? Win(c.archive) : CString());
+    const CommandHandler entry = FindCommandHandler(c.command);
+    ASSERT_NE(entry, nullptr);
+    if (c.floorsHeld) {
+        CDisableFloor_Ctrl hold;
+        entry();
+    } else {
+        entry();
+    }
+    EXPECT_EQ(g_saveHooks, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bodies, EndsEarlyTest,
+    ::testing::Values(EndsEarlyCase{"NotBuiltBody", L"VQPROJECTPWD", nullptr, nullptr, false},
+                      EndsEarlyCase{"EmptyWrapper", L"VqTraceComponentResult", nullptr, nullptr, false},
+                      EndsEarlyCase{"ArchiveCancelled", L"VQARCHIVEPROJECT", nullptr, "", false},
+                      EndsEarlyCase{"ArchiveInsideTheProject", L"VQARCHIVEPROJECT", nullptr, "floors/a.zip", false},
+                      EndsEarlyCase{"ArchiveWritten", L"VQARCHIVEPROJECT", nullptr, "floors.zip", false},
+                      EndsEarlyCase{"FloorPromptCancelled", L"VQTestChangeFloor", nullptr, nullptr, false},
+                      EndsEarlyCase{"UnknownFloor", L"VQTestChangeFloor", L"99", nullptr, false},
+                      EndsEarlyCase{"FloorChangeRefused", L"VQTestChangeFloor", L"5", nullptr, true},
+                      EndsEarlyCase{"FloorChanged", L"VQTestChangeFloor", L"5", nullptr, false}),
+    [](const ::testing::TestParamInfo<EndsEarlyCase>& info) { return std::string(info.param.name); });
+
 
 } // namespace
 
