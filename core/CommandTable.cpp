@@ -3,6 +3,7 @@
 #include "core/CommandGuard.h"
 #include "core/ProjectCommands.h"
 #include "core/Startup.h"
+#include "project/CheckProject_Mode.h"
 #include "win32/Windows.h"
 
 #include "arx/AcEdCommandStack.h"
@@ -43,6 +44,20 @@ template <CommandBody Body> void WelcomeBody()
     Body();
 }
 
+// The body of the commands that change nothing a user can see.
+void NoEffectBody() {}
+
+// The parameter-test commands run the project check, which passes every project.
+void TestAllParmRegBody()
+{
+    CCheckProject_Mode::Instance()->TestAllParmReg();
+}
+
+void TestAllJSGZBody()
+{
+    CCheckProject_Mode::Instance()->TestAllJSGZ();
+}
+
 // One row per registration, in registration order.
 const CommandRow kCommandTable[] = {
     Direct(L"VQ", L"DOCKRESET", kTransparentPickSet, &DockReset),
@@ -53,8 +68,8 @@ const CommandRow kCommandTable[] = {
     Guarded<L"VQGJXSKZ">(L"DVO", kTransparentPickSet),
     Guarded<L"TESTGJPARM">(L"DVO", kTransparentPickSet),
     Guarded<L"TESTSELGJPARM">(L"DVO", kTransparentPickSet),
-    Guarded<L"TESTGJQd">(L"DVO", kTransparentPickSet),
-    Guarded<L"TESTGJDe">(L"DVO", kTransparentPickSet),
+    Guarded<L"TESTGJQd", &NoEffectBody>(L"DVO", kTransparentPickSet),
+    Guarded<L"TESTGJDe", &NoEffectBody>(L"DVO", kTransparentPickSet),
     Guarded<L"TESTGJJM">(L"DVO", kTransparentPickSet),
     Guarded<L"TESTGJQDDE">(L"DVO", kTransparentPickSet),
     Guarded<L"TESTGJVectorParm">(L"DVO", kTransparentPickSet),
@@ -83,7 +98,7 @@ const CommandRow kCommandTable[] = {
     Guarded<L"FDXSKG">(L"VQ", kTransparentPickSet),
     Guarded<L"VQGJ_XSSZ">(L"VQ", kTransparentPickSet),
     Guarded<L"WQUNITEPROJECT", &WqUniteProjectBody>(L"WQ", kTransparentPickSet),
-    Guarded<L"WQzzjsjg">(L"VQ", kTransparentPickSet),
+    Guarded<L"WQzzjsjg", &NoEffectBody>(L"VQ", kTransparentPickSet),
     Guarded<L"VQ_SELALLFLOOR", &VqSelAllFloorBody>(L"DVO", kTransparentPickSet),
     Guarded<L"VQGJ_SHOWGJ">(L"DVO", kTransparentPickSet),
     Guarded<L"VQ_ZRCADJM">(L"DVO", kTransparentPickSet),
@@ -114,17 +129,17 @@ const CommandRow kCommandTable[] = {
     Guarded<L"VQTestChangeFloor", &VqTestChangeFloorBody>(L"VQ", kSession),
     Guarded<L"VQTestSaveProject">(L"VQ", kSession),
     Guarded<L"VQ_GANJIN_XDF">(L"VQ", kSession),
-    Guarded<L"VQ_GJ_Weight">(L"VQ", kTransparentPickSet),
+    Guarded<L"VQ_GJ_Weight", &NoEffectBody>(L"VQ", kTransparentPickSet),
     Guarded<L"VQReSetUI_SelComponent">(L"VQ", kTransparentPickSet),
     Guarded<L"VQLiang_JZBZCtrl">(L"VQ", kTransparentPickSet),
     Guarded<L"VQOwnCommandReg">(L"VQ", kTransparentPickSet),
-    Guarded<L"VQTestAllParmReg">(L"VQ", kTransparentPickSet),
-    Guarded<L"VQTestAllJSGZ">(L"VQ", kTransparentPickSet),
-    Guarded<L"VQAccess2VQCD">(L"VQ", kTransparentPickSet),
+    Guarded<L"VQTestAllParmReg", &TestAllParmRegBody>(L"VQ", kTransparentPickSet),
+    Guarded<L"VQTestAllJSGZ", &TestAllJSGZBody>(L"VQ", kTransparentPickSet),
+    Guarded<L"VQAccess2VQCD", &NoEffectBody>(L"VQ", kTransparentPickSet),
     Guarded<L"VqFile2Mdb">(L"VQ", kTransparentPickSet),
     Guarded<L"VqTraceResult">(L"VQ", kTransparentPickSet),
     Guarded<L"VqTraceComponentResult", nullptr>(L"VQ", kTransparentPickSet),
-    Guarded<L"VQUnZipAllData">(L"VQ", kTransparentPickSet),
+    Guarded<L"VQUnZipAllData", &NoEffectBody>(L"VQ", kTransparentPickSet),
     Guarded<L"VqGjShowControl">(L"VQ", kTransparentPickSet),
     Guarded<L"UnRegSpecCommand">(L"VQ", kTransparentPickSet),
     Guarded<L"Vq_Show_SZXSMS">(L"VQ", kTransparentPickSet),
@@ -159,15 +174,15 @@ const CommandRow kCommandTable[] = {
     Guarded<L"VQ_GCL_GJ_LOCK", nullptr>(L"VQ", kTransparentPickSet),
     Guarded<L"VQ_GCL_GJ_UNLOCK", nullptr>(L"VQ", kTransparentPickSet),
     Guarded<L"VQ_GCL_VIEW_LOCKED_GJ", nullptr>(L"VQ", kTransparentPickSet),
-    Guarded<L"VQTracecomponents">(L"VQ", kTransparentPickSet),
+    Guarded<L"VQTracecomponents", &NoEffectBody>(L"VQ", kTransparentPickSet),
     Guarded<L"vqparms">(L"VQ", kTransparentPickSet),
     Guarded<L"vqparms_xml">(L"VQ", kTransparentPickSet),
-    Guarded<L"vqqdde">(L"VQ", kTransparentPickSet),
+    Guarded<L"vqqdde", &NoEffectBody>(L"VQ", kTransparentPickSet),
     Guarded<L"vqvector">(L"VQ", kTransparentPickSet),
     Guarded<L"vqcomid">(L"VQ", kTransparentPickSet),
-    Guarded<L"vqdjxs">(L"VQ", kTransparentPickSet),
+    Guarded<L"vqdjxs", &NoEffectBody>(L"VQ", kTransparentPickSet),
     Guarded<L"vqcomtype">(L"VQ", kTransparentPickSet),
-    Guarded<L"vqcompare">(L"VQ", kTransparentPickSet),
+    Guarded<L"vqcompare", &NoEffectBody>(L"VQ", kTransparentPickSet),
     Guarded<L"vqcloudlogin">(L"VQ", kTransparentPickSet),
     Guarded<L"RZKTUSERLOGIN">(L"VQ", kTransparentPickSet),
     Guarded<L"RZKTLOGINOUT">(L"VQ", kTransparentPickSet),
@@ -186,11 +201,11 @@ const CommandRow kCommandTable[] = {
     Guarded<L"VQTestFree">(L"VQ", kTransparentPickSet),
     Guarded<L"vqreginfo">(L"vq", kPickSetRedraw),
     Guarded<L"VQTraceVectorInfo">(L"vq", kPickSetRedraw),
-    Guarded<L"vqinputotheritem">(L"VQ", kTransparentPickSet),
+    Guarded<L"vqinputotheritem", &NoEffectBody>(L"VQ", kTransparentPickSet),
     Guarded<L"vqqddecustomize">(L"VQ", kTransparentPickSet),
     Alias<L"Ostrel清单定额定制", L"vqqddecustomize">(L"VQ", kTransparentPickSet),
     Guarded<L"vqfloorlevel">(L"VQ", kTransparentPickSet),
-    Guarded<L"FreshRules">(L"VQ", kTransparentPickSet),
+    Guarded<L"FreshRules", &NoEffectBody>(L"VQ", kTransparentPickSet),
     Guarded<L"vqdkcentity">(L"VQ", kTransparentPickSet),
     Guarded<L"Save2LowVersion", &Save2LowVersionBody>(L"VQ", kTransparentPickSet),
     Guarded<L"vqreport">(L"VQ", kTransparentPickSet),

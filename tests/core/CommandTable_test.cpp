@@ -1,5 +1,8 @@
 #include "core/CommandTable.h"
 
+#include "arx/ArxHost.h"
+#include "maker/callback/SubCallBack.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -116,6 +119,48 @@ TEST(CommandTableTest, GroupsAreListedOnceEachWithBothCases)
     EXPECT_EQ(listed, fromRows);
     EXPECT_EQ(listed.count(L"VQ") + listed.count(L"vq"), 2u);
 }
+
+int g_saveHooks = 0;
+int CountSaveHook()
+{
+    ++g_saveHooks;
+    return 1;
+}
+
+class NoEffectCommandTest : public ::testing::TestWithParam<const wchar_t*>
+{
+protected:
+    void SetUp() override
+    {
+        g_saveHooks = 0;
+        mvarx::SetTranscriptWriter([this](const CString& text) { transcript += text.str(); });
+        SubCallBack::SubUIControl::RegistForSaveAsCurProject(&CountSaveHook);
+    }
+    void TearDown() override
+    {
+        SubCallBack::SubUIControl::UnRegistForSaveAsCurProject();
+        mvarx::SetTranscriptWriter(nullptr);
+    }
+    std::wstring transcript;
+};
+
+TEST_P(NoEffectCommandTest, RunsQuietlyInsideTheGuard)
+{
+    const CommandHandler entry = FindCommandHandler(GetParam());
+    ASSERT_NE(entry, nullptr);
+    entry();
+    EXPECT_EQ(transcript, L"");
+    EXPECT_EQ(g_saveHooks, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, NoEffectCommandTest,
+                         ::testing::Values(L"TESTGJQd", L"TESTGJDe", L"WQzzjsjg", L"VQ_GJ_Weight",
+                                           L"VQTestAllParmReg", L"VQTestAllJSGZ", L"VQAccess2VQCD",
+                                           L"VQUnZipAllData", L"VQTracecomponents", L"vqqdde", L"vqdjxs",
+                                           L"vqcompare", L"vqinputotheritem", L"FreshRules"),
+                         [](const ::testing::TestParamInfo<const wchar_t*>& info) {
+                             return CString(info.param).ToUtf8();
+                         });
 
 TEST(CommandTableTest, NotBuiltTextNamesTheCommand)
 {
