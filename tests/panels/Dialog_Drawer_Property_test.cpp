@@ -1,4 +1,5 @@
 #include "DrawerFixture.h"
+#include "support/CaseName.h"
 
 #include "arx/AcApDocManager.h"
 #include "arx/ArxHost.h"
@@ -438,6 +439,7 @@ TEST_F(DrawerClickTest, EntryThatNeedsAComponentIsRefusedWithoutOne)
 
 struct FolderCase
 {
+    const char* name;
     int type;
     int folder;
 };
@@ -463,9 +465,14 @@ TEST_P(DrawerFolderTest, SelectsTheFolderOfAComponentType)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DrawerFolderTest,
-                         ::testing::Values(FolderCase{711, 7}, FolderCase{712, 6}, FolderCase{101, 3},
-                                           FolderCase{250, 1}, FolderCase{950, 10}, FolderCase{1000, 0},
-                                           FolderCase{0, 0}, FolderCase{-5, 0}));
+                         ::testing::Values(FolderCase{"Type711HasAFolderOfItsOwn", 711, 7},
+                                           FolderCase{"OtherTypeOfClass7", 712, 6},
+                                           FolderCase{"Class1", 101, 3}, FolderCase{"Class2", 250, 1},
+                                           FolderCase{"Class9", 950, 10},
+                                           FolderCase{"ClassBeyondTheLast", 1000, 0},
+                                           FolderCase{"BelowTheFirstClass", 0, 0},
+                                           FolderCase{"Negative", -5, 0}),
+                         mvtest::CaseName{});
 
 } // namespace
 

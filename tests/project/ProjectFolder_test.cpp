@@ -1,4 +1,5 @@
 #include "project/ProjectFolder.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +7,7 @@ namespace {
 
 struct PlaceCase
 {
+    const char* name;
     const wchar_t* path;
     const wchar_t* folder;
     bool same;
@@ -24,21 +26,24 @@ TEST_P(ProjectFolderPlace, ComparesAsTheFileSystemDoes)
     EXPECT_EQ(ProjectFolder::IsSameOrInside(c.path, c.folder), c.same || c.inside);
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, ProjectFolderPlace,
-                         testing::Values(PlaceCase{L"/w/Proj", L"/w/proj", true, false},
-                                         PlaceCase{L"/w/proj\\", L"/w/proj", true, false},
-                                         PlaceCase{L"\\w\\proj", L"/w//proj/", true, false},
-                                         PlaceCase{L"/w/proj/x", L"/w/proj", false, true},
-                                         PlaceCase{L"/w/PROJ\\sub\\x.zip", L"/w/proj", false, true},
-                                         // A sibling that only starts with the same letters is outside.
-                                         PlaceCase{L"/w/proj2", L"/w/proj", false, false},
-                                         PlaceCase{L"/w/proj.zip", L"/w/proj", false, false},
-                                         PlaceCase{L"/w", L"/w/proj", false, false},
-                                         PlaceCase{L"", L"/w/proj", false, false},
-                                         PlaceCase{L"/w/proj", L"", false, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Paths, ProjectFolderPlace,
+    testing::Values(PlaceCase{"OtherCase", L"/w/Proj", L"/w/proj", true, false},
+                    PlaceCase{"TrailingBackslash", L"/w/proj\\", L"/w/proj", true, false},
+                    PlaceCase{"OtherSeparators", L"\\w\\proj", L"/w//proj/", true, false},
+                    PlaceCase{"Child", L"/w/proj/x", L"/w/proj", false, true},
+                    PlaceCase{"DeepChildInOtherCase", L"/w/PROJ\\sub\\x.zip", L"/w/proj", false, true},
+                    // A sibling that only starts with the same letters is outside.
+                    PlaceCase{"SiblingWithTheSameStart", L"/w/proj2", L"/w/proj", false, false},
+                    PlaceCase{"ArchiveBeside", L"/w/proj.zip", L"/w/proj", false, false},
+                    PlaceCase{"Parent", L"/w", L"/w/proj", false, false},
+                    PlaceCase{"EmptyPath", L"", L"/w/proj", false, false},
+                    PlaceCase{"EmptyFolder", L"/w/proj", L"", false, false}),
+    mvtest::CaseName{});
 
 struct FormCase
 {
+    const char* name;
     const wchar_t* given;
     const wchar_t* expected;
 };
@@ -55,19 +60,21 @@ TEST_P(ProjectFolderForm, SpellsEveryPathWithBackslashes)
     EXPECT_EQ(ProjectFolder::ToBackslashForm(c.expected), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, ProjectFolderForm,
-                         testing::Values(FormCase{L"/tmp/x/projects/tour.mvp",
-                                                  L"\\tmp\\x\\projects\\tour.mvp"},
-                                         FormCase{L"\\tmp\\x\\Tour.mvp", L"\\tmp\\x\\Tour.mvp"},
-                                         FormCase{L"/tmp/x/projects\\tour", L"\\tmp\\x\\projects\\tour"},
-                                         FormCase{L"/tmp//x\\/y", L"\\tmp\\x\\y"},
-                                         FormCase{L"D:/Work/New.proj/", L"D:\\Work\\New.proj\\"},
-                                         // The leading pair of a network path stays a pair.
-                                         FormCase{L"//server/share", L"\\\\server\\share"},
-                                         FormCase{L"tour.mvp", L"tour.mvp"}, FormCase{L"", L""}));
+INSTANTIATE_TEST_SUITE_P(
+    Paths, ProjectFolderForm,
+    testing::Values(FormCase{"Slashes", L"/tmp/x/projects/tour.mvp", L"\\tmp\\x\\projects\\tour.mvp"},
+                    FormCase{"Backslashes", L"\\tmp\\x\\Tour.mvp", L"\\tmp\\x\\Tour.mvp"},
+                    FormCase{"Mixed", L"/tmp/x/projects\\tour", L"\\tmp\\x\\projects\\tour"},
+                    FormCase{"DoubledSeparators", L"/tmp//x\\/y", L"\\tmp\\x\\y"},
+                    FormCase{"DriveAndTrailingSlash", L"D:/Work/New.proj/", L"D:\\Work\\New.proj\\"},
+                    // The leading pair of a network path stays a pair.
+                    FormCase{"NetworkPath", L"//server/share", L"\\\\server\\share"},
+                    FormCase{"NameOnly", L"tour.mvp", L"tour.mvp"}, FormCase{"Empty", L"", L""}),
+    mvtest::CaseName{});
 
 struct StripCase
 {
+    const char* name;
     const wchar_t* path;
     const wchar_t* stripped;
 };
@@ -81,17 +88,20 @@ TEST_P(ProjectFolderStrip, RemovesOnlyTheLastComponentsExtension)
     EXPECT_EQ(ProjectFolder::StripLastExtension(GetParam().path), CString(GetParam().stripped));
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, ProjectFolderStrip,
-                         testing::Values(StripCase{L"D:\\work\\new.ext", L"D:\\work\\new"},
-                                         StripCase{L"D:\\my.proj\\new", L"D:\\my.proj\\new"},
-                                         StripCase{L"D:\\my.proj\\new.a.b", L"D:\\my.proj\\new.a"},
-                                         StripCase{L"/w/a.b/c.zip", L"/w/a.b/c"},
-                                         StripCase{L"/w/plain", L"/w/plain"},
-                                         StripCase{L"/w/.hidden", L"/w/.hidden"}));
+INSTANTIATE_TEST_SUITE_P(
+    Paths, ProjectFolderStrip,
+    testing::Values(StripCase{"Extension", L"D:\\work\\new.ext", L"D:\\work\\new"},
+                    StripCase{"DotInAFolderOnly", L"D:\\my.proj\\new", L"D:\\my.proj\\new"},
+                    StripCase{"TwoExtensions", L"D:\\my.proj\\new.a.b", L"D:\\my.proj\\new.a"},
+                    StripCase{"DotInAFolderAndAnExtension", L"/w/a.b/c.zip", L"/w/a.b/c"},
+                    StripCase{"NoExtension", L"/w/plain", L"/w/plain"},
+                    StripCase{"HiddenName", L"/w/.hidden", L"/w/.hidden"}),
+    mvtest::CaseName{});
 
 struct NameCase
 {
-    const wchar_t* name;
+    const char* name;
+    const wchar_t* file;
     bool plain;
 };
 
@@ -101,14 +111,18 @@ class ProjectFolderName : public testing::TestWithParam<NameCase>
 
 TEST_P(ProjectFolderName, AcceptsOnlyBareFileNames)
 {
-    EXPECT_EQ(ProjectFolder::IsPlainFileName(GetParam().name), GetParam().plain);
+    EXPECT_EQ(ProjectFolder::IsPlainFileName(GetParam().file), GetParam().plain);
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, ProjectFolderName,
-                         testing::Values(NameCase{L"1F.dwg", true}, NameCase{L"地下室.Dwg", true},
-                                         NameCase{L"..\\x.dwg", false}, NameCase{L"../x.dwg", false},
-                                         NameCase{L"sub/x.dwg", false}, NameCase{L"C:x.dwg", false},
-                                         NameCase{L"..", false}, NameCase{L".", false},
-                                         NameCase{L"", false}));
+                         testing::Values(NameCase{"Plain", L"1F.dwg", true},
+                                         NameCase{"Chinese", L"地下室.Dwg", true},
+                                         NameCase{"ParentWithBackslash", L"..\\x.dwg", false},
+                                         NameCase{"ParentWithSlash", L"../x.dwg", false},
+                                         NameCase{"SubFolder", L"sub/x.dwg", false},
+                                         NameCase{"DriveRelative", L"C:x.dwg", false},
+                                         NameCase{"DotDot", L"..", false}, NameCase{"Dot", L".", false},
+                                         NameCase{"Empty", L"", false}),
+                         mvtest::CaseName{});
 
 } // namespace

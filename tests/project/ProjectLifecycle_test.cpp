@@ -533,6 +533,19 @@ protected:
     }
 };
 
+std::string OperationName(const testing::TestParamInfo<Operation>& info)
+{
+    switch (info.param) {
+    case Operation::New:
+        return "New";
+    case Operation::NewByDialog:
+        return "NewByDialog";
+    case Operation::Open:
+        return "Open";
+    }
+    return "Unknown";
+}
+
 TEST_P(EditingDialogOpen, HoldsProjectChangesOff)
 {
     CreateProject("Busy");
@@ -557,7 +570,8 @@ TEST_P(EditingDialogOpen, HoldsProjectChangesOff)
 }
 
 INSTANTIATE_TEST_SUITE_P(Operations, EditingDialogOpen,
-                         testing::Values(Operation::New, Operation::NewByDialog, Operation::Open));
+                         testing::Values(Operation::New, Operation::NewByDialog, Operation::Open),
+                         OperationName);
 
 } // namespace
 

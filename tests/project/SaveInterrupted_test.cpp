@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -58,6 +59,12 @@ void KillWhileSaving(CProject_Control* control, const CString& mainFile, int del
     ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself with " << WEXITSTATUS(status);
 }
 
+// A kill moment is named by its delay after the child is ready: "After300Microseconds".
+std::string KillMomentName(const testing::TestParamInfo<int>& info)
+{
+    return "After" + std::to_string(info.param) + "Microseconds";
+}
+
 class SaveInterrupted : public ProjectTest, public testing::WithParamInterface<int>
 {
 };
@@ -98,7 +105,8 @@ TEST_P(SaveInterrupted, TheLastSavedProjectOpensIntact)
 }
 
 // From the first instant of the first save to some saves later.
-INSTANTIATE_TEST_SUITE_P(KillMoments, SaveInterrupted, testing::Values(0, 300, 1500, 7000, 25000, 90000));
+INSTANTIATE_TEST_SUITE_P(KillMoments, SaveInterrupted, testing::Values(0, 300, 1500, 7000, 25000, 90000),
+                         KillMomentName);
 
 class LongNamedProjectKilled : public ProjectTest, public testing::WithParamInterface<int>
 {
@@ -211,6 +219,6 @@ TEST_P(SaveAsInterrupted, EveryCopyInPlaceIsWhole)
 }
 
 INSTANTIATE_TEST_SUITE_P(KillMoments, SaveAsInterrupted,
-                         testing::Values(0, 15000, 40000, 60000, 90000, 150000));
+                         testing::Values(0, 15000, 40000, 60000, 90000, 150000), KillMomentName);
 
 } // namespace

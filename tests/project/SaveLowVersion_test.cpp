@@ -1,4 +1,5 @@
 #include "ProjectFixture.h"
+#include "support/CaseName.h"
 
 #include "project/DialogSaveLowVersion.h"
 
@@ -16,6 +17,7 @@ namespace {
 
 struct VersionCase
 {
+    const char* name;
     const wchar_t* version;
     int format;
 };
@@ -53,9 +55,10 @@ TEST_P(SaveToLowerVersion, RecordsTheFormatInEveryFloorDrawing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, SaveToLowerVersion,
-                         testing::Values(VersionCase{L"2008", AcDb::kDHL_1800},
-                                         VersionCase{L"2010", AcDb::kDHL_1800},
-                                         VersionCase{L"2014", AcDb::kDHL_1014}));
+                         testing::Values(VersionCase{"Cad2008", L"2008", AcDb::kDHL_1800},
+                                         VersionCase{"Cad2010", L"2010", AcDb::kDHL_1800},
+                                         VersionCase{"Cad2014", L"2014", AcDb::kDHL_1014}),
+                         mvtest::CaseName{});
 
 // A drawing already in the wanted format is not written again.
 TEST_F(ProjectTest, ConvertingAgainLeavesDrawingsInTheFormatAsTheyAre)

@@ -1,6 +1,7 @@
 // Modal dialogs from registered templates, worked by the scripted UI driver.
 
 #include "mfc/Afx.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -117,7 +118,8 @@ INSTANTIATE_TEST_SUITE_P(Controls, DialogRefusalTest,
                          ::testing::Values(RefusedCase{"missing control", 4242, L"x"},
                                            RefusedCase{"read-only edit", 1004, L"x"},
                                            RefusedCase{"entry not in the list", 1003, L"蓝"},
-                                           RefusedCase{"check box value", 1002, L"yes"}));
+                                           RefusedCase{"check box value", 1002, L"yes"}),
+                         mvtest::CaseName{});
 
 TEST_F(DialogTest, AnotherDialogThanExpectedIsCancelledAndTheAnswerKept)
 {

@@ -1,4 +1,5 @@
 #include "OsFixture.h"
+#include "support/CaseName.h"
 
 #include "win32/Windows.h"
 
@@ -43,6 +44,7 @@ protected:
 
 struct PathCase
 {
+    const char* name;
     const char* existing; // created before the lookup ("" for none)
     const char* asked;    // relative to the test folder, Windows spelling
     const char* expected; // relative POSIX result
@@ -62,15 +64,19 @@ TEST_P(PathLookupTest, MapsToTheExistingEntry)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PathLookupTest,
-    ::testing::Values(PathCase{"Proj/Floor1.dwg", "Proj\\Floor1.dwg", "Proj/Floor1.dwg"},
-                      PathCase{"Proj/Floor1.dwg", "proj\\FLOOR1.DWG", "Proj/Floor1.dwg"},
-                      PathCase{"Proj/Floor1.dwg", "PROJ/floor1.dwg", "Proj/Floor1.dwg"},
-                      PathCase{"Proj/Floor1.dwg", "proj\\New.Dwg", "Proj/New.Dwg"},
-                      PathCase{"Proj/Floor1.dwg", "proj\\NewDir\\A.txt", "Proj/NewDir/A.txt"},
-                      PathCase{"Proj/Floor1.dwg", "proj\\.\\sub\\..\\floor1.dwg", "Proj/Floor1.dwg"},
-                      PathCase{"Proj/Floor1.dwg", "proj\\\\floor1.dwg\\", "Proj/Floor1.dwg"},
-                      PathCase{"项目/楼层.dwg", "项目\\楼层.DWG", "项目/楼层.dwg"},
-                      PathCase{"", "Missing\\Case.Txt", "Missing/Case.Txt"}));
+    ::testing::Values(
+        PathCase{"ExactCase", "Proj/Floor1.dwg", "Proj\\Floor1.dwg", "Proj/Floor1.dwg"},
+        PathCase{"OtherCaseOfTheFile", "Proj/Floor1.dwg", "proj\\FLOOR1.DWG", "Proj/Floor1.dwg"},
+        PathCase{"OtherCaseOfTheFolderWithSlash", "Proj/Floor1.dwg", "PROJ/floor1.dwg", "Proj/Floor1.dwg"},
+        PathCase{"NewFileInAnExistingFolder", "Proj/Floor1.dwg", "proj\\New.Dwg", "Proj/New.Dwg"},
+        PathCase{"NewFolderInAnExistingFolder", "Proj/Floor1.dwg", "proj\\NewDir\\A.txt",
+                 "Proj/NewDir/A.txt"},
+        PathCase{"DotAndDotDot", "Proj/Floor1.dwg", "proj\\.\\sub\\..\\floor1.dwg", "Proj/Floor1.dwg"},
+        PathCase{"DoubledAndTrailingSeparators", "Proj/Floor1.dwg", "proj\\\\floor1.dwg\\",
+                 "Proj/Floor1.dwg"},
+        PathCase{"Chinese", "项目/楼层.dwg", "项目\\楼层.DWG", "项目/楼层.dwg"},
+        PathCase{"NothingExists", "", "Missing\\Case.Txt", "Missing/Case.Txt"}),
+    mvtest::CaseName{});
 
 TEST_F(FilesTest, ExactCaseWinsOverOtherCase)
 {
@@ -89,7 +95,8 @@ TEST_F(FilesTest, DriveLettersAreFoldersOfTheHome)
 
 struct WildcardCase
 {
-    const wchar_t* name;
+    const char* name;
+    const wchar_t* file;
     const wchar_t* pattern;
     bool matches;
 };
@@ -100,22 +107,31 @@ class WildcardTest : public ::testing::TestWithParam<WildcardCase>
 
 TEST_P(WildcardTest, FollowsWindowsRules)
 {
-    EXPECT_EQ(mvplatform::MatchesWildcard(GetParam().name, GetParam().pattern), GetParam().matches)
-        << mvplatform::WideToUtf8(GetParam().name) << " ~ " << mvplatform::WideToUtf8(GetParam().pattern);
+    EXPECT_EQ(mvplatform::MatchesWildcard(GetParam().file, GetParam().pattern), GetParam().matches)
+        << mvplatform::WideToUtf8(GetParam().file) << " ~ " << mvplatform::WideToUtf8(GetParam().pattern);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WildcardTest,
-    ::testing::Values(WildcardCase{L"a.dwg", L"*.dwg", true}, WildcardCase{L"A.DWG", L"*.dwg", true},
-                      WildcardCase{L"a.dwgx", L"*.dwg", false}, WildcardCase{L"x.dwl2", L"*.dwl", false},
-                      WildcardCase{L"x.dwl2", L"*.dwl2", true}, WildcardCase{L"acad.lsp", L"acad*.*", true},
-                      WildcardCase{L"acad", L"acad*.*", true}, WildcardCase{L"ACADiso.lin", L"acad*.*", true},
-                      WildcardCase{L"bacad.lsp", L"acad*.*", false}, WildcardCase{L"noext", L"*.", true},
-                      WildcardCase{L"a.b", L"*.", false}, WildcardCase{L"ab", L"a?", true},
-                      WildcardCase{L"abc", L"a?", false}, WildcardCase{L".", L"*.*", true},
-                      WildcardCase{L"anything", L"*", true}, WildcardCase{L"temp.001", L"temp.001", true},
-                      WildcardCase{L"temp.0011", L"temp.001", false},
-                      WildcardCase{L"图纸1.dwg", L"图纸?.DWG", true}));
+    ::testing::Values(WildcardCase{"Extension", L"a.dwg", L"*.dwg", true},
+                      WildcardCase{"ExtensionInOtherCase", L"A.DWG", L"*.dwg", true},
+                      WildcardCase{"LongerExtension", L"a.dwgx", L"*.dwg", false},
+                      WildcardCase{"ShorterPattern", L"x.dwl2", L"*.dwl", false},
+                      WildcardCase{"WholeExtension", L"x.dwl2", L"*.dwl2", true},
+                      WildcardCase{"PrefixAndAnyExtension", L"acad.lsp", L"acad*.*", true},
+                      WildcardCase{"PrefixWithoutExtension", L"acad", L"acad*.*", true},
+                      WildcardCase{"PrefixInOtherCase", L"ACADiso.lin", L"acad*.*", true},
+                      WildcardCase{"PrefixNotAtTheStart", L"bacad.lsp", L"acad*.*", false},
+                      WildcardCase{"NoExtensionWanted", L"noext", L"*.", true},
+                      WildcardCase{"ExtensionNotWanted", L"a.b", L"*.", false},
+                      WildcardCase{"OneCharacter", L"ab", L"a?", true},
+                      WildcardCase{"OneCharacterTooMany", L"abc", L"a?", false},
+                      WildcardCase{"DotAgainstStarDotStar", L".", L"*.*", true},
+                      WildcardCase{"Star", L"anything", L"*", true},
+                      WildcardCase{"ExactName", L"temp.001", L"temp.001", true},
+                      WildcardCase{"ExactNameWithMore", L"temp.0011", L"temp.001", false},
+                      WildcardCase{"ChineseWithQuestionMark", L"图纸1.dwg", L"图纸?.DWG", true}),
+    mvtest::CaseName{});
 
 struct OpenCase
 {
@@ -537,6 +553,7 @@ TEST_F(FilesTest, FullPathResolvesDots)
 
 struct PathHelperCase
 {
+    const char* name;
     const wchar_t* path;
     const wchar_t* fileName;
     const wchar_t* extension;
@@ -558,14 +575,16 @@ TEST_P(PathHelperTest, SplitsLikeShlwapi)
     EXPECT_EQ(std::wstring(buffer), c.folder);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PathHelperTest,
-                         ::testing::Values(PathHelperCase{L"C:\\proj\\Main.vqp", L"Main.vqp", L".vqp",
-                                                          L"C:\\proj"},
-                                           PathHelperCase{L"/home/u/a.b.c", L"a.b.c", L".c", L"/home/u"},
-                                           PathHelperCase{L"C:\\file", L"file", L"", L"C:\\"},
-                                           PathHelperCase{L"C:\\dir.x\\file", L"file", L"", L"C:\\dir.x"},
-                                           PathHelperCase{L"\\top", L"top", L"", L"\\"},
-                                           PathHelperCase{L"name.ext", L"name.ext", L".ext", L""}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PathHelperTest,
+    ::testing::Values(PathHelperCase{"BackslashPath", L"C:\\proj\\Main.vqp", L"Main.vqp", L".vqp",
+                                     L"C:\\proj"},
+                      PathHelperCase{"DotsInTheName", L"/home/u/a.b.c", L"a.b.c", L".c", L"/home/u"},
+                      PathHelperCase{"FileAtTheDriveRoot", L"C:\\file", L"file", L"", L"C:\\"},
+                      PathHelperCase{"DotInTheFolder", L"C:\\dir.x\\file", L"file", L"", L"C:\\dir.x"},
+                      PathHelperCase{"AtTheRoot", L"\\top", L"top", L"", L"\\"},
+                      PathHelperCase{"NameOnly", L"name.ext", L"name.ext", L".ext", L""}),
+    mvtest::CaseName{});
 
 TEST(PathCombine, JoinsAndCanonicalises)
 {

@@ -1,4 +1,5 @@
 #include "OsFixture.h"
+#include "support/CaseName.h"
 
 #include "win32/Windows.h"
 
@@ -14,6 +15,7 @@ using mvtest::OsFixture;
 
 struct SplitCase
 {
+    const char* name;
     const wchar_t* line;
     std::vector<std::wstring> arguments;
 };
@@ -33,13 +35,20 @@ TEST_P(CommandLineTest, SplitsWithTheRuntimeRules)
 INSTANTIATE_TEST_SUITE_P(
     Cases, CommandLineTest,
     ::testing::Values(
-        SplitCase{L"prog a b", {L"prog", L"a", L"b"}}, SplitCase{L"  prog   a\tb  ", {L"prog", L"a", L"b"}},
-        SplitCase{L"\"C:\\Program Files\\x.exe\" \"two words\"", {L"C:\\Program Files\\x.exe", L"two words"}},
-        SplitCase{L"C:\\dir\\p.exe C:\\a\\b\\", {L"C:\\dir\\p.exe", L"C:\\a\\b\\"}},
-        SplitCase{L"p \"a\\\"b\"", {L"p", L"a\"b"}}, SplitCase{L"p a\\\\\"b c\"", {L"p", L"a\\b c"}},
-        SplitCase{L"p a\\\\\\\"b", {L"p", L"a\\\"b"}}, SplitCase{L"p \"\"", {L"p", L""}},
-        SplitCase{L"p \"a\"\"b\"", {L"p", L"a\"b"}},
-        SplitCase{L"p 项目 \"工程 一\"", {L"p", L"项目", L"工程 一"}}, SplitCase{L"", {}}));
+        SplitCase{"Plain", L"prog a b", {L"prog", L"a", L"b"}},
+        SplitCase{"ExtraSpacesAndTabs", L"  prog   a\tb  ", {L"prog", L"a", L"b"}},
+        SplitCase{"QuotedWithSpaces",
+                  L"\"C:\\Program Files\\x.exe\" \"two words\"",
+                  {L"C:\\Program Files\\x.exe", L"two words"}},
+        SplitCase{"TrailingBackslash", L"C:\\dir\\p.exe C:\\a\\b\\", {L"C:\\dir\\p.exe", L"C:\\a\\b\\"}},
+        SplitCase{"EscapedQuote", L"p \"a\\\"b\"", {L"p", L"a\"b"}},
+        SplitCase{"DoubledBackslashBeforeQuote", L"p a\\\\\"b c\"", {L"p", L"a\\b c"}},
+        SplitCase{"OddBackslashesBeforeQuote", L"p a\\\\\\\"b", {L"p", L"a\\\"b"}},
+        SplitCase{"EmptyQuoted", L"p \"\"", {L"p", L""}},
+        SplitCase{"DoubledQuoteInQuotes", L"p \"a\"\"b\"", {L"p", L"a\"b"}},
+        SplitCase{"Chinese", L"p 项目 \"工程 一\"", {L"p", L"项目", L"工程 一"}},
+        SplitCase{"Empty", L"", {}}),
+    mvtest::CaseName{});
 
 class ProcessTest : public OsFixture
 {

@@ -1,8 +1,8 @@
 #include "OsFixture.h"
 
+#include "support/CaseName.h"
 #include "win32/Windows.h"
 
-#include <cctype>
 #include <cwchar>
 #include <filesystem>
 #include <optional>
@@ -82,12 +82,7 @@ TEST_P(ProfileReadTest, ReturnsValueOrDefault)
     EXPECT_EQ(result, std::wcslen(c.expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ProfileReadTest, ::testing::ValuesIn(kReadCases), [](const auto& info) {
-    std::string name;
-    for (const char* p = info.param.name; *p; ++p)
-        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Cases, ProfileReadTest, ::testing::ValuesIn(kReadCases), mvtest::CaseName{});
 
 TEST_F(ProfileTest, Utf16FileIsReadAndStaysUtf16)
 {
@@ -129,6 +124,7 @@ TEST_F(ProfileTest, ListsSectionsAndKeys)
 
 struct IntCase
 {
+    const char* name;
     const char* value; // nullptr: the key is absent
     UINT expected;
 };
@@ -147,10 +143,13 @@ TEST_P(ProfileIntTest, ParsesLeadingNumber)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ProfileIntTest,
-                         ::testing::Values(IntCase{"12", 12}, IntCase{" 7 ", 7},
-                                           IntCase{"-3", static_cast<UINT>(-3)}, IntCase{"12abc", 12},
-                                           IntCase{"abc", 0}, IntCase{"", 99}, IntCase{nullptr, 99},
-                                           IntCase{"\"5\"", 5}, IntCase{"0x10", 0}));
+                         ::testing::Values(IntCase{"number", "12", 12}, IntCase{"spaces around", " 7 ", 7},
+                                           IntCase{"negative", "-3", static_cast<UINT>(-3)},
+                                           IntCase{"letters after the number", "12abc", 12},
+                                           IntCase{"no number", "abc", 0}, IntCase{"empty", "", 99},
+                                           IntCase{"absent", nullptr, 99}, IntCase{"quoted", "\"5\"", 5},
+                                           IntCase{"hexadecimal", "0x10", 0}),
+                         mvtest::CaseName{});
 
 struct WriteCase
 {
@@ -199,12 +198,7 @@ TEST_P(ProfileWriteTest, ChangesOnlyWhatItNames)
     EXPECT_EQ(files, c.before || c.value ? 1u : 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ProfileWriteTest, ::testing::ValuesIn(kWriteCases), [](const auto& info) {
-    std::string name;
-    for (const char* p = info.param.name; *p; ++p)
-        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Cases, ProfileWriteTest, ::testing::ValuesIn(kWriteCases), mvtest::CaseName{});
 
 TEST_F(ProfileTest, WrittenValueReadsBack)
 {

@@ -1,3 +1,4 @@
+#include "support/CaseName.h"
 #include "win32/Windows.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,7 @@ TEST(CodePage, InvalidBytes)
 
 struct NumberCase
 {
+    const char* name;
     const wchar_t* text;
     int asInt;
     double asDouble;
@@ -48,11 +50,14 @@ TEST_P(RuntimeNumberTest, ParsesLikeTheRuntime)
     EXPECT_DOUBLE_EQ(_wtof(GetParam().text), GetParam().asDouble);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RuntimeNumberTest,
-                         ::testing::Values(NumberCase{L"42", 42, 42.0}, NumberCase{L"  -7x", -7, -7.0},
-                                           NumberCase{L"3.5", 3, 3.5}, NumberCase{L"abc", 0, 0.0},
-                                           NumberCase{L"", 0, 0.0}, NumberCase{L"+12", 12, 12.0},
-                                           NumberCase{L"99999999999", 2147483647, 99999999999.0}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RuntimeNumberTest,
+    ::testing::Values(NumberCase{"Number", L"42", 42, 42.0},
+                      NumberCase{"SpacesMinusAndTrailingLetter", L"  -7x", -7, -7.0},
+                      NumberCase{"Fraction", L"3.5", 3, 3.5}, NumberCase{"NoNumber", L"abc", 0, 0.0},
+                      NumberCase{"Empty", L"", 0, 0.0}, NumberCase{"Plus", L"+12", 12, 12.0},
+                      NumberCase{"BeyondInt", L"99999999999", 2147483647, 99999999999.0}),
+    mvtest::CaseName{});
 
 TEST(WideStrings, CompareAndCopy)
 {

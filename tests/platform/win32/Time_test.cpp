@@ -1,3 +1,4 @@
+#include "support/CaseName.h"
 #include "win32/Windows.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +35,7 @@ TEST(Clock, RealClockResumesWhereTheManualOneStopped)
 
 struct DateCase
 {
+    const char* name;
     SYSTEMTIME time;
     ULONGLONG ticks;
 };
@@ -72,9 +74,11 @@ TEST_P(FileTimeTest, ConvertsBothWays)
 
 INSTANTIATE_TEST_SUITE_P(
     Dates, FileTimeTest,
-    ::testing::Values(DateCase{Date(1601, 1, 1), 0ULL}, DateCase{Date(1970, 1, 1), 116444736000000000ULL},
-                      DateCase{Date(2000, 1, 1, 0, 0, 0, 1), 125911584000010000ULL},
-                      DateCase{Date(2024, 2, 29, 12, 34, 56, 789), 133536836967890000ULL}));
+    ::testing::Values(DateCase{"FirstDay", Date(1601, 1, 1), 0ULL},
+                      DateCase{"UnixEpoch", Date(1970, 1, 1), 116444736000000000ULL},
+                      DateCase{"OneMillisecond", Date(2000, 1, 1, 0, 0, 0, 1), 125911584000010000ULL},
+                      DateCase{"LeapDay", Date(2024, 2, 29, 12, 34, 56, 789), 133536836967890000ULL}),
+    mvtest::CaseName{});
 
 TEST(FileTime, RejectsImpossibleDates)
 {

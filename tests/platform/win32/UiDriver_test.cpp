@@ -1,5 +1,6 @@
 // The UI driver: the answers format, the scripted driver's matching, message boxes and menus.
 
+#include "support/CaseName.h"
 #include "support/TempFolder.h"
 #include "win32/Windows.h"
 
@@ -14,6 +15,7 @@ namespace {
 
 struct ParseCase
 {
+    const char* name;
     const wchar_t* line;
     UiAnswerKind kind;
     int result;
@@ -46,17 +48,22 @@ TEST_P(AnswersParseTest, ReadsEachKindOfLine)
 INSTANTIATE_TEST_SUITE_P(
     Lines, AnswersParseTest,
     ::testing::Values(
-        ParseCase{L"messagebox IDYES", UiAnswerKind::MessageBox, IDYES, L"", 0, L"", 0},
-        ParseCase{L"  MessageBox idno   ; a comment", UiAnswerKind::MessageBox, IDNO, L"", 0, L"", 0},
-        ParseCase{L"filedialog /tmp/a b.dwg", UiAnswerKind::FileDialog, 0, L"/tmp/a b.dwg", 0, L"", 0},
-        ParseCase{L"filedialog", UiAnswerKind::FileDialog, 0, L"", 0, L"", 0},
-        ParseCase{L"dialog 315 IDOK 1001=text 1002=1", UiAnswerKind::Dialog, IDOK, L"", 315, L"", 2},
-        ParseCase{L"dialog CDialog_OwnCommand IDCANCEL", UiAnswerKind::Dialog, IDCANCEL, L"", 0,
-                  L"CDialog_OwnCommand", 0},
-        ParseCase{L"dialog 315 1003 1001=\"two words; kept\"", UiAnswerKind::Dialog, 1003, L"", 315, L"", 1},
-        ParseCase{L"menu 2", UiAnswerKind::Menu, 2, L"", 0, L"", 0},
-        ParseCase{L"menu 0", UiAnswerKind::Menu, 0, L"", 0, L"", 0},
-        ParseCase{L"input 100,200,0", UiAnswerKind::Input, 0, L"100,200,0", 0, L"", 0}));
+        ParseCase{"MessageBox", L"messagebox IDYES", UiAnswerKind::MessageBox, IDYES, L"", 0, L"", 0},
+        ParseCase{"MessageBoxInOtherCaseWithComment", L"  MessageBox idno   ; a comment",
+                  UiAnswerKind::MessageBox, IDNO, L"", 0, L"", 0},
+        ParseCase{"FileDialog", L"filedialog /tmp/a b.dwg", UiAnswerKind::FileDialog, 0, L"/tmp/a b.dwg", 0,
+                  L"", 0},
+        ParseCase{"FileDialogCancelled", L"filedialog", UiAnswerKind::FileDialog, 0, L"", 0, L"", 0},
+        ParseCase{"DialogById", L"dialog 315 IDOK 1001=text 1002=1", UiAnswerKind::Dialog, IDOK, L"", 315,
+                  L"", 2},
+        ParseCase{"DialogByClass", L"dialog CDialog_OwnCommand IDCANCEL", UiAnswerKind::Dialog, IDCANCEL, L"",
+                  0, L"CDialog_OwnCommand", 0},
+        ParseCase{"DialogWithNumberedResultAndQuotedValue", L"dialog 315 1003 1001=\"two words; kept\"",
+                  UiAnswerKind::Dialog, 1003, L"", 315, L"", 1},
+        ParseCase{"Menu", L"menu 2", UiAnswerKind::Menu, 2, L"", 0, L"", 0},
+        ParseCase{"MenuCancelled", L"menu 0", UiAnswerKind::Menu, 0, L"", 0, L"", 0},
+        ParseCase{"Input", L"input 100,200,0", UiAnswerKind::Input, 0, L"100,200,0", 0, L"", 0}),
+    mvtest::CaseName{});
 
 TEST(AnswersParse, QuotedControlValueKeepsSpacesAndSemicolons)
 {
@@ -70,6 +77,7 @@ TEST(AnswersParse, QuotedControlValueKeepsSpacesAndSemicolons)
 
 struct BadCase
 {
+    const char* name;
     const wchar_t* text;
     const wchar_t* line;
 };
@@ -86,13 +94,15 @@ TEST_P(AnswersRejectTest, NamesTheLineThatIsWrong)
     EXPECT_GE(error.Find(GetParam().line), 0) << error.ToUtf8();
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, AnswersRejectTest,
-                         ::testing::Values(BadCase{L"messagebox MAYBE", L"line 1"},
-                                           BadCase{L"menu 1\nmenu two", L"line 2"},
-                                           BadCase{L"; only a comment\n\ndialog 315", L"line 3"},
-                                           BadCase{L"dialog 315 IDOK 1001", L"line 1"},
-                                           BadCase{L"dialog 315 IDOK 1001=\"open", L"line 1"},
-                                           BadCase{L"press OK", L"line 1"}));
+INSTANTIATE_TEST_SUITE_P(
+    Lines, AnswersRejectTest,
+    ::testing::Values(BadCase{"UnknownResult", L"messagebox MAYBE", L"line 1"},
+                      BadCase{"MenuEntryNotANumber", L"menu 1\nmenu two", L"line 2"},
+                      BadCase{"DialogWithoutResult", L"; only a comment\n\ndialog 315", L"line 3"},
+                      BadCase{"ControlWithoutValue", L"dialog 315 IDOK 1001", L"line 1"},
+                      BadCase{"UnclosedQuote", L"dialog 315 IDOK 1001=\"open", L"line 1"},
+                      BadCase{"UnknownKind", L"press OK", L"line 1"}),
+    mvtest::CaseName{});
 
 TEST(ScriptedUiDriver, AnswersInOrderAndReportsWhatDoesNotMatch)
 {

@@ -1,5 +1,6 @@
 // Windows, messages and timers as the module relies on them.
 
+#include "support/CaseName.h"
 #include "win32/Windows.h"
 
 #include <gtest/gtest.h>
@@ -200,7 +201,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TimerCase{"once per due time even after a long gap", 3 * 600000, 0, false, false, 1, 0},
                       TimerCase{"again after the next interval", 600000, 600000, false, false, 1, 1},
                       TimerCase{"killed timer stays quiet", 1000, 600000, true, false, 0, 0},
-                      TimerCase{"dies with its window", 1000, 600000, false, true, 0, 0}));
+                      TimerCase{"dies with its window", 1000, 600000, false, true, 0, 0}),
+    mvtest::CaseName{});
 
 int g_procTicks = 0;
 void CountTicks(HWND, UINT message, UINT_PTR, DWORD)
