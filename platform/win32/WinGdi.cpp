@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <unordered_map>
@@ -286,20 +287,47 @@ PangoLayout* MeasuringLayout()
 
 namespace {
 
+// Little-endian fields of an image file; callers check that the bytes are there.
+unsigned ReadU16(const std::vector<unsigned char>& file, size_t at)
+{
+    return static_cast<unsigned>(file[at] | (file[at + 1] << 8));
+}
+
+uint32_t ReadU32(const std::vector<unsigned char>& file, size_t at)
+{
+    return static_cast<uint32_t>(ReadU16(file, at) | (ReadU16(file, at + 2) << 16));
+}
+
+uint32_t ReadBigU32(const std::vector<unsigned char>& file, size_t at)
+{
+    return (static_cast<uint32_t>(file[at]) << 24) | (file[at + 1] << 16) | (file[at + 2] << 8) |
+           file[at + 3];
+}
+
+// Whether [at, at + count * unit) lies inside the file; the sizes come from the file itself, so the
+// arithmetic is 64-bit and cannot wrap.
+bool FitsInFile(const std::vector<unsigned char>& file, uint64_t at, uint64_t count, uint64_t unit)
+{
+    const uint64_t size = file.size();
+    return at <= size && (unit == 0 || count <= (size - at) / unit);
+}
+
 // BMP files: 1, 4, 8, 24 and 32 bits per pixel, uncompressed or 32-bit bit fields.
 cairo_surface_t* LoadBmp(const std::vector<unsigned char>& file)
 {
-    auto u16 = [&](size_t at) { return static_cast<unsigned>(file[at] | (file[at + 1] << 8)); };
-    auto u32 = [&](size_t at) { return static_cast<uint32_t>(u16(at) | (u16(at + 2) << 16)); };
-    if (file.size() < 54 || file[0] != 'B' || file[1] != 'M')
+    constexpr uint32_t kInfoHeaderSize = 40;
+    if (file.size() < 14 + kInfoHeaderSize || file[0] != 'B' || file[1] != 'M')
         return nullptr;
-    const uint32_t dataOffset = u32(10);
-    const uint32_t headerSize = u32(14);
-    const int32_t width = static_cast<int32_t>(u32(18));
-    const int32_t rawHeight = static_cast<int32_t>(u32(22));
-    const unsigned bits = u16(28);
-    const uint32_t compression = u32(30);
-    if (width <= 0 || rawHeight == 0 || width > 32768 || std::abs(rawHeight) > 32768)
+    const uint32_t dataOffset = ReadU32(file, 10);
+    const uint32_t headerSize = ReadU32(file, 14);
+    const int32_t width = static_cast<int32_t>(ReadU32(file, 18));
+    const int32_t rawHeight = static_cast<int32_t>(ReadU32(file, 22));
+    const unsigned bits = ReadU16(file, 28);
+    const uint32_t compression = ReadU32(file, 30);
+    if (headerSize < kInfoHeaderSize || !FitsInFile(file, 14, headerSize, 1))
+        return nullptr;
+    if (width <= 0 || rawHeight == 0 || rawHeight == INT32_MIN || width > 32768 ||
+        std::abs(rawHeight) > 32768)
         return nullptr;
     if (compression != 0 && !(compression == 3 && bits == 32))
         return nullptr;
@@ -308,18 +336,19 @@ cairo_surface_t* LoadBmp(const std::vector<unsigned char>& file)
     const bool topDown = rawHeight < 0;
     const int height = std::abs(rawHeight);
     const size_t stride = ((static_cast<size_t>(width) * bits + 31) / 32) * 4;
-    if (dataOffset > file.size() || stride * height > file.size() - dataOffset)
+    if (!FitsInFile(file, dataOffset, static_cast<uint64_t>(height), stride))
         return nullptr;
     std::vector<uint32_t> palette;
     if (bits <= 8) {
-        uint32_t count = u32(46);
-        if (count == 0)
-            count = 1u << bits;
-        const size_t paletteAt = 14 + headerSize;
-        if (paletteAt + count * 4 > file.size())
+        const uint32_t colours = 1u << bits;
+        const uint32_t declared = ReadU32(file, 46);
+        const uint32_t count = declared == 0 ? colours : declared;
+        const uint64_t paletteAt = 14 + static_cast<uint64_t>(headerSize);
+        if (!FitsInFile(file, paletteAt, count, 4))
             return nullptr;
-        for (uint32_t i = 0; i < count; ++i)
-            palette.push_back(0xFF000000u | u32(paletteAt + i * 4));
+        // Entries past what the pixels can index are never looked at.
+        for (uint32_t i = 0; i < std::min(count, colours); ++i)
+            palette.push_back(0xFF000000u | ReadU32(file, paletteAt + i * 4));
     }
     cairo_surface_t* surface = NewSurface(width, height, 0);
     if (!surface)
@@ -369,6 +398,25 @@ cairo_surface_t* LoadBmp(const std::vector<unsigned char>& file)
     return surface;
 }
 
+// Whether the pixels a PNG header declares can be in the file at all: deflate packs at most 1032 bytes
+// into one, so a larger image is a damaged or crafted file, refused before its surface is allocated.
+bool PngSizeFitsFile(const std::vector<unsigned char>& file)
+{
+    if (file.size() < 33 || std::memcmp(file.data() + 12, "IHDR", 4) != 0)
+        return false;
+    const uint64_t width = ReadBigU32(file, 16);
+    const uint64_t height = ReadBigU32(file, 20);
+    const unsigned depth = file[24];
+    const unsigned colourType = file[25];
+    const unsigned channels = colourType == 2 ? 3 : colourType == 4 ? 2 : colourType == 6 ? 4 : 1;
+    if (width == 0 || height == 0)
+        return false;
+    // Each row holds a filter byte and its packed samples.
+    const uint64_t rowBytes = 1 + (width * depth * channels + 7) / 8;
+    const uint64_t inflatedAtMost = 1032 * static_cast<uint64_t>(file.size());
+    return height <= inflatedAtMost / rowBytes;
+}
+
 std::string NativePath(const CString& path)
 {
     CString p = path;
@@ -396,6 +444,8 @@ cairo_surface_t* LoadSurfaceFromFile(const CString& path)
 cairo_surface_t* LoadSurfaceFromBytes(const std::vector<unsigned char>& bytes)
 {
     if (bytes.size() >= 8 && std::memcmp(bytes.data(), "\x89PNG\r\n\x1a\n", 8) == 0) {
+        if (!PngSizeFitsFile(bytes))
+            return nullptr;
         struct Reader
         {
             const std::vector<unsigned char>* bytes;

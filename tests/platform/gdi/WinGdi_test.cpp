@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -276,6 +278,59 @@ TEST(GdiPlus, MissingAndBrokenImageFilesReportTheirStatus)
     EXPECT_EQ(missing.GetLastStatus(), Gdiplus::FileNotFound);
     EXPECT_EQ(bad.GetLastStatus(), Gdiplus::UnknownImageFormat);
     EXPECT_EQ(bad.GetWidth(), 0u);
+}
+
+CString ImageFixture(const char* name)
+{
+    return CString::FromUtf8(std::string(MV_SOURCE_DIR "/tests/platform/gdi/images/") + name);
+}
+
+// Images whose header declares more than the file holds: each size is checked against the file's
+// length without wrapping, and the file is refused before anything is allocated or read for it.
+struct CraftedImage
+{
+    const char* name;
+    const char* file;
+};
+
+class CraftedImageTest : public ::testing::TestWithParam<CraftedImage>
+{
+};
+
+TEST_P(CraftedImageTest, IsRefusedAsAnUnknownImage)
+{
+    const CString path = ImageFixture(GetParam().file);
+    EXPECT_EQ(LoadImage(nullptr, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE), nullptr);
+    Gdiplus::Image image(path);
+    EXPECT_EQ(image.GetLastStatus(), Gdiplus::UnknownImageFormat);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, CraftedImageTest,
+    ::testing::Values(CraftedImage{"BmpColourCountWrapsIn32Bits", "palette-count-wraps.bmp"},
+                      CraftedImage{"BmpHeaderSizeWrapsIn32Bits", "header-size-wraps.bmp"},
+                      CraftedImage{"PngPixelsBeyondWhatTheFileCanHold", "pixels-beyond-file.png"}),
+    [](const ::testing::TestParamInfo<CraftedImage>& info) { return std::string(info.param.name); });
+
+TEST(WinGdi, ImagesWhoseSizesFitTheirFileLoad)
+{
+    struct Case
+    {
+        const char* file;
+        std::vector<COLORREF> pixels;
+    } cases[] = {{"palette-two-colours.bmp", {kRed}}, {"two-pixels.png", {kBlue, kRed}}};
+    for (const Case& c : cases) {
+        auto* bitmap = static_cast<HBITMAP>(
+            LoadImage(nullptr, ImageFixture(c.file), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
+        ASSERT_TRUE(bitmap) << c.file;
+        HDC dc = CreateCompatibleDC(nullptr);
+        HGDIOBJ old = SelectObject(dc, bitmap);
+        for (size_t x = 0; x < c.pixels.size(); ++x)
+            EXPECT_EQ(GetPixel(dc, static_cast<int>(x), 0), c.pixels[x]) << c.file << " at " << x;
+        SelectObject(dc, old);
+        DeleteDC(dc);
+        DeleteObject(bitmap);
+    }
 }
 
 // A window that paints its client area in one colour and counts its erase requests.
