@@ -5,6 +5,7 @@
 #include "win32/OsPaths.h"
 #include "win32/Text.h"
 
+#include <algorithm>
 #include <cwchar>
 #include <mutex>
 #include <optional>
@@ -27,6 +28,16 @@ std::wstring_view Trim(std::wstring_view text)
     while (!text.empty() && (text.back() == L' ' || text.back() == L'\t' || text.back() == L'\r'))
         text.remove_suffix(1);
     return text;
+}
+
+// The section and key a caller names lose their spaces only; tabs stay part of the name.
+std::wstring_view TrimSpaces(std::wstring_view name)
+{
+    while (!name.empty() && name.front() == L' ')
+        name.remove_prefix(1);
+    while (!name.empty() && name.back() == L' ')
+        name.remove_suffix(1);
+    return name;
 }
 
 enum class LineKind { Other, Section, Key };
@@ -151,22 +162,29 @@ public:
         return line;
     }
 
-    // Where a new key goes: after the section's last line that is not blank.
+    // Where a new key goes: after the section's last key, so comments and blank lines that close the
+    // section stay below it; right after the header when the section has no key.
     size_t InsertionPoint(size_t header) const
     {
         size_t at = header + 1;
         for (size_t i = header + 1; i < SectionEnd(header); ++i) {
-            if (!Trim(m_lines[i].text).empty())
+            if (m_lines[i].Kind() == LineKind::Key)
                 at = i + 1;
         }
         return at;
     }
 
+    // Every section of that name loses its header and its keys; comments and blank lines stay.
     void RemoveSections(std::wstring_view name)
     {
-        while (const auto header = FindSection(name))
-            m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(*header),
-                          m_lines.begin() + static_cast<std::ptrdiff_t>(SectionEnd(*header)));
+        while (const auto header = FindSection(name)) {
+            const auto first = m_lines.begin() + static_cast<std::ptrdiff_t>(*header);
+            const auto last = m_lines.begin() + static_cast<std::ptrdiff_t>(SectionEnd(*header));
+            const auto kept = std::remove_if(first + 1, last,
+                                             [](const Line& line) { return line.Kind() == LineKind::Key; });
+            m_lines.erase(kept, last);
+            m_lines.erase(first);
+        }
     }
 
 private:
@@ -305,20 +323,15 @@ DWORD GetPrivateProfileStringW(LPCWSTR section, LPCWSTR key, LPCWSTR defaultValu
         return CopyValue(fallback, buffer, size);
     const auto& lines = file.Lines();
     if (!section) {
+        // Every header is listed, a name that appears twice twice.
         std::vector<std::wstring> names;
         for (const Line& line : lines) {
-            if (line.Kind() != LineKind::Section)
-                continue;
-            const std::wstring name(line.SectionName());
-            bool seen = false;
-            for (const std::wstring& known : names)
-                seen = seen || mvplatform::EqualsNoCase(known, name);
-            if (!seen)
-                names.push_back(name);
+            if (line.Kind() == LineKind::Section)
+                names.emplace_back(line.SectionName());
         }
         return CopyList(names, buffer, size);
     }
-    const auto header = file.FindSection(Trim(section));
+    const auto header = file.FindSection(TrimSpaces(section));
     if (!header)
         return CopyValue(fallback, buffer, size);
     if (!key) {
@@ -329,7 +342,7 @@ DWORD GetPrivateProfileStringW(LPCWSTR section, LPCWSTR key, LPCWSTR defaultValu
         }
         return CopyList(keys, buffer, size);
     }
-    const auto found = file.FindKey(*header, Trim(key));
+    const auto found = file.FindKey(*header, TrimSpaces(key));
     if (!found || !lines[*found].Value())
         return CopyValue(fallback, buffer, size);
     return CopyValue(StripQuotes(*lines[*found].Value()), buffer, size);
@@ -351,7 +364,7 @@ DWORD GetPrivateProfileSectionW(LPCWSTR section, LPWSTR buffer, DWORD size, LPCW
     ProfileFile file(ProfilePath(fileName));
     std::vector<std::wstring> entries;
     if (file.Load()) {
-        if (const auto header = file.FindSection(Trim(section))) {
+        if (const auto header = file.FindSection(TrimSpaces(section))) {
             for (size_t i = *header + 1; i < file.SectionEnd(*header); ++i) {
                 const Line& line = file.Lines()[i];
                 if (line.Kind() != LineKind::Key)
@@ -383,7 +396,7 @@ BOOL WritePrivateProfileStringW(LPCWSTR section, LPCWSTR key, LPCWSTR value, LPC
     if (!file.Load())
         return FALSE;
     auto& lines = file.Lines();
-    const std::wstring_view sectionName = Trim(section);
+    const std::wstring_view sectionName = TrimSpaces(section);
     const auto header = file.FindSection(sectionName);
     if (!key) {
         if (!header)
@@ -391,7 +404,7 @@ BOOL WritePrivateProfileStringW(LPCWSTR section, LPCWSTR key, LPCWSTR value, LPC
         file.RemoveSections(sectionName);
         return file.Save() ? TRUE : FALSE;
     }
-    const std::wstring_view keyName = Trim(key);
+    const std::wstring_view keyName = TrimSpaces(key);
     if (!value) {
         if (!header || !file.FindKey(*header, keyName))
             return TRUE;
@@ -430,7 +443,7 @@ BOOL WritePrivateProfileSectionW(LPCWSTR section, LPCWSTR keysAndValues, LPCWSTR
     std::vector<Line> body;
     for (const wchar_t* p = keysAndValues; *p; p += std::wcslen(p) + 1)
         body.push_back(file.MakeLine(p));
-    const std::wstring_view sectionName = Trim(section);
+    const std::wstring_view sectionName = TrimSpaces(section);
     const auto header = file.FindSection(sectionName);
     if (!header) {
         lines.push_back(file.MakeLine(L"[" + std::wstring(sectionName) + L"]"));

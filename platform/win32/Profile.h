@@ -1,10 +1,11 @@
 #pragma once
 // Profile (INI) files with the Windows profile-API rules: sections and keys without regard to case,
-// the first of duplicates wins, white space around names and values trimmed, one pair of surrounding
-// quotes stripped from a value, a present-but-empty key differs from an absent one. Writes change
-// the file in place (every other line is kept) and replace it atomically. New files are UTF-8;
-// a file starting with a UTF-16LE byte-order mark stays UTF-16LE. A name without a folder means
-// the Windows folder (GetWindowsDirectory).
+// the first of duplicates wins, white space around names and values trimmed (around the section and
+// key a caller passes, spaces only), one pair of surrounding quotes stripped from a value, a
+// present-but-empty key differs from an absent one. Writes change the file in place (every other line
+// is kept) and replace it atomically. New files are UTF-8; a file starting with a UTF-16LE byte-order
+// mark stays UTF-16LE. A name without a folder means the Windows folder
+// (GetWindowsDirectory).
 
 #include "base/WinTypes.h"
 
@@ -18,7 +19,8 @@ UINT GetPrivateProfileIntW(LPCWSTR section, LPCWSTR key, INT defaultValue, LPCWS
 // "key=value" lines of the section, each ending in a null, the list in another.
 DWORD GetPrivateProfileSectionW(LPCWSTR section, LPWSTR buffer, DWORD size, LPCWSTR fileName);
 DWORD GetPrivateProfileSectionNamesW(LPWSTR buffer, DWORD size, LPCWSTR fileName);
-// value NULL deletes the key; key NULL deletes the section.
+// value NULL deletes the key; key NULL deletes the section (its header and keys; comments stay). A new
+// key goes after the last key of its section.
 BOOL WritePrivateProfileStringW(LPCWSTR section, LPCWSTR key, LPCWSTR value, LPCWSTR fileName);
 // Replaces the section's lines with "key=value" strings (null-separated, ending in another null);
 // NULL deletes the section.

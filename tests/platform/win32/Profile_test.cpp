@@ -46,6 +46,8 @@ const ReadCase kReadCases[] = {
     {"first of duplicate sections", "[s]\r\nk=1\r\n[S]\r\nk=2\r\n", L"s", L"k", L"d", L"1"},
     {"white space trimmed", "[ s ]\r\n  k \t=  v w \t\r\n", L"s", L"k", L"d", L"v w"},
     {"names trimmed in the call", "[s]\r\nk=v\r\n", L" s ", L" k ", L"d", L"v"},
+    {"tab kept in the section of the call", "[s]\r\nk=v\r\n", L"\ts", L"k", L"d", L"d"},
+    {"tab kept in the key of the call", "[s]\r\nk=v\r\n", L"s", L"k\t", L"d", L"d"},
     {"present but empty", "[s]\r\nk=\r\n", L"s", L"k", L"d", L""},
     {"absent key", "[s]\r\nk=v\r\n", L"s", L"x", L"d", L"d"},
     {"absent section", "[s]\r\nk=v\r\n", L"t", L"k", L"d", L"d"},
@@ -109,7 +111,7 @@ TEST_F(ProfileTest, ListsSectionsAndKeys)
     WriteBytes(PosixFile(), "[a]\r\nx=1\r\n;c=3\r\ny\r\n\r\n[b]\r\n[A]\r\nz=2\r\n");
     wchar_t buffer[64];
     DWORD n = GetPrivateProfileSectionNamesW(buffer, 64, File());
-    EXPECT_EQ(std::wstring(buffer, n), std::wstring(L"a\0b\0", 4));
+    EXPECT_EQ(std::wstring(buffer, n), std::wstring(L"a\0b\0A\0", 6)) << "a name given twice is listed twice";
     EXPECT_EQ(buffer[n], L'\0');
     n = GetPrivateProfileStringW(L"A", nullptr, L"", buffer, 64, File());
     EXPECT_EQ(std::wstring(buffer, n), std::wstring(L"x\0y\0", 4));
@@ -165,13 +167,24 @@ const WriteCase kWriteCases[] = {
     {"creates the file", nullptr, L"s", L"k", L"v", "[s]\r\nk=v\r\n"},
     {"replaces in place and keeps comments", "; top\r\n[s]\r\na=1\r\nk=old ; x\r\n\r\n[t]\r\nx=1\r\n", L"s",
      L"k", L"new", "; top\r\n[s]\r\na=1\r\nk=new\r\n\r\n[t]\r\nx=1\r\n"},
-    {"adds a key after the section's last line", "[s]\r\na=1\r\n\r\n[t]\r\n", L"s", L"b", L"2",
+    {"adds a key after the section's last key", "[s]\r\na=1\r\n\r\n[t]\r\n", L"s", L"b", L"2",
      "[s]\r\na=1\r\nb=2\r\n\r\n[t]\r\n"},
+    {"adds a key above the section's closing comments", "[s]\r\na=1\r\n; end of s\r\n\r\n[t]\r\n", L"s", L"b",
+     L"2", "[s]\r\na=1\r\nb=2\r\n; end of s\r\n\r\n[t]\r\n"},
+    {"adds the first key right below the header", "[s]\r\n; about s\r\n[t]\r\n", L"s", L"b", L"2",
+     "[s]\r\nb=2\r\n; about s\r\n[t]\r\n"},
+    {"keeps a tab in the key of the call", "[s]\r\nk=1\r\n", L"s", L"\tk", L"2", "[s]\r\nk=1\r\n\tk=2\r\n"},
+    {"keeps a tab in the section of the call", "[s]\r\nk=1\r\n", L"s\t", L"k", L"2",
+     "[s]\r\nk=1\r\n[s\t]\r\nk=2\r\n"},
     {"adds a section at the end", "[s]\r\na=1\r\n", L"t", L"b", L"2", "[s]\r\na=1\r\n[t]\r\nb=2\r\n"},
     {"deletes a key", "[s]\r\na=1\r\nb=2\r\n", L"s", L"a", nullptr, "[s]\r\nb=2\r\n"},
     {"deletes every duplicate of a key", "[s]\r\na=1\r\na=2\r\nb=2\r\n", L"S", L"A", nullptr,
      "[s]\r\nb=2\r\n"},
     {"deletes a section", "[s]\r\na=1\r\n[t]\r\nb=2\r\n", L"s", nullptr, nullptr, "[t]\r\nb=2\r\n"},
+    {"deletes a section but not its comments", "[s]\r\n; about s\r\na=1\r\n\r\n[t]\r\nb=2\r\n", L"s", nullptr,
+     nullptr, "; about s\r\n\r\n[t]\r\nb=2\r\n"},
+    {"deletes every section of the name", "[s]\r\na=1\r\n[t]\r\n[S]\r\n;c\r\nb=2\r\n", L"s", nullptr, nullptr,
+     "[t]\r\n;c\r\n"},
     {"keeps the key's own spelling", "[S]\r\nKey=1\r\n", L"s", L"KEY", L"2", "[S]\r\nKey=2\r\n"},
     {"keeps LF line ends", "[s]\na=1\n", L"s", L"b", L"2", "[s]\na=1\nb=2\n"},
     {"keeps bytes of other lines", "[s]\r\nx=\xB2\xE2\r\n", L"s", L"a", L"1", "[s]\r\nx=\xB2\xE2\r\na=1\r\n"},
