@@ -67,6 +67,10 @@ CREATE TABLE entities (handle INTEGER PRIMARY KEY, type TEXT NOT NULL, layer TEX
     size REAL NOT NULL DEFAULT 0, text TEXT NOT NULL DEFAULT '', xdata TEXT NOT NULL DEFAULT '');
 )sql";
 
+// Handles are stored as positive 64-bit integers: every handle lies below this, and the seed (the next
+// handle) at most on it. A file beyond it is damaged: its handles would wrap the counter.
+constexpr Adesk::UInt64 kHandleLimit = Adesk::UInt64(1) << 63;
+
 std::wstring ColumnText(sqlite3_stmt* statement, int column)
 {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
@@ -166,7 +170,7 @@ Acad::ErrorStatus ParseDrawing(const std::string& bytes, Drawing& drawing)
             if (name == L"ACADVER")
                 drawing.version = mvarx::DwgVersionFromName(value.c_str());
             else if (name == L"HANDSEED")
-                drawing.handseed = std::wcstoull(value.c_str(), nullptr, 16);
+                drawing.handseed = std::wcstoull(value.c_str(), nullptr, 16); // too long: the largest value
             else if (name == L"CLAYER")
                 drawing.clayer = value;
             else if (name == L"TEXTSTYLE")
@@ -175,6 +179,8 @@ Acad::ErrorStatus ParseDrawing(const std::string& bytes, Drawing& drawing)
     }
     if (drawing.version == AcDb::kDHL_Unknown)
         return Acad::eInvalidDwgVersion;
+    if (drawing.handseed > kHandleLimit)
+        return Acad::eFilerError;
     Statement layers(db.get(),
                      "SELECT handle, name, color, linetype, is_off, is_frozen, is_locked FROM layers "
                      "ORDER BY handle");
@@ -184,21 +190,24 @@ Acad::ErrorStatus ParseDrawing(const std::string& bytes, Drawing& drawing)
                                  "text, xdata FROM entities ORDER BY handle");
     if (!layers.ok() || !styles.ok() || !entities.ok())
         return Acad::eFilerError;
+    const auto handleOf = [](sqlite3_stmt* s) {
+        return static_cast<Adesk::UInt64>(sqlite3_column_int64(s, 0));
+    };
     while (sqlite3_step(layers.get()) == SQLITE_ROW) {
         sqlite3_stmt* s = layers.get();
-        drawing.layers.push_back({static_cast<Adesk::UInt64>(sqlite3_column_int64(s, 0)), ColumnText(s, 1),
-                                  sqlite3_column_int(s, 2), ColumnText(s, 3), sqlite3_column_int(s, 4) != 0,
-                                  sqlite3_column_int(s, 5) != 0, sqlite3_column_int(s, 6) != 0});
+        drawing.layers.push_back({handleOf(s), ColumnText(s, 1), sqlite3_column_int(s, 2), ColumnText(s, 3),
+                                  sqlite3_column_int(s, 4) != 0, sqlite3_column_int(s, 5) != 0,
+                                  sqlite3_column_int(s, 6) != 0});
     }
     while (sqlite3_step(styles.get()) == SQLITE_ROW) {
         sqlite3_stmt* s = styles.get();
-        drawing.styles.push_back({static_cast<Adesk::UInt64>(sqlite3_column_int64(s, 0)), ColumnText(s, 1),
-                                  ColumnText(s, 2), ColumnText(s, 3), sqlite3_column_double(s, 4)});
+        drawing.styles.push_back(
+            {handleOf(s), ColumnText(s, 1), ColumnText(s, 2), ColumnText(s, 3), sqlite3_column_double(s, 4)});
     }
     while (sqlite3_step(entities.get()) == SQLITE_ROW) {
         sqlite3_stmt* s = entities.get();
         EntityRow entity;
-        entity.handle = static_cast<Adesk::UInt64>(sqlite3_column_int64(s, 0));
+        entity.handle = handleOf(s);
         mvarx::DwgRow& row = entity.row;
         row.type = ColumnText(s, 1);
         row.layer = ColumnText(s, 2);
@@ -215,6 +224,11 @@ Acad::ErrorStatus ParseDrawing(const std::string& bytes, Drawing& drawing)
         row.xdata = ColumnText(s, 13);
         drawing.entities.push_back(std::move(entity));
     }
+    const auto beyond = [](const auto& row) { return row.handle >= kHandleLimit; };
+    if (std::any_of(drawing.layers.begin(), drawing.layers.end(), beyond) ||
+        std::any_of(drawing.styles.begin(), drawing.styles.end(), beyond) ||
+        std::any_of(drawing.entities.begin(), drawing.entities.end(), beyond))
+        return Acad::eFilerError;
     return Acad::eOk;
 }
 
@@ -383,10 +397,20 @@ void DatabaseStore::Build(AcDbDatabase& db, const Drawing& drawing)
         object->close();
     }
     space->close();
+
+    // The records above took counter values they then gave up for their own handles; the next handle is
+    // the one above every handle held.
+    Adesk::UInt64 top = 15;
+    for (const auto& slot : db.m_slots)
+        top = std::max(top, slot->handle);
+    db.m_handseed = std::max(top + 1, drawing.handseed);
 }
 
 Acad::ErrorStatus DatabaseStore::Write(AcDbDatabase& db, AcDb::AcDbDwgVersion version, std::string& bytes)
 {
+    // A handle past the limit could not be read back.
+    if (db.m_handseed > kHandleLimit)
+        return Acad::eFilerError;
     Sqlite out;
     if (sqlite3_exec(out.get(), kSchema, nullptr, nullptr, nullptr) != SQLITE_OK ||
         sqlite3_exec(out.get(), "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)

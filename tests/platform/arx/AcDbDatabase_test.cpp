@@ -6,8 +6,11 @@
 #include "win32/Files.h"
 #include "win32/Sync.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <fstream>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -205,6 +208,131 @@ TEST_F(DrawingTest, FilesThatAreNotDrawingsGiveAClearErrorAndLoseNothing)
     }
     AcDbDatabase db(false);
     EXPECT_EQ(db.readDwgFile(PathOf("missing.dwg")), Acad::eFileNotFound);
+}
+
+// Runs SQL on a saved drawing file, as another program editing it would; the first column of the first
+// row comes back as text.
+std::string RunOnDrawingFile(const CString& path, const char* sql)
+{
+    sqlite3* file = nullptr;
+    std::string first;
+    if (sqlite3_open(path.ToUtf8().c_str(), &file) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(file, sql, -1, &statement, nullptr) == SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_text(statement, 0))
+            first = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(file);
+    return first;
+}
+
+Adesk::UInt64 AppendLine(AcDbDatabase& db)
+{
+    AcDbBlockTable* blocks = nullptr;
+    db.getBlockTable(blocks, AcDb::kForRead);
+    AcDbBlockTableRecord* space = nullptr;
+    blocks->getAt(ACDB_MODEL_SPACE, space, AcDb::kForWrite);
+    blocks->close();
+    auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0));
+    AcDbObjectId id;
+    EXPECT_EQ(space->appendAcDbEntity(id, line), Acad::eOk);
+    line->close();
+    space->close();
+    return id.handle().value();
+}
+
+Adesk::UInt64 HandleOfLayerZero(AcDbDatabase& db)
+{
+    AcDbLayerTable* layers = nullptr;
+    db.getLayerTable(layers, AcDb::kForRead);
+    AcDbObjectId zero;
+    layers->getAt(L"0", zero);
+    layers->close();
+    return zero.handle().value();
+}
+
+struct DamagedHandleCase
+{
+    const char* name;
+    const char* sql;
+};
+
+class DamagedHandleTest : public DrawingTest, public ::testing::WithParamInterface<DamagedHandleCase>
+{
+};
+
+// Handles are stored as positive 64-bit integers; one past that would wrap the handle counter onto the
+// handles every drawing has, so such a file is damaged.
+TEST_P(DamagedHandleTest, IsRefusedAsDamagedAndChangesNothing)
+{
+    const CString path = PathOf("handles.dwg");
+    {
+        AcDbDatabase original;
+        Fill(original);
+        ASSERT_EQ(original.saveAs(path, false, AcDb::kDHL_CURRENT), Acad::eOk);
+    }
+    RunOnDrawingFile(path, GetParam().sql);
+    AcDbDatabase db;
+    const Adesk::UInt64 zero = HandleOfLayerZero(db);
+    EXPECT_EQ(db.readDwgFile(path), Acad::eFilerError);
+    EXPECT_FALSE(db.mvHoldsFileLock());
+    EXPECT_EQ(HandleOfLayerZero(db), zero);
+    EXPECT_GT(AppendLine(db), zero);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedHandleTest,
+    ::testing::Values(
+        DamagedHandleCase{"EntityHandleOf2To63",
+                          "UPDATE entities SET handle = -9223372036854775808 WHERE type = 'AcDbCircle'"},
+        DamagedHandleCase{"EntityHandleOf2To64Less1",
+                          "UPDATE entities SET handle = -1 WHERE type = 'AcDbCircle'"},
+        DamagedHandleCase{"LayerHandleOf2To64Less1", "UPDATE layers SET handle = -1 WHERE name = 'Locked'"},
+        DamagedHandleCase{"TextStyleHandleOf2To63", "UPDATE text_styles SET handle = -9223372036854775808 "
+                                                    "WHERE name = 'HZ'"},
+        DamagedHandleCase{"HandleSeedPast2To63",
+                          "UPDATE header SET value = '8000000000000001' WHERE name = 'HANDSEED'"},
+        DamagedHandleCase{"HandleSeedLongerThan64Bits",
+                          "UPDATE header SET value = '1FFFFFFFFFFFFFFFF' WHERE name = 'HANDSEED'"}),
+    [](const ::testing::TestParamInfo<DamagedHandleCase>& info) { return std::string(info.param.name); });
+
+TEST_F(DrawingTest, TheHandleCounterStaysAboveEveryHandleOfTheFile)
+{
+    const CString path = PathOf("high.dwg");
+    {
+        AcDbDatabase original;
+        Fill(original);
+        ASSERT_EQ(original.saveAs(path, false, AcDb::kDHL_CURRENT), Acad::eOk);
+    }
+    // A seed below the file's handles is lifted above them.
+    RunOnDrawingFile(path, "UPDATE entities SET handle = 9223372036854775792 WHERE type = 'AcDbCircle'");
+    RunOnDrawingFile(path, "UPDATE header SET value = '20' WHERE name = 'HANDSEED'");
+    {
+        AcDbDatabase db(false);
+        ASSERT_EQ(db.readDwgFile(path), Acad::eOk);
+        const Adesk::UInt64 added = AppendLine(db);
+        EXPECT_GT(added, 9223372036854775792u);
+        EXPECT_NE(added, HandleOfLayerZero(db));
+        ASSERT_EQ(db.saveAs(path, false, AcDb::kDHL_CURRENT), Acad::eOk);
+        EXPECT_EQ(std::stoull(RunOnDrawingFile(path, "SELECT value FROM header WHERE name = 'HANDSEED'"),
+                              nullptr, 16),
+                  added + 1);
+    }
+    // The last handle a file can hold opens and saves, but a drawing that would need a handle past it
+    // is not saved: the file could not be read again.
+    RunOnDrawingFile(path, "UPDATE entities SET handle = 9223372036854775807 WHERE type = 'AcDbCircle'");
+    AcDbDatabase db(false);
+    ASSERT_EQ(db.readDwgFile(path), Acad::eOk);
+    ASSERT_EQ(db.saveAs(path, false, AcDb::kDHL_CURRENT), Acad::eOk);
+    ASSERT_EQ(db.readDwgFile(path), Acad::eOk);
+    std::string before;
+    ASSERT_TRUE(mvplatform::ReadWholeFile(path.ToUtf8(), before));
+    AppendLine(db);
+    EXPECT_EQ(db.saveAs(path, false, AcDb::kDHL_CURRENT), Acad::eFilerError);
+    std::string after;
+    ASSERT_TRUE(mvplatform::ReadWholeFile(path.ToUtf8(), after));
+    EXPECT_EQ(after, before);
 }
 
 TEST_F(DrawingTest, AFailedSaveLeavesThePreviousFileWhole)
