@@ -163,29 +163,6 @@ bool ParseDrawerXML(const CString& xml, CVQDrawBarInfoTable& table, CDWordArray&
     return true;
 }
 
-// Settings text: UTF-8 without NUL bytes, every line blank, a comment, a [section] or key=value.
-bool LooksLikeSettings(const std::string& bytes)
-{
-    const CString text = CString::FromUtf8(bytes);
-    if (bytes.find('\0') != std::string::npos || text.ToUtf8() != bytes)
-        return false;
-    const CString all = text;
-    int pos = 0;
-    while (pos <= all.GetLength()) {
-        int end = all.Find(L'\n', pos);
-        if (end < 0)
-            end = all.GetLength();
-        CString line = all.Mid(pos, end - pos);
-        line.Trim();
-        pos = end + 1;
-        if (line.IsEmpty() || line[0] == L';' || line[0] == L'#')
-            continue;
-        if (line[0] == L'[' ? line.Right(1) != L"]" : line.Find(L'=') <= 0)
-            return false;
-    }
-    return true;
-}
-
 // A command line the drawer may send: the item's text as it stands, but no control character, which
 // would end the line early and run what follows as another command, or cancel the one in progress.
 bool IsSendableCommand(const CString& command)
@@ -474,20 +451,13 @@ int CDialog_Drawer_Property::FreshOwnCommand()
     if (!VqMfc::Fun::CheckFile(path))
         return 1;
     CFile file;
-    bool readable = file.Open(path, CFile::modeRead | CFile::shareDenyWrite) != FALSE;
-    std::string bytes;
-    if (readable) {
-        bytes.resize(static_cast<size_t>(file.GetLength()));
-        const UINT read = bytes.empty() ? 0 : file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
-        readable = read == bytes.size();
-        file.Close();
-    }
-    if (bytes.rfind("\xEF\xBB\xBF", 0) == 0)
-        bytes.erase(0, 3);
-    if (!readable || !LooksLikeSettings(bytes)) {
-        Message(L"用户命令别名文件Userdata\\OwnCommand.ini无法读取或格式错误，命令别名未载入!");
+    if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite)) {
+        Message(L"用户命令别名文件Userdata\\OwnCommand.ini无法读取，命令别名未载入!");
         return 0;
     }
+    file.Close();
+    // Read by the profile rules, as its writer writes it: UTF-8, UTF-16 or GBK, lines that are no key
+    // skipped.
     for (int row = 1; row <= m_pDrawBarDataSet->GetRowCount(); ++row) {
         const CString command = m_pDrawBarDataSet->GetAsString(Field::command, row);
         if (command.IsEmpty())

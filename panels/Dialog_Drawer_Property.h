@@ -62,7 +62,7 @@ public:
                               int& mode);
     int SetOwnCommand(CString command, CString alias);
     // Merges the aliases of Userdata\OwnCommand.ini; 0 (with a message, aliases unchanged) when the file
-    // is there but cannot be read as settings.
+    // is there but cannot be opened for reading.
     int FreshOwnCommand();
     static CString GetOwnCommandIniPath();
 

@@ -1,5 +1,6 @@
 #include "win32/Profile.h"
 
+#include "base/Charset.h"
 #include "win32/Error.h"
 #include "win32/Files.h"
 #include "win32/OsPaths.h"
@@ -75,7 +76,8 @@ struct Line
 class ProfileFile
 {
 public:
-    enum class Encoding { Utf8, Utf8Bom, Utf16Le };
+    // Ansi: text that is not UTF-8 but reads as Chinese Windows' ANSI text (GBK), and is written so.
+    enum class Encoding { Utf8, Utf8Bom, Utf16Le, Ansi };
 
     explicit ProfileFile(std::string path) : m_path(std::move(path)) {}
 
@@ -97,9 +99,14 @@ public:
             SplitWide(mvplatform::Utf16LeToWide(body.substr(2)));
             return true;
         }
+        std::wstring decoded;
         if (body.size() >= 3 && body.substr(0, 3) == "\xEF\xBB\xBF") {
             m_encoding = Encoding::Utf8Bom;
             body.remove_prefix(3);
+        } else if (!mvplatform::DecodeUtf8Strict(body, decoded) &&
+                   mvplatform::DecodeCharset(body, mvplatform::kChineseAnsiCharset, decoded) ==
+                       mvplatform::CharsetResult::Ok) {
+            m_encoding = Encoding::Ansi;
         }
         SplitBytes(body);
         return true;
@@ -116,8 +123,19 @@ public:
         } else {
             if (m_encoding == Encoding::Utf8Bom)
                 bytes = "\xEF\xBB\xBF";
-            for (const Line& line : m_lines)
-                bytes += (line.changed ? mvplatform::WideToUtf8(line.text) : line.raw) + m_eol;
+            for (const Line& line : m_lines) {
+                std::string encoded;
+                if (!line.changed)
+                    encoded = line.raw;
+                else if (m_encoding != Encoding::Ansi)
+                    encoded = mvplatform::WideToUtf8(line.text);
+                else if (mvplatform::EncodeCharset(line.text, mvplatform::kChineseAnsiCharset, encoded) !=
+                         mvplatform::CharsetResult::Ok) {
+                    SetLastError(ERROR_NO_UNICODE_TRANSLATION);
+                    return false;
+                }
+                bytes += encoded + m_eol;
+            }
         }
         return mvplatform::WriteFileAtomically(m_path, bytes);
     }
@@ -206,7 +224,11 @@ private:
             }
             Line line;
             line.raw = std::string(raw);
-            line.text = mvplatform::Utf8ToWide(raw);
+            // Each line of a GBK text decodes, as the whole text did: no GBK byte is a line end.
+            if (m_encoding == Encoding::Ansi)
+                mvplatform::DecodeCharset(raw, mvplatform::kChineseAnsiCharset, line.text);
+            else
+                line.text = mvplatform::Utf8ToWide(raw);
             m_lines.push_back(std::move(line));
             if (end == std::string_view::npos)
                 break;

@@ -4,8 +4,8 @@
 // key a caller passes, spaces only), one pair of surrounding quotes stripped from a value, a
 // present-but-empty key differs from an absent one. Writes change the file in place (every other line
 // is kept) and replace it atomically. New files are UTF-8; a file starting with a UTF-16LE byte-order
-// mark stays UTF-16LE. A name without a folder means the Windows folder
-// (GetWindowsDirectory).
+// mark stays UTF-16LE; a file that is not UTF-8 but reads as GBK (the ANSI text of Chinese Windows) stays
+// GBK. A name without a folder means the Windows folder (GetWindowsDirectory).
 
 #include "base/WinTypes.h"
 

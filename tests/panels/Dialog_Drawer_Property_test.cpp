@@ -9,6 +9,7 @@
 #include "maker/context/ProjectVar.h"
 #include "maker/context/VQUI_Context.h"
 #include "panels/Morvane_Control.h"
+#include "win32/Windows.h"
 
 #include <string>
 #include <vector>
@@ -259,36 +260,58 @@ TEST_F(DrawerTest, AliasesMergeFromTheUserFile)
     EXPECT_EQ(drawer.SetOwnCommand(L"NOSUCH", L"x"), 0);
 }
 
-struct BadAliasCase
+struct AliasFileCase
 {
     const char* name;
     std::string bytes;
+    const wchar_t* regenAlias;
 };
 
-class BadAliasFileTest : public DrawerTest, public ::testing::WithParamInterface<BadAliasCase>
+class AliasFileTest : public DrawerTest, public ::testing::WithParamInterface<AliasFileCase>
 {
 };
 
-TEST_P(BadAliasFileTest, KeepsTheDrawerAndItsAliases)
+// The alias file is read by the profile rules, whatever else it holds.
+TEST_P(AliasFileTest, MergesWhatTheProfileRulesRead)
 {
     CDialog_Drawer_Property& drawer = Drawer();
     ASSERT_EQ(drawer.LoadXML(kAliasDrawer), 1);
     ASSERT_EQ(drawer.SetOwnCommand(L"REGEN", L"RG"), 1);
     WriteSysDataFile("Userdata/OwnCommand.ini", GetParam().bytes);
     const int before = ShownCount();
-    EXPECT_EQ(drawer.FreshOwnCommand(), 0);
-    EXPECT_EQ(ShownCount(), before + 1);
-    EXPECT_EQ(AliasOf(drawer, L"REGEN"), L"RG");
+    EXPECT_EQ(drawer.FreshOwnCommand(), 1);
+    EXPECT_EQ(ShownCount(), before);
+    EXPECT_EQ(AliasOf(drawer, L"REGEN"), GetParam().regenAlias);
     EXPECT_EQ(drawer.GetDrawBarDataSet()->GetRowCount(), 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, BadAliasFileTest,
-    ::testing::Values(BadAliasCase{"Binary", std::string("[OwnCommand]\nREGEN=\0\x01\x02", 17)},
-                      BadAliasCase{"NotUtf8", "[OwnCommand]\nREGEN=\xff\xfe\n"},
-                      BadAliasCase{"StrayLine", "[OwnCommand]\nREGEN=X\n<xml>\n"},
-                      BadAliasCase{"OpenSection", "[OwnCommand\nREGEN=X\n"}),
-    [](const ::testing::TestParamInfo<BadAliasCase>& info) { return std::string(info.param.name); });
+    Cases, AliasFileTest,
+    ::testing::Values(
+        AliasFileCase{"Utf16Le", "\xFF\xFE" + mvplatform::WideToUtf16Le(L"[OwnCommand]\r\nREGEN=rx\r\n"),
+                      L"RX"},
+        AliasFileCase{"Gbk", "[OwnCommand]\r\n; \xD6\xD8\xC9\xFA\xB3\xC9\r\nREGEN=rx\r\n", L"RX"},
+        AliasFileCase{"StrayLine", "[OwnCommand]\nREGEN=X\n<xml>\n", L"X"},
+        AliasFileCase{"NulInTheValueReadsEmpty", std::string("[OwnCommand]\nREGEN=\0\x01\x02", 17), L"RG"}),
+    [](const ::testing::TestParamInfo<AliasFileCase>& info) { return std::string(info.param.name); });
+
+TEST_F(DrawerTest, AnAliasFileThatCannotBeOpenedKeepsTheAliasesWithAMessage)
+{
+    CDialog_Drawer_Property& drawer = Drawer();
+    ASSERT_EQ(drawer.LoadXML(kAliasDrawer), 1);
+    ASSERT_EQ(drawer.SetOwnCommand(L"REGEN", L"RG"), 1);
+    WriteSysDataFile("Userdata/OwnCommand.ini", "[OwnCommand]\nREGEN=X\n");
+    // Another program is writing it.
+    HANDLE writer = CreateFileW(CDialog_Drawer_Property::GetOwnCommandIniPath(), GENERIC_WRITE,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(writer, INVALID_HANDLE_VALUE);
+    const int before = ShownCount();
+    EXPECT_EQ(drawer.FreshOwnCommand(), 0);
+    CloseHandle(writer);
+    EXPECT_EQ(ShownCount(), before + 1);
+    EXPECT_EQ(AliasOf(drawer, L"REGEN"), L"RG");
+}
 
 struct LookupCase
 {
@@ -391,14 +414,13 @@ TEST_P(DrawerClickCaseTest, SendsTheCommandOrRefuses)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DrawerClickCaseTest,
-    ::testing::Values(ClickCase{"ItemCommand", 901, false, nullptr, L"Regenerating model."},
-                      ClickCase{"MenuHolderSendsItsFirstEntry", 902, false, nullptr, L"Regenerating model."},
-                      ClickCase{"UnknownItem", 999, false, L"记录查找失败!", nullptr},
-                      ClickCase{"HolderWithoutEntries", 903, false, L"记录Menu查找失败!", nullptr},
-                      ClickCase{"RefusedWhileACommandRuns", 901, true, L"当前命令没有结束，请结束后再执行!",
-                                nullptr},
-                      ClickCase{"MoreThanOneCommandIsNotSent", 904, false,
-                                L"命令\"REGEN\nQUIT\"无效，未执行!", nullptr}),
+    ::testing::Values(
+        ClickCase{"ItemCommand", 901, false, nullptr, L"Regenerating model."},
+        ClickCase{"MenuHolderSendsItsFirstEntry", 902, false, nullptr, L"Regenerating model."},
+        ClickCase{"UnknownItem", 999, false, L"记录查找失败!", nullptr},
+        ClickCase{"HolderWithoutEntries", 903, false, L"记录Menu查找失败!", nullptr},
+        ClickCase{"RefusedWhileACommandRuns", 901, true, L"当前命令没有结束，请结束后再执行!", nullptr},
+        ClickCase{"MoreThanOneCommandIsNotSent", 904, false, L"命令\"REGEN\nQUIT\"无效，未执行!", nullptr}),
     [](const ::testing::TestParamInfo<ClickCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DrawerClickTest, RightClickBuildsTheMenuOfTheHolder)

@@ -68,6 +68,8 @@ const ReadCase kReadCases[] = {
     {"text after the bracket", "[s] ; note\r\nk=v\r\n", L"s", L"k", L"d", L"v"},
     {"Chinese names and values", "[项目]\r\n名称=测试项目\r\n", L"项目", L"名称", L"d", L"测试项目"},
     {"UTF-8 byte-order mark", "\xEF\xBB\xBF[s]\r\nk=v\r\n", L"s", L"k", L"d", L"v"},
+    {"GBK names and values", "[\xCF\xEE\xC4\xBF]\r\n\xC3\xFB\xB3\xC6=\xB2\xE2\xCA\xD4\xCF\xEE\xC4\xBF\r\n",
+     L"项目", L"名称", L"d", L"测试项目"},
 };
 
 class ProfileReadTest : public ProfileTest, public ::testing::WithParamInterface<ReadCase>
@@ -95,6 +97,15 @@ TEST_F(ProfileTest, Utf16FileIsReadAndStaysUtf16)
     ASSERT_GE(bytes.size(), 2u);
     EXPECT_EQ(bytes.substr(0, 2), "\xFF\xFE");
     EXPECT_EQ(mvplatform::Utf16LeToWide(bytes.substr(2)), L"[节]\r\n键=值\r\n新=二\r\n");
+}
+
+TEST_F(ProfileTest, GbkFileIsReadAndStaysGbk)
+{
+    WriteBytes(PosixFile(), "[\xBD\xDA]\r\n\xBC\xFC=\xD6\xB5\r\n"); // [节] 键=值
+    EXPECT_EQ(Read(L"节", L"键", L"d"), L"值");
+    ASSERT_TRUE(WritePrivateProfileStringW(L"节", L"新", L"二", File()));
+    EXPECT_EQ(ReadBytes(PosixFile()), "[\xBD\xDA]\r\n\xBC\xFC=\xD6\xB5\r\n\xD0\xC2=\xB6\xFE\r\n");
+    EXPECT_EQ(Read(L"节", L"新", L"d"), L"二");
 }
 
 TEST_F(ProfileTest, ShortBufferCutsTheValue)
