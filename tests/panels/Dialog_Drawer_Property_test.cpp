@@ -180,6 +180,66 @@ TEST_F(DrawerTest, MalformedSampleXmlLeavesAnEmptyDrawerWithAMessage)
     EXPECT_TRUE(::IsWindow(drawer.GetFloorCombo().GetSafeHwnd()));
 }
 
+struct EncodingCase
+{
+    const char* name;
+    std::string file;
+    std::vector<std::string> rows; // empty: the drawer stays empty, with a message naming the encoding
+};
+
+class DeclaredEncodingTest : public DrawerTest, public ::testing::WithParamInterface<EncodingCase>
+{
+};
+
+// The drawer file is read in the encoding its declaration names; 墙体 is "\xC7\xBD\xCC\xE5" in GB2312
+// and GBK, and 镕 "\xE9\x46" in GBK only.
+TEST_P(DeclaredEncodingTest, NamesReadAsTheDeclarationSays)
+{
+    const EncodingCase& c = GetParam();
+    WriteSysDataFile("界面数据/DrawBar.xml", c.file);
+    CDialog_Drawer_Property& drawer = Drawer();
+    EXPECT_EQ(RowsOf(drawer), c.rows);
+    if (c.rows.empty()) {
+        ASSERT_GE(ShownCount(), 1);
+        EXPECT_NE(Ui().Seen()[0].Find(L"编码"), -1) << Ui().Seen()[0].ToUtf8();
+    } else {
+        EXPECT_EQ(ShownCount(), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DeclaredEncodingTest,
+    ::testing::Values(
+        EncodingCase{"Gb2312",
+                     "<?xml version=\"1.0\" encoding=\"GB2312\"?>" +
+                         DrawerXml("1", "<F ID=\"100\" Name=\"\xC7\xBD\xCC\xE5\"/>"),
+                     {"100:墙体"}},
+        EncodingCase{"GbkInSingleQuotes",
+                     "<?xml version='1.0' encoding = 'gbk'?>" +
+                         DrawerXml("1", "<F ID=\"100\" Name=\"\xE9\x46\"/>"),
+                     {"100:镕"}},
+        EncodingCase{"Gb2312HoldingAGbkCharacter",
+                     "<?xml version=\"1.0\" encoding=\"GB2312\"?>" +
+                         DrawerXml("1", "<F ID=\"100\" Name=\"\xE9\x46\"/>"),
+                     {"100:镕"}},
+        EncodingCase{"Utf8",
+                     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" +
+                         DrawerXml("1", "<F ID=\"100\" Name=\"墙体\"/>"),
+                     {"100:墙体"}},
+        EncodingCase{"Undeclared", DrawerXml("1", "<F ID=\"100\" Name=\"墙体\"/>"), {"100:墙体"}},
+        EncodingCase{"ByteOrderMarkOverTheDeclaration",
+                     "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"GBK\"?>" +
+                         DrawerXml("1", "<F ID=\"100\" Name=\"墙体\"/>"),
+                     {"100:墙体"}},
+        EncodingCase{"UnknownEncoding",
+                     "<?xml version=\"1.0\" encoding=\"X-NO-SUCH\"?>" + DrawerXml("1", "<F ID=\"100\"/>"),
+                     {}},
+        EncodingCase{"BytesOutsideTheEncoding",
+                     "<?xml version=\"1.0\" encoding=\"GBK\"?>" +
+                         DrawerXml("1", "<F ID=\"100\" Name=\"\x81\x20\"/>"),
+                     {}}),
+    [](const ::testing::TestParamInfo<EncodingCase>& info) { return std::string(info.param.name); });
+
 TEST_F(DrawerTest, RefreshWithBadXmlKeepsTheDrawer)
 {
     CDialog_Drawer_Property& drawer = Drawer();

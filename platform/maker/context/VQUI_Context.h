@@ -23,8 +23,10 @@ public:
     // VqConfig.ini [Globe] bShowProjectWizard is true. Returns the button, 0 when it is not shown.
     int OpenProjectWizard();
 
-    // The drawer XML of the components service: the UTF-8 text of "\界面数据\DrawBar.xml" in the
-    // system-data folder (a leading byte-order mark dropped); empty when the file cannot be read.
+    // The drawer XML of the components service: the text of "\界面数据\DrawBar.xml" in the system-data
+    // folder, decoded by the encoding its XML declaration names (UTF-8 when it names none; a leading
+    // byte-order mark dropped). Empty when the file cannot be read, and, with a message saying why, when
+    // the declared encoding is unknown or the text does not follow it.
     CString GetMorvaneXML() const;
     static CString GetMorvaneXMLPath();
 
