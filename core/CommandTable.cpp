@@ -1,6 +1,7 @@
 #include "core/CommandTable.h"
 
 #include "core/CommandGuard.h"
+#include "core/NetCommands.h"
 #include "core/ProjectCommands.h"
 #include "core/Startup.h"
 #include "project/CheckProject_Mode.h"
@@ -105,7 +106,7 @@ const CommandRow kCommandTable[] = {
     Guarded<L"COMPROPERTY_CHANGEVECTOR">(L"DVO", kTransparentPickSet),
     Guarded<L"UNITPROPERTY", &UnitPropertyBody>(L"DVO", kTransparentPickSet),
     Guarded<L"UNITEPROPERTY">(L"DVO", kTransparentPickSet),
-    Guarded<L"VQTIP">(L"DVO", kTransparentPickSet),
+    Guarded<L"VQTIP", &VqTipBody>(L"DVO", kTransparentPickSet),
     Guarded<L"ShowControl_XZTZ">(L"DVO", kTransparentPickSet),
     Guarded<L"VQ_RESULT_SELECTCOL">(L"DVO", kTransparentPickSet),
     Guarded<L"VQ_SEARCHGJ">(L"WQ", kTransparentPickSet),

@@ -5,6 +5,7 @@
 #include "core/DocData.h"
 #include "core/ProjectCommands.h"
 #include "core/Startup.h"
+#include "dialogs/Dialog_Vq_Tip.h"
 #include "dialogs/ToolsCommand.h"
 #include "panels/ComponentBar_Control.h"
 #include "panels/FloorSwitch.h"
@@ -18,6 +19,7 @@
 #include "arx/Arx.h"
 #include "maker/Maker.h"
 #include "maker/base/VQTryCatch.h"
+#include "maker/cad/DocLock.h"
 #include "maker/project/FloorDwg_Control.h"
 #include "maker/project/ManageReportInterface.h"
 #include "maker/ui/SL_UIFunction.h"
@@ -200,12 +202,15 @@ int CUIControl_Function::ClosePreViewReportWithoutHint()
     return 0;
 }
 
-// The version tip dialog is not part of this build; only the switch that would hide it is read.
 void CUIControl_Function::VqTip()
 {
     CString value;
-    VqMfc::Fun::ReadIniFileInfo(L"Display", L"value", value,
-                                VqMfc::Fun::GetSysDataPath() + L"\\VQVersion.ini");
+    VqMfc::Fun::ReadIniFileInfo(L"Display", L"value", value, CDialog_Vq_Tip::GetVersionFilePath());
+    if (value == L"1")
+        return;
+    const VqCls::cad::CDocLock lock;
+    CDialog_Vq_Tip dialog;
+    dialog.DoModal();
 }
 
 int CUIControl_Function::Show_PFInputTable(CDialog_PFInputTable* dialog)

@@ -52,3 +52,13 @@ int CVersionString::Compare(const CVersionString& other) const
     }
     return 0;
 }
+
+bool CVersionString::IsPlainVersion(const CString& text)
+{
+    if (text.IsEmpty() || text[0] == L'.' || text[text.GetLength() - 1] == L'.' || text.Find(L"..") >= 0)
+        return false;
+    for (int i = 0; i < text.GetLength(); ++i)
+        if (!(text[i] >= L'0' && text[i] <= L'9') && text[i] != L'.')
+            return false;
+    return true;
+}

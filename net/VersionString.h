@@ -16,6 +16,8 @@ public:
     // The pieces of the text between separators, empty pieces included; a last piece after the final
     // separator only when it is not empty; a text without separator is its own one piece.
     static void Split(CString text, CStringArray& parts, wchar_t separator);
+    // A version as a server may give it: decimal numbers joined by single dots, nothing else.
+    static bool IsPlainVersion(const CString& text);
 
 private:
     CString m_version;

@@ -2,6 +2,7 @@
 
 #include "core/UIControl_Function.h"
 #include "net/ReportRelationOpr.h"
+#include "net/VqUpdateTipOpr.h"
 #include "panels/Morvane_Control.h"
 #include "project/Dialog_Project_PWD.h"
 
@@ -75,7 +76,10 @@ void ResetWXTEJTType(int type)
 
 // The update-tip object offers no check of its own (only the release of its dialog at unload), so no
 // tip is looked for; this is the one place that asks for it.
-void CheckUpdateTip() {}
+void CheckUpdateTip()
+{
+    CVqUpdateTipOpr::Instance()->CheckTip();
+}
 
 bool AskProjectPassword()
 {

@@ -27,6 +27,11 @@ CString CSoftShowTextInfoOpr::GetSoftInfo(const CString& key, const CString& def
     return VqFile::CIniFile(GetSoftInfoFilePath()).GetValue(L"Soft", key, defaultValue);
 }
 
+CString CSoftShowTextInfoOpr::GetFullSoftName()
+{
+    return GetSoftInfo(L"FullSoftName", GetSimSoftName());
+}
+
 CString CSoftShowTextInfoOpr::GetSimSoftName()
 {
     return GetSoftInfo(L"SimSoftName", L"Morvane");

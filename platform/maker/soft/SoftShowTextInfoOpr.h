@@ -13,6 +13,8 @@ public:
 
     // SimSoftName: the short product name of captions ("Morvane").
     static CString GetSimSoftName();
+    // FullSoftName: the product's full display name (the short name when there is none).
+    static CString GetFullSoftName();
     // UpdateSoftName: the update program's name, also part of the instance-marker name ("MorvaneUpdate").
     static CString GetUpdateSoftName();
     // HelpFileName ("Morvane.chm").
