@@ -12,6 +12,7 @@
 #include "maker/log/VQError.h"
 
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -218,6 +219,18 @@ const CommandRow kCommandTable[] = {
 
 const wchar_t* const kCommandGroups[] = {L"VQ", L"DVO", L"WQ", L"vq"};
 
+struct Registration
+{
+    CString group;
+    CString name;
+};
+
+std::vector<Registration>& Registrations()
+{
+    static std::vector<Registration> registrations;
+    return registrations;
+}
+
 } // namespace
 
 std::span<const CommandRow> GetCommandTable()
@@ -242,11 +255,13 @@ void AddCommand(const wchar_t* group, const wchar_t* globalName, const wchar_t* 
         loaded = mvplatform::LoadStringResource(static_cast<UINT>(localNameId)).Left(63);
         localName = loaded;
     }
-    if (stack->addCommand(group, globalName, localName, flags, handler) != Acad::eOk) {
-        CString line;
-        line.Format(L"AddCommand %s %s refused by the host", group, globalName);
-        VQERROR::PrintInfo(line, 1);
+    if (stack->addCommand(group, globalName, localName, flags, handler) == Acad::eOk) {
+        Registrations().push_back({group, globalName});
+        return;
     }
+    CString line;
+    line.Format(L"AddCommand %s %s refused by the host", group, globalName);
+    VQERROR::PrintInfo(line, 1);
 }
 
 void RegisterCommandTable()
@@ -255,13 +270,13 @@ void RegisterCommandTable()
         AddCommand(row.group, row.name, row.name, row.flags, row.handler, -1);
 }
 
-void RemoveCommandGroups()
+void RemoveRegisteredCommands()
 {
     AcEdCommandStack* stack = acedRegCmds;
-    if (!stack)
-        return;
-    for (const wchar_t* group : GetCommandGroups())
-        stack->removeGroup(group);
+    if (stack)
+        for (const Registration& registration : Registrations())
+            stack->removeCmd(registration.group, registration.name);
+    Registrations().clear();
 }
 
 CString CommandNotBuiltText(const wchar_t* name)

@@ -1,7 +1,7 @@
 #pragma once
 // The module's command set as data: one row per registration, in registration order. Start-up
-// registers every row, unload removes every group the rows name, and acadhost --list-commands and the
-// tests read the same rows.
+// registers every row, unload removes the registrations the host accepted, and acadhost --list-commands
+// and the tests read the same rows.
 
 #include "base/String.h"
 
@@ -36,14 +36,15 @@ std::span<const wchar_t* const> GetCommandGroups();
 
 // Registers one command on the host's command stack. With a string id other than -1 the local name
 // is loaded from the module's string table instead. The host's answer is not reported to the caller,
-// but a refused registration is written to the error log.
+// but a refused registration is written to the error log; an accepted one is remembered for unload.
 void AddCommand(const wchar_t* group, const wchar_t* globalName, const wchar_t* localName, int flags,
                 CommandHandler handler, int localNameId);
 
 // AddCommand for every row, in order.
 void RegisterCommandTable();
-// removeGroup for every group of the table: a command left registered would point into unloaded code.
-void RemoveCommandGroups();
+// Removes every command this module registered: a command left registered would point into unloaded
+// code. A command the host refused (another copy of the module holds the name) is not this module's.
+void RemoveRegisteredCommands();
 
 // The one line a command prints while its body is not part of this build.
 CString CommandNotBuiltText(const wchar_t* name);

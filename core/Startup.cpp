@@ -69,35 +69,70 @@ public:
     CModuleResources& operator=(const CModuleResources&) = delete;
 };
 
+// The maker's callback hub is shared by every copy of the module in the process: a copy takes a slot
+// only when it is free and gives back only a slot that still holds its own function.
+enum class SlotChange {
+    Take,
+    GiveBack,
+};
+
+template <typename Fun, typename Register, typename Unregister>
+void ChangeSlot(SlotChange change, Fun held, Fun mine, Register reg, Unregister unreg)
+{
+    if (change == SlotChange::Take && held == nullptr)
+        reg(mine);
+    else if (change == SlotChange::GiveBack && held != nullptr && held == mine)
+        unreg();
+}
+
+SubCallBack::SubUIControl::SaveAsCurProjectFun HeldSaveHook()
+{
+    SubCallBack::SubUIControl::SaveAsCurProjectFun hook = nullptr;
+    SubCallBack::SubUIControl::GetSaveAsCurProject(hook);
+    return hook;
+}
+
+// Every slot in registration order; removal goes in the same order.
+void ChangeCallbacks(SlotChange change)
+{
+    using SubCallBack::SubLogiKernel;
+    using SubCallBack::SubUIControl;
+    CVQTryCatch* guard = CVQTryCatch::Instance();
+    ChangeSlot(change, CManagePtOffset::GetClearCallBack(), &CUIControl_Function::ClearPYSZInfo,
+               &CManagePtOffset::RegistClearCallBack, &CManagePtOffset::UnRegistClearCallBack);
+    ChangeSlot(change, CRegGJ_GJInfo::GetReFreshComType2CallBack(), FindCommandHandler(L"REFRESHCOMTYPE2"),
+               &CRegGJ_GJInfo::RegistReFreshComType2CallBack, &CRegGJ_GJInfo::UnRegistReFreshComType2CallBack);
+    ChangeSlot(change, CRegGJ_GJInfo::GetHasCmdWaiting(), &CUIControl_Function::HasCmdWaiting,
+               &CRegGJ_GJInfo::RegHasCmdWaiting, &CRegGJ_GJInfo::UnRegHasCmdWaiting);
+    ChangeSlot(
+        change, guard->GetCloseAppFun(), &CUIControl_Function::Error_CloseCAD,
+        [guard](CVQTryCatch::CloseAppFun fun) { guard->RegCloseAppFun(fun); }, [guard] { guard->UnRegCloseAppFun(); });
+    ChangeSlot(
+        change, guard->GetCreateInfoFile_ProjectInfoFun(), &CUIControl_Function::CreateInfoFile_ProjectInfo,
+        [guard](CVQTryCatch::CreateInfoFileFun fun) { guard->RegCreateInfoFile_ProjectInfoFun(fun); },
+        [guard] { guard->UnRegCreateInfoFile_ProjectInfoFun(); });
+    ChangeSlot(change, SubLogiKernel::GetLevelSet_Dlg(), &CUIControl_Function::GetFloorLevel,
+               &SubLogiKernel::RegistForLevelSet_Dlg, &SubLogiKernel::UnRegistForLevelSet_Dlg);
+    ChangeSlot(change, SubLogiKernel::GetFloorRectify_Dlg(), &SL_UIFunction::ShowFloorRectifyDlg,
+               &SubLogiKernel::RegistForFloorRectify_Dlg, &SubLogiKernel::UnRegistForFloorRectify_Dlg);
+    ChangeSlot(change, SubUIControl::GetSelUI_Component(), &CUIControl_Function::SelUI_Component,
+               &SubUIControl::RegistForSelUI_Component, &SubUIControl::UnRegistForSelUI_Component);
+    ChangeSlot(change, SubUIControl::GetReSetUI_SelComponent(), &CUIControl_Function::ReSetUI_SelComponent,
+               &SubUIControl::RegistForReSetUI_SelComponent, &SubUIControl::UnRegistForReSetUI_SelComponent);
+    ChangeSlot(change, SubUIControl::GetGetPFInputCtl(), &CUIControl_Function::GetPFInputCtl,
+               &SubUIControl::RegistForGetPFInputCtl, &SubUIControl::UnRegistForGetPFInputCtl);
+    ChangeSlot(change, HeldSaveHook(), &CUIControl_Function::SaveProjectInCommand,
+               &SubUIControl::RegistForSaveAsCurProject, &SubUIControl::UnRegistForSaveAsCurProject);
+}
+
 void InstallCallbacks()
 {
-    CManagePtOffset::RegistClearCallBack(&CUIControl_Function::ClearPYSZInfo);
-    CRegGJ_GJInfo::RegistReFreshComType2CallBack(FindCommandHandler(L"REFRESHCOMTYPE2"));
-    CRegGJ_GJInfo::RegHasCmdWaiting(&CUIControl_Function::HasCmdWaiting);
-    CVQTryCatch::Instance()->RegCloseAppFun(&CUIControl_Function::Error_CloseCAD);
-    CVQTryCatch::Instance()->RegCreateInfoFile_ProjectInfoFun(
-        &CUIControl_Function::CreateInfoFile_ProjectInfo);
-    SubCallBack::SubLogiKernel::RegistForLevelSet_Dlg(&CUIControl_Function::GetFloorLevel);
-    SubCallBack::SubLogiKernel::RegistForFloorRectify_Dlg(&SL_UIFunction::ShowFloorRectifyDlg);
-    SubCallBack::SubUIControl::RegistForSelUI_Component(&CUIControl_Function::SelUI_Component);
-    SubCallBack::SubUIControl::RegistForReSetUI_SelComponent(&CUIControl_Function::ReSetUI_SelComponent);
-    SubCallBack::SubUIControl::RegistForGetPFInputCtl(&CUIControl_Function::GetPFInputCtl);
-    SubCallBack::SubUIControl::RegistForSaveAsCurProject(&CUIControl_Function::SaveProjectInCommand);
+    ChangeCallbacks(SlotChange::Take);
 }
 
 void RemoveCallbacks()
 {
-    CManagePtOffset::UnRegistClearCallBack();
-    CRegGJ_GJInfo::UnRegistReFreshComType2CallBack();
-    CRegGJ_GJInfo::UnRegHasCmdWaiting();
-    CVQTryCatch::Instance()->UnRegCloseAppFun();
-    CVQTryCatch::Instance()->UnRegCreateInfoFile_ProjectInfoFun();
-    SubCallBack::SubLogiKernel::UnRegistForLevelSet_Dlg();
-    SubCallBack::SubLogiKernel::UnRegistForFloorRectify_Dlg();
-    SubCallBack::SubUIControl::UnRegistForSelUI_Component();
-    SubCallBack::SubUIControl::UnRegistForReSetUI_SelComponent();
-    SubCallBack::SubUIControl::UnRegistForGetPFInputCtl();
-    SubCallBack::SubUIControl::UnRegistForSaveAsCurProject();
+    ChangeCallbacks(SlotChange::GiveBack);
 }
 
 // A system database that does not open is passed over; the user hears of it on the command line, since
@@ -368,7 +403,7 @@ void DestroyDockBars()
 
 void UnloadApplication()
 {
-    RemoveCommandGroups();
+    RemoveRegisteredCommands();
     VQERROR::PrintInfo(L"Morvane::UnloadApplication start", 1);
     DestroyDockBars();
     if (g_pToolsCommand) {

@@ -3,6 +3,7 @@
 #include "CoreFixture.h"
 #include "core/CommandTable.h"
 #include "core/LockAppOneRun.h"
+#include "core/UIControl_Function.h"
 #include "dialogs/ToolsCommand.h"
 #include "panels/ComponentBar_Control.h"
 #include "panels/Morvane_Control.h"
@@ -12,6 +13,7 @@
 
 #include "arx/Arx.h"
 #include "arx/ArxHost.h"
+#include "maker/Maker.h"
 #include "maker/base/VqConfig.h"
 #include "maker/base/VqMfcFun.h"
 #include "maker/log/ErrLog.h"
@@ -212,6 +214,150 @@ TEST_F(StartupTest, CommandsAreRegisteredAtStartAndEveryGroupIsRemovedAtUnload)
         EXPECT_FALSE(stack->hasGroup(group)) << CString(group).ToUtf8();
     for (const CommandRow& row : GetCommandTable())
         EXPECT_EQ(stack->lookupCmd(row.name, true), nullptr) << CString(row.name).ToUtf8();
+}
+
+// What another copy of the module in the same process has in the maker's callback slots.
+void OtherClear() {}
+int OtherInt()
+{
+    return 0;
+}
+void OtherInfoFile(CString) {}
+int OtherLevel(int&)
+{
+    return 0;
+}
+int OtherRectify(CUIntArray&, CUIntArray&, int&)
+{
+    return 0;
+}
+int OtherSelect(int, int, int)
+{
+    return 0;
+}
+void OtherReset(int, int) {}
+CWnd* OtherInputBar()
+{
+    return nullptr;
+}
+
+enum class Holder {
+    Nobody,
+    OtherCopy,
+    ThisModule,
+    Someone,
+};
+
+template <typename Fun> Holder HolderOf(Fun held, Fun other, Fun mine)
+{
+    return held == nullptr ? Holder::Nobody
+           : held == other ? Holder::OtherCopy
+           : held == mine  ? Holder::ThisModule
+                           : Holder::Someone;
+}
+
+struct CallbackSlot
+{
+    const char* name;
+    void (*fillForTheOtherCopy)();
+    void (*empty)();
+    Holder (*holder)();
+};
+
+SubCallBack::SubUIControl::SaveAsCurProjectFun HeldSaveHook()
+{
+    SubCallBack::SubUIControl::SaveAsCurProjectFun hook = nullptr;
+    SubCallBack::SubUIControl::GetSaveAsCurProject(hook);
+    return hook;
+}
+
+using SubCallBack::SubLogiKernel;
+using SubCallBack::SubUIControl;
+using F = CUIControl_Function;
+
+const CallbackSlot kCallbackSlots[] = {
+    {"point-offset clear", [] { CManagePtOffset::RegistClearCallBack(&OtherClear); },
+     [] { CManagePtOffset::UnRegistClearCallBack(); },
+     [] { return HolderOf(CManagePtOffset::GetClearCallBack(), &OtherClear, &F::ClearPYSZInfo); }},
+    {"component type refresh", [] { CRegGJ_GJInfo::RegistReFreshComType2CallBack(&OtherClear); },
+     [] { CRegGJ_GJInfo::UnRegistReFreshComType2CallBack(); },
+     [] {
+         return HolderOf(CRegGJ_GJInfo::GetReFreshComType2CallBack(), &OtherClear,
+                         FindCommandHandler(L"REFRESHCOMTYPE2"));
+     }},
+    {"command waiting", [] { CRegGJ_GJInfo::RegHasCmdWaiting(&OtherInt); },
+     [] { CRegGJ_GJInfo::UnRegHasCmdWaiting(); },
+     [] { return HolderOf(CRegGJ_GJInfo::GetHasCmdWaiting(), &OtherInt, &F::HasCmdWaiting); }},
+    {"close application", [] { CVQTryCatch::Instance()->RegCloseAppFun(&OtherClear); },
+     [] { CVQTryCatch::Instance()->UnRegCloseAppFun(); },
+     [] { return HolderOf(CVQTryCatch::Instance()->GetCloseAppFun(), &OtherClear, &F::Error_CloseCAD); }},
+    {"crash information", [] { CVQTryCatch::Instance()->RegCreateInfoFile_ProjectInfoFun(&OtherInfoFile); },
+     [] { CVQTryCatch::Instance()->UnRegCreateInfoFile_ProjectInfoFun(); },
+     [] {
+         return HolderOf(CVQTryCatch::Instance()->GetCreateInfoFile_ProjectInfoFun(), &OtherInfoFile,
+                         &F::CreateInfoFile_ProjectInfo);
+     }},
+    {"level dialog", [] { SubLogiKernel::RegistForLevelSet_Dlg(&OtherLevel); },
+     [] { SubLogiKernel::UnRegistForLevelSet_Dlg(); },
+     [] { return HolderOf(SubLogiKernel::GetLevelSet_Dlg(), &OtherLevel, &F::GetFloorLevel); }},
+    {"floor rectify dialog", [] { SubLogiKernel::RegistForFloorRectify_Dlg(&OtherRectify); },
+     [] { SubLogiKernel::UnRegistForFloorRectify_Dlg(); },
+     [] {
+         return HolderOf(SubLogiKernel::GetFloorRectify_Dlg(), &OtherRectify, &SL_UIFunction::ShowFloorRectifyDlg);
+     }},
+    {"component selection", [] { SubUIControl::RegistForSelUI_Component(&OtherSelect); },
+     [] { SubUIControl::UnRegistForSelUI_Component(); },
+     [] { return HolderOf(SubUIControl::GetSelUI_Component(), &OtherSelect, &F::SelUI_Component); }},
+    {"selection reset", [] { SubUIControl::RegistForReSetUI_SelComponent(&OtherReset); },
+     [] { SubUIControl::UnRegistForReSetUI_SelComponent(); },
+     [] { return HolderOf(SubUIControl::GetReSetUI_SelComponent(), &OtherReset, &F::ReSetUI_SelComponent); }},
+    {"input bar", [] { SubUIControl::RegistForGetPFInputCtl(&OtherInputBar); },
+     [] { SubUIControl::UnRegistForGetPFInputCtl(); },
+     [] { return HolderOf(SubUIControl::GetGetPFInputCtl(), &OtherInputBar, &F::GetPFInputCtl); }},
+    {"save after command", [] { SubUIControl::RegistForSaveAsCurProject(&OtherInt); },
+     [] { SubUIControl::UnRegistForSaveAsCurProject(); },
+     [] { return HolderOf(HeldSaveHook(), &OtherInt, &F::SaveProjectInCommand); }},
+};
+
+void ExpectEverySlotHeldBy(Holder holder, const char* when)
+{
+    for (const CallbackSlot& slot : kCallbackSlots)
+        EXPECT_EQ(slot.holder(), holder) << slot.name << " " << when;
+}
+
+TEST_F(StartupTest, FreeCallbackSlotsAreTakenAtStartAndGivenBackAtUnload)
+{
+    for (const CallbackSlot& slot : kCallbackSlots)
+        slot.empty();
+    Load();
+    ExpectEverySlotHeldBy(Holder::ThisModule, "after start-up");
+    Unload();
+    ExpectEverySlotHeldBy(Holder::Nobody, "after unload");
+}
+
+// Another copy of the module loaded first holds some of the same command names and every callback slot:
+// this module's start-up and unload leave what it holds.
+TEST_F(StartupTest, AnotherCopysCommandsAndCallbacksOutliveThisModule)
+{
+    for (const CallbackSlot& slot : kCallbackSlots)
+        slot.fillForTheOtherCopy();
+    AcEdCommandStack* stack = acedRegCmds;
+    ASSERT_EQ(stack->addCommand(L"VQ", L"FDXSKG", L"FDXSKG", 3, &OtherClear), Acad::eOk);
+    ASSERT_EQ(stack->addCommand(L"DVO", L"VQTIP", L"VQTIP", 3, &OtherClear), Acad::eOk);
+    Load();
+    ExpectEverySlotHeldBy(Holder::OtherCopy, "after start-up");
+    Unload();
+    ExpectEverySlotHeldBy(Holder::OtherCopy, "after unload");
+    for (const wchar_t* name : {L"FDXSKG", L"VQTIP"}) {
+        const AcEdCommand* command = stack->lookupCmd(name, true);
+        ASSERT_NE(command, nullptr) << CString(name).ToUtf8();
+        EXPECT_EQ(command->functionAddr(), &OtherClear) << CString(name).ToUtf8();
+    }
+    EXPECT_EQ(stack->lookupCmd(L"VQTestChangeFloor", true), nullptr);
+    stack->removeGroup(L"VQ");
+    stack->removeGroup(L"DVO");
+    for (const CallbackSlot& slot : kCallbackSlots)
+        slot.empty();
 }
 
 TEST_F(StartupTest, UnloadLogsItsStartAndEndAndFreesTheBars)

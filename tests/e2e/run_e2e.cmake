@@ -1,7 +1,8 @@
 # Runs one end-to-end script and checks its expectations.
 #
 # The script (and the answers file, if any) is copied into WORK with @SYSDATA@, @HOME@ and @WORK@
-# replaced by the run's folders. acadhost runs with --sysdata WORK/sysdata --home WORK/home
+# replaced by the run's folders, and @MODULECOPY@ by a copy of the module (MODULE) made in WORK/copy, a
+# second image of it for ARXLOAD. acadhost runs with --sysdata WORK/sysdata --home WORK/home
 # --snapshot WORK/snapshots. Its standard output is kept in WORK/stdout.txt.
 #
 # Expectation lines (paths relative to WORK; ';' starts a comment line; TEXT runs to the end of the line):
@@ -22,7 +23,7 @@
 
 cmake_minimum_required(VERSION 3.20)
 
-foreach(var ACADHOST SCRIPT EXPECT SYSDATA WORK)
+foreach(var ACADHOST MODULE SCRIPT EXPECT SYSDATA WORK)
     if(NOT DEFINED ${var})
         message(FATAL_ERROR "run_e2e: ${var} is not set")
     endif()
@@ -38,6 +39,11 @@ function(expand_into src dst)
     string(REPLACE "@SYSDATA@" "${SYSDATA_COPY}" text "${text}")
     string(REPLACE "@HOME@" "${WORK}/home" text "${text}")
     string(REPLACE "@WORK@" "${WORK}" text "${text}")
+    if(text MATCHES "@MODULECOPY@")
+        get_filename_component(module_name ${MODULE} NAME)
+        file(COPY ${MODULE} DESTINATION ${WORK}/copy)
+        string(REPLACE "@MODULECOPY@" "${WORK}/copy/${module_name}" text "${text}")
+    endif()
     file(WRITE ${dst} "${text}")
 endfunction()
 
