@@ -1,5 +1,7 @@
 #include "controls/TabPageCtrl.h"
 
+#include "core/UIControl_Function.h"
+
 #include "maker/base/VQMemoryManager.h"
 
 CTabPageCtrl::CTabPageCtrl() : m_arrHeaders(0, 8) {}
@@ -94,8 +96,7 @@ int CTabPageCtrl::SelectByIndex(int nIndex)
     }
     pChosen->SetSelect(1);
     m_nCurSelect = nIndex;
-    if (m_selectHandler)
-        m_selectHandler(pChosen->GetData());
+    CUIControl_Function::DoOnDrawBatTabSelect(pChosen->GetData());
     return nIndex;
 }
 

@@ -6,8 +6,6 @@
 #include "controls/VqMemDC.h"
 #include "core/VqArray.h"
 
-#include <functional>
-
 class CTabPageCtrl : public CStatic
 {
 public:
@@ -44,8 +42,6 @@ public:
     HWND GetToolTipWnd() const { return m_hToolTip; }
     CTablePageHeader* GetUpperHeader() const { return m_pUpper; }
     CTablePageHeader* GetLowerHeader() const { return m_pLower; }
-    // Where a selection is reported: the data of the selected header.
-    void SetSelectHandler(std::function<void(int)> handler) { m_selectHandler = std::move(handler); }
 
     CTablePageHeader* HitTest(const CPoint& point, eHitTest& eHit) const;
     CRect GetHeaderRect(CRect rect) const;
@@ -80,5 +76,4 @@ private:
     COLORREF m_clrFrame = 0xAAAAAA;
     HWND m_hToolTip = nullptr;
     CTablePageHeader* m_pLastToolTip = nullptr;
-    std::function<void(int)> m_selectHandler;
 };

@@ -1,11 +1,21 @@
 #include "controls/TabPageCtrl.h"
 
+#include "core/UIControl_Function.h"
+
 #include "maker/base/VQMemoryManager.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+std::vector<int> g_reported;
+
+int RecordTabSelect(int data)
+{
+    g_reported.push_back(data);
+    return 1;
+}
 
 CString WriteImage(const mvtest::TempFolder& folder, const char* name, int w, int h, Gdiplus::Color colour)
 {
@@ -29,10 +39,12 @@ protected:
             parent.CreateEx(0, nullptr, L"tabs", WS_POPUP | WS_VISIBLE, 0, 0, 200, 120, nullptr, nullptr));
         ASSERT_TRUE(tab.Create(L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 120), &parent, 337));
         square = WriteImage(folder, "square.png", 40, 40, Gdiplus::Color(0, 0, 0, 0));
-        tab.SetSelectHandler([this](int data) { reported.push_back(data); });
+        g_reported.clear();
+        CUIControl_Function::RegOnDrawBarTabSelect(&RecordTabSelect);
     }
     void TearDown() override
     {
+        CUIControl_Function::UnRegOnDrawBarTabSelect();
         tab.DestroyWindow();
         parent.DestroyWindow();
     }
@@ -46,7 +58,6 @@ protected:
     CWnd parent;
     CTabPageCtrl tab;
     CString square;
-    std::vector<int> reported;
 };
 
 TEST_F(TabPageTest, HeaderHeightFollowsTheImageShape)
@@ -95,12 +106,12 @@ TEST_F(TabPageTest, SelectionShowsThePageReportsItAndIsDrawn)
         tab.AddPage(square, 10 + i, NewPage());
     EXPECT_EQ(tab.GetCurSelect(), 0);
     EXPECT_EQ(tab.SelectByIndex(5), -1);
-    EXPECT_TRUE(reported.empty());
+    EXPECT_TRUE(g_reported.empty());
     ::SendMessage(tab.GetSafeHwnd(), WM_LBUTTONDOWN, 0, MAKELPARAM(20, 70));
     ::SendMessage(tab.GetSafeHwnd(), WM_LBUTTONUP, 0, MAKELPARAM(20, 70));
     EXPECT_EQ(tab.GetCurSelect(), 1);
-    ASSERT_EQ(reported.size(), 1u);
-    EXPECT_EQ(reported[0], 11);
+    ASSERT_EQ(g_reported.size(), 1u);
+    EXPECT_EQ(g_reported[0], 11);
     EXPECT_TRUE(tab.GetPage(1)->IsWindowVisible());
     EXPECT_FALSE(tab.GetPage(0)->IsWindowVisible());
     const mvplatform::WindowImage image = mvplatform::RenderWindowToImage(parent.GetSafeHwnd());
@@ -109,6 +120,8 @@ TEST_F(TabPageTest, SelectionShowsThePageReportsItAndIsDrawn)
     EXPECT_EQ(image.At(49, 25), RGB(0xAA, 0xAA, 0xAA)); // frame beside an unselected header
     EXPECT_NE(image.At(49, 75), RGB(0xAA, 0xAA, 0xAA)); // open beside the selected one
     EXPECT_EQ(tab.SelectByData(10), 0);
+    EXPECT_EQ(tab.SelectByData(12), -1);
+    EXPECT_EQ(g_reported, (std::vector<int>{11, 10}));
     const auto out = mvtest::TestOutputFolder();
     std::filesystem::create_directories(out);
     EXPECT_TRUE(mvplatform::RenderWindowToPng(parent.GetSafeHwnd(),
