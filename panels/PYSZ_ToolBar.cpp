@@ -2,6 +2,7 @@
 
 #include "maker/base/VQMemoryManager.h"
 #include "maker/callback/ManagePtOffset.h"
+#include "maker/ui/SL_UIFunction.h"
 #include "maker/ui/UIFunction.h"
 
 #include <cmath>
@@ -44,8 +45,10 @@ bool ParseReal(const CString& text, double& value)
 
 BOOL CVQ_PYSZ_Edit::PreTranslateMessage(MSG* pMsg)
 {
-    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN)
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN) {
+        SL_UIFunction::ActiveCADDocument();
         return TRUE;
+    }
     if (pMsg->message == WM_KILLFOCUS)
         return TRUE;
     return CEdit::PreTranslateMessage(pMsg);
@@ -118,10 +121,8 @@ void CPYSZ_ToolBar::OnEditChanged(CVQ_PYSZ_Edit& edit, int nCoord)
     CString strText;
     edit.GetWindowText(strText);
     double value = 0.0;
-    if (!strText.IsEmpty() && !ParseReal(strText, value)) {
-        UIFunction::VQMessageBox(L"输入不合法，请输入实数", L"", 0, nullptr);
+    if (!strText.IsEmpty() && !ParseReal(strText, value))
         return;
-    }
     CManagePtOffset* pManager = CManagePtOffset::Instance();
     if (!strText.IsEmpty())
         pManager->SetDlgVisible(1);
@@ -131,17 +132,26 @@ void CPYSZ_ToolBar::OnEditChanged(CVQ_PYSZ_Edit& edit, int nCoord)
     pManager->SetPtOffset(x, y);
 }
 
+void CPYSZ_ToolBar::OnEditCommitted(CVQ_PYSZ_Edit& edit)
+{
+    CString strText;
+    edit.GetWindowText(strText);
+    double value = 0.0;
+    if (!strText.IsEmpty() && !ParseReal(strText, value))
+        UIFunction::VQMessageBox(L"输入不合法，请输入实数", L"", 0, nullptr);
+}
+
 BOOL CPYSZ_ToolBar::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    if (HIWORD(wParam) == EN_CHANGE) {
-        if (LOWORD(wParam) == IDC_PYSZ_X) {
-            OnEditChanged(m_EditX, 0);
-            return TRUE;
-        }
-        if (LOWORD(wParam) == IDC_PYSZ_Y) {
-            OnEditChanged(m_EditY, 1);
-            return TRUE;
-        }
+    const UINT code = HIWORD(wParam);
+    const bool xBox = LOWORD(wParam) == IDC_PYSZ_X;
+    if ((code == EN_CHANGE || code == EN_KILLFOCUS) && (xBox || LOWORD(wParam) == IDC_PYSZ_Y)) {
+        CVQ_PYSZ_Edit& edit = xBox ? m_EditX : m_EditY;
+        if (code == EN_CHANGE)
+            OnEditChanged(edit, xBox ? 0 : 1);
+        else
+            OnEditCommitted(edit);
+        return TRUE;
     }
     return COwnerToolBar::OnCommand(wParam, lParam);
 }
@@ -152,8 +162,10 @@ BOOL CPYSZ_ToolBar::PreTranslateMessage(MSG* pMsg)
         m_EditY.SetFocus();
         return TRUE;
     }
-    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN)
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN) {
+        SL_UIFunction::ActiveCADDocument();
         return TRUE;
+    }
     if (pMsg->message == WM_KILLFOCUS)
         return TRUE;
     return COwnerToolBar::PreTranslateMessage(pMsg);

@@ -1,5 +1,6 @@
 #pragma once
-// The point-offset toolbar "偏移设置": X and Y boxes whose every change goes to the point-offset manager.
+// The point-offset toolbar "偏移设置": X and Y boxes whose every change that is a number goes to the
+// point-offset manager; a text that is no number is refused when the box is left, not while it is typed.
 
 #include "controls/OwnerToolBar.h"
 
@@ -41,9 +42,11 @@ protected:
 
 private:
     // Hands a box's number to the manager as coordinate 0 (x) or 1 (y). An emptied box sets its coordinate
-    // to 0, so no offset the boxes no longer show stays in force; a text that is not a real number is
-    // refused.
+    // to 0, so no offset the boxes no longer show stays in force; a text that is no real number yet ("-",
+    // ".", "1e" on the way to "-5", ".5", "1e3") changes nothing.
     void OnEditChanged(CVQ_PYSZ_Edit& edit, int nCoord);
+    // The box is left (Enter, Tab, a click elsewhere): a text that is not a real number is refused.
+    void OnEditCommitted(CVQ_PYSZ_Edit& edit);
 
     CVQ_PYSZ_Edit m_EditX;
     CVQ_PYSZ_Edit m_EditY;

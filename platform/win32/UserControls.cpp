@@ -550,8 +550,12 @@ void PaintEdit(HWND hWnd, HDC hdc, const RECT& client)
 
 LRESULT CALLBACK EditProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (LRESULT painted = 0; PaintMessage(hWnd, message, wParam, lParam, &PaintEdit, painted))
+    if (LRESULT painted = 0; PaintMessage(hWnd, message, wParam, lParam, &PaintEdit, painted)) {
+        // The parent hears the box take and lose the focus, as a form commits what was typed there.
+        if (message == WM_SETFOCUS || message == WM_KILLFOCUS)
+            NotifyParent(hWnd, message == WM_SETFOCUS ? EN_SETFOCUS : EN_KILLFOCUS);
         return painted;
+    }
     switch (message) {
     case WM_CREATE: {
         const auto* cs = reinterpret_cast<const CREATESTRUCTW*>(lParam);

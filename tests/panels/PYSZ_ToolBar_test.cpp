@@ -1,5 +1,8 @@
 #include "panels/PYSZ_ToolBar.h"
 
+#include "arx/AcApDocManager.h"
+#include "arx/AcadApp.h"
+#include "arx/ArxHost.h"
 #include "maker/callback/ManagePtOffset.h"
 #include "win32/UiDriver.h"
 
@@ -27,6 +30,9 @@ protected:
     {
         CManagePtOffset::Instance()->SetPtOffset(0.0, 0.0);
         CManagePtOffset::Instance()->SetDlgVisible(0);
+        // A drawing is open, so Enter in a box has a view to go to.
+        mvarx::CreateAcadFrame();
+        acDocManager->appContextNewDocument(nullptr);
         frame = new CFrameWnd;
         ASSERT_TRUE(frame->Create(nullptr, L"frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 800, 400)));
         ASSERT_TRUE(owner.CreateEx(0, nullptr, L"owner", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
@@ -43,6 +49,14 @@ protected:
     {
         frame->DestroyWindow();
         owner.DestroyWindow();
+        acDocManager->closeAll();
+        mvarx::DestroyAcadFrame();
+    }
+    // Enter in the box: the drawing takes the keyboard, and the box is left.
+    static void PressEnter(CVQ_PYSZ_Edit& edit)
+    {
+        MSG msg{edit.GetSafeHwnd(), WM_KEYDOWN, VK_RETURN, 0, 0, {}};
+        EXPECT_TRUE(edit.PreTranslateMessage(&msg));
     }
     static void Offset(double& x, double& y) { CManagePtOffset::Instance()->GetPtOffset(x, y); }
     CString TextOf(CWnd& wnd)
@@ -117,7 +131,10 @@ TEST_F(PYSZToolBarTest, EachBoxFeedsItsOwnCoordinate)
     for (const Step& s : steps) {
         CVQ_PYSZ_Edit& edit = s.yBox ? bar->GetYEdit() : bar->GetXEdit();
         driver.messages.clear();
+        edit.SetFocus();
         edit.SetWindowText(s.text);
+        EXPECT_TRUE(driver.messages.empty()) << CString(s.text).ToUtf8();
+        PressEnter(edit);
         double x = -1, y = -1;
         Offset(x, y);
         EXPECT_DOUBLE_EQ(x, s.x) << (s.yBox ? "Y " : "X ") << CString(s.text).ToUtf8();
@@ -129,6 +146,62 @@ TEST_F(PYSZToolBarTest, EachBoxFeedsItsOwnCoordinate)
     }
     EXPECT_TRUE(CManagePtOffset::Instance()->IsDlgVisible());
 }
+
+struct TypedCase
+{
+    const char* name;
+    const wchar_t* typed;
+    double x;       // the offset once typed
+    bool refused;   // the message when the box is left
+};
+
+void PrintTo(const TypedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class PYSZTypingTest : public PYSZToolBarTest, public ::testing::WithParamInterface<TypedCase>
+{
+};
+
+TEST_P(PYSZTypingTest, ANumberOnTheWayIsNotRefusedOnlyWhatIsLeftInTheBox)
+{
+    const TypedCase& c = GetParam();
+    CVQ_PYSZ_Edit& xBox = bar->GetXEdit();
+    for (const bool leaveByEnter : {true, false}) {
+        SCOPED_TRACE(leaveByEnter ? "Enter" : "Tab");
+        xBox.SetWindowText(L"");
+        driver.messages.clear();
+        xBox.SetFocus();
+        for (wchar_t ch : std::wstring(c.typed))
+            xBox.SendMessage(WM_CHAR, ch, 0);
+        EXPECT_TRUE(driver.messages.empty());
+        double x = 0, y = 0;
+        Offset(x, y);
+        EXPECT_DOUBLE_EQ(x, c.x);
+        if (leaveByEnter) {
+            PressEnter(xBox);
+            EXPECT_EQ(::GetFocus(), acedGetAcadDwgView()->GetSafeHwnd());
+        } else {
+            MSG tab{bar->GetSafeHwnd(), WM_KEYDOWN, VK_TAB, 0, 0, {}};
+            EXPECT_TRUE(bar->PreTranslateMessage(&tab));
+        }
+        ASSERT_EQ(driver.messages.size(), c.refused ? 1u : 0u);
+        if (c.refused)
+            EXPECT_EQ(driver.messages[0], CString(L"输入不合法，请输入实数"));
+        EXPECT_EQ(TextOf(xBox), CString(c.typed));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Typed, PYSZTypingTest,
+                         ::testing::Values(TypedCase{"Negative", L"-5", -5, false},
+                                           TypedCase{"LeadingPoint", L".5", 0.5, false},
+                                           TypedCase{"Exponent", L"1e3", 1000, false},
+                                           TypedCase{"SignedExponent", L"-.5e-2", -0.005, false},
+                                           TypedCase{"ExponentUnfinished", L"1e", 1, true},
+                                           TypedCase{"SignAlone", L"-", 0, true},
+                                           TypedCase{"Letters", L"12a", 12, true}),
+                         [](const ::testing::TestParamInfo<TypedCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PYSZToolBarTest, TypingKeepsTheOtherCoordinateAndBackspacingClearsOnlyItsOwn)
 {

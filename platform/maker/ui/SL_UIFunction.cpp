@@ -1,11 +1,13 @@
 #include "maker/ui/SL_UIFunction.h"
 
 #include "arx/AcApDocManager.h"
+#include "arx/AcadApp.h"
 #include "maker/base/VqConfig.h"
 #include "maker/base/VqMfcFun.h"
 #include "maker/log/VQError.h"
 #include "maker/soft/SoftShowTextInfoOpr.h"
 #include "maker/ui/MakerDialog.h"
+#include "mfc/Wnd.h"
 #include "win32/Windows.h"
 
 namespace SL_UIFunction {
@@ -35,6 +37,12 @@ int sendCmdLine(const CString& text, int enter)
     if (enter && !line.IsEmpty() && line.Right(1) != L" " && line.Right(1) != L"\n")
         line += L"\n";
     return acDocManager->sendStringToExecute(document, line) == Acad::eOk ? 1 : 0;
+}
+
+void ActiveCADDocument()
+{
+    if (CWnd* view = acedGetAcadDwgView(); view && ::IsWindow(view->GetSafeHwnd()))
+        view->SetFocus();
 }
 
 void sendErrorMsg(const CString& text, int code)

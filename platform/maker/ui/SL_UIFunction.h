@@ -12,6 +12,9 @@ namespace SL_UIFunction {
 // Enter ends it unless it already ends in a blank or a line feed. 0 when there is no current drawing.
 int sendCmdLine(const CString& text, int enter);
 
+// Gives the keyboard to the drawing's view, as a click into the drawing does; nothing without a view.
+void ActiveCADDocument();
+
 // An error-log line "text (code)" at level 1000.
 void sendErrorMsg(const CString& text, int code);
 

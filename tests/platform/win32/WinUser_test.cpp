@@ -349,4 +349,23 @@ TEST_F(WinUserTest, AutoCheckBoxTogglesOnClickAndTellsTheParent)
     EXPECT_EQ(SendMessage(box, BM_GETCHECK, 0, 0), BST_CHECKED);
 }
 
+TEST_F(WinUserTest, AnEditTellsTheParentWhenItTakesAndLosesTheFocus)
+{
+    HWND parent = Make(nullptr, WS_OVERLAPPED | WS_VISIBLE);
+    HWND first = CreateWindowEx(0, L"Edit", L"", WS_CHILD | WS_VISIBLE, 0, 0, 50, 20, parent,
+                                reinterpret_cast<HMENU>(301), nullptr, nullptr);
+    HWND second = CreateWindowEx(0, L"Edit", L"", WS_CHILD | WS_VISIBLE, 0, 30, 50, 20, parent,
+                                 reinterpret_cast<HMENU>(302), nullptr, nullptr);
+    Log().clear();
+    SetFocus(first);
+    SetFocus(second);
+    SetFocus(nullptr);
+    std::vector<WPARAM> notices;
+    for (const Seen& seen : Log())
+        if (seen.hwnd == parent && seen.message == WM_COMMAND)
+            notices.push_back(seen.wParam);
+    EXPECT_EQ(notices, (std::vector<WPARAM>{MAKEWPARAM(301, EN_SETFOCUS), MAKEWPARAM(301, EN_KILLFOCUS),
+                                            MAKEWPARAM(302, EN_SETFOCUS), MAKEWPARAM(302, EN_KILLFOCUS)}));
+}
+
 } // namespace
