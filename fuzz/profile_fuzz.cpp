@@ -20,6 +20,15 @@ std::vector<CString> SplitList(const std::vector<wchar_t>& buffer)
     return items;
 }
 
+bool IsPlainName(const CString& name)
+{
+    for (int i = 0; i < name.GetLength(); ++i) {
+        if (name[i] < L' ')
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -42,8 +51,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
 
-    // A key written into a section the file has reads back as written.
-    const CString section = sections.empty() ? CString(L"Project") : sections.front();
+    // A key written into a section the file has reads back as written. A name with a tab or another
+    // control character at its end is left out: the file's lines lose their tabs when read, as on
+    // Windows, while a caller's name keeps them, so such a name never reads back.
+    CString section = L"Project";
+    for (const CString& listed : sections) {
+        if (IsPlainName(listed)) {
+            section = listed;
+            break;
+        }
+    }
     if (!WritePrivateProfileStringW(section, L"MvFuzzKey", L"written", file))
         return 0;
     wchar_t value[16] = {};
