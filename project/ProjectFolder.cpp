@@ -1,6 +1,7 @@
 #include "project/ProjectFolder.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace ProjectFolder {
 
@@ -21,17 +22,43 @@ CString ToBackslashForm(const CString& path)
 
 CString Normalize(const CString& path)
 {
-    CString result;
-    for (int i = 0; i < path.GetLength(); ++i) {
-        wchar_t ch = path[i];
-        if (ch == L'/')
-            ch = L'\\';
-        if (ch == L'\\' && !result.IsEmpty() && result[result.GetLength() - 1] == L'\\')
-            continue;
-        result.AppendChar(ch);
+    const CString form = ToBackslashForm(path);
+    // The root keeps its own spelling: a network path's pair, a drive, or the one separator.
+    int rootLength = 0;
+    if (form.Left(2) == L"\\\\")
+        rootLength = 2;
+    else if (form.GetLength() >= 2 && form[1] == L':')
+        rootLength = form.GetLength() > 2 && form[2] == L'\\' ? 3 : 2;
+    else if (form.Left(1) == L"\\")
+        rootLength = 1;
+    const CString root = form.Left(rootLength);
+    // "." and ".." are resolved by their text, as Windows resolves a full path; ".." never climbs
+    // above the root.
+    std::vector<CString> parts;
+    int start = rootLength;
+    while (start <= form.GetLength()) {
+        int end = form.Find(L'\\', start);
+        if (end < 0)
+            end = form.GetLength();
+        const CString part = form.Mid(start, end - start);
+        if (part == L"..") {
+            if (!parts.empty() && parts.back() != L"..")
+                parts.pop_back();
+            else if (root.IsEmpty())
+                parts.push_back(part);
+        } else if (!part.IsEmpty() && part != L".") {
+            parts.push_back(part);
+        }
+        start = end + 1;
     }
-    while (result.GetLength() > 1 && result[result.GetLength() - 1] == L'\\')
-        result.Delete(result.GetLength() - 1);
+    CString result = root;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0)
+            result += L"\\";
+        result += parts[i];
+    }
+    if (result.IsEmpty() && !path.IsEmpty())
+        result = L".";
     result.MakeLower();
     return result;
 }
@@ -47,7 +74,7 @@ bool IsInside(const CString& path, const CString& folder)
         return false;
     const CString inner = Normalize(path);
     CString outer = Normalize(folder);
-    if (outer != L"\\")
+    if (outer.Right(1) != L"\\")
         outer += L"\\";
     return inner.GetLength() > outer.GetLength() && inner.Left(outer.GetLength()) == outer;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Rules for the folders a project lives in. Paths are compared as the file system sees them: either
-// separator, without regard to case, without trailing separators.
+// separator, without regard to case, without trailing separators, with "." and ".." resolved.
 
 #include "base/String.h"
 
@@ -11,7 +11,7 @@ namespace ProjectFolder {
 // leading pair (a network path); letter case and everything else as given.
 CString ToBackslashForm(const CString& path);
 
-// Backslashes only, no repeated or trailing separator, lower case.
+// Backslashes only, no repeated or trailing separator, "." and ".." components resolved, lower case.
 CString Normalize(const CString& path);
 bool IsSame(const CString& a, const CString& b);
 // True when path lies strictly below folder.

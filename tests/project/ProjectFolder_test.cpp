@@ -38,7 +38,17 @@ INSTANTIATE_TEST_SUITE_P(
                     PlaceCase{"ArchiveBeside", L"/w/proj.zip", L"/w/proj", false, false},
                     PlaceCase{"Parent", L"/w", L"/w/proj", false, false},
                     PlaceCase{"EmptyPath", L"", L"/w/proj", false, false},
-                    PlaceCase{"EmptyFolder", L"/w/proj", L"", false, false}),
+                    PlaceCase{"EmptyFolder", L"/w/proj", L"", false, false},
+                    // "." and ".." are resolved before the paths are compared.
+                    PlaceCase{"SiblingThroughTheFolder", L"/w/proj/../proj2.zip", L"/w/proj", false, false},
+                    PlaceCase{"SiblingFolderThroughTheFolder", L"/w/proj/../proj2", L"/w/proj", false, false},
+                    PlaceCase{"BackIntoTheFolder", L"/w/proj/../PROJ/x.zip", L"/w/proj", false, true},
+                    PlaceCase{"TheFolderThroughItsParent", L"/w/x/../proj", L"/w/proj", true, false},
+                    PlaceCase{"CurrentFolderComponents", L"/w/./proj/./sub", L"/w/proj/.", false, true},
+                    PlaceCase{"FolderGivenWithDots", L"/w/proj/sub", L"/w/x/../proj", false, true},
+                    PlaceCase{"AboveTheRootIsTheRoot", L"/../w/proj", L"/w/proj", true, false},
+                    PlaceCase{"AboveADriveRoot", L"C:\\..\\w\\proj\\x", L"c:/w/proj/", false, true},
+                    PlaceCase{"BelowTheRoot", L"/w", L"/", false, true}),
     mvtest::CaseName{});
 
 struct FormCase

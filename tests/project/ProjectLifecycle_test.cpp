@@ -406,8 +406,18 @@ INSTANTIATE_TEST_SUITE_P(
     Archives, ExportTargetRefusal,
     testing::Values(ExportRefusal{"Inside", "Barn/Barn.zip", L"指定工程文件夹名与目录下文件重名!"},
                     ExportRefusal{"InsideOtherCase", "BARN/deep/b.zip", L"指定工程文件夹名与目录下文件重名!"},
+                    ExportRefusal{"InsideThroughItsParent", "Barn/../Barn/b.zip", L"指定工程文件夹名与目录下文件重名!"},
                     ExportRefusal{"TheFolderItself", "Barn.zip", L"不能另存在当前工程的位置上!"}),
     [](const testing::TestParamInfo<ExportRefusal>& info) { return std::string(info.param.name); });
+
+// A path that only passes through the project folder on its way elsewhere leads outside it.
+TEST_F(ProjectTest, ExportBesideTheProjectThroughItsFolderIsWritten)
+{
+    CreateProject("Barn");
+    EXPECT_EQ(Control()->ExportProjectMode(Win("Barn/../Barn2.zip")), 1);
+    EXPECT_FALSE(Shown(L"指定工程文件夹名与目录下文件重名!"));
+    EXPECT_TRUE(fs::exists(Posix("Barn2.zip")));
+}
 
 TEST_F(ProjectTest, ExportWithoutAProjectWritesNothing)
 {
