@@ -1,6 +1,7 @@
 #include "project/ProjectFolder.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace ProjectFolder {
@@ -92,6 +93,19 @@ CString StripLastExtension(const CString& path)
     if (dot <= slash + 1)
         return path;
     return path.Left(dot);
+}
+
+CString CopyStagingFolder(const CString& target, unsigned attempt)
+{
+    const CString form = ToBackslashForm(target);
+    const int slash = form.ReverseFind(L'\\');
+    CString leaf = form.Mid(slash + 1);
+    leaf.MakeLower();
+    // FNV-1a of the target's name: copies into different folders of one parent get different names.
+    std::uint32_t hash = 2166136261u;
+    for (int i = 0; i < leaf.GetLength(); ++i)
+        hash = (hash ^ static_cast<std::uint32_t>(leaf[i])) * 16777619u;
+    return form.Left(slash + 1) + FormatString(L".~mv%08x", static_cast<unsigned>(hash + attempt));
 }
 
 bool IsPlainFileName(const CString& name)

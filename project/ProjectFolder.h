@@ -19,6 +19,12 @@ bool IsInside(const CString& path, const CString& folder);
 bool IsSameOrInside(const CString& path, const CString& folder);
 // Removes the extension of the last path component only ("D:\my.proj\new.ext" -> "D:\my.proj\new").
 CString StripLastExtension(const CString& path);
+// The folder beside target in which a copy of a project is built before it takes the target's place: a
+// short name, whatever the target's length, that no user picks. attempt numbers the alternatives for
+// when a folder of that name is not the copy's own.
+CString CopyStagingFolder(const CString& target, unsigned attempt);
+// The file inside a staging folder that names the target it is building.
+inline constexpr const wchar_t* kCopyStagingMarker = L".~mvcopy.ini";
 // A bare file name: no folder part, no drive, not "." or "..".
 bool IsPlainFileName(const CString& name);
 

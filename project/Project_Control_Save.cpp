@@ -21,12 +21,6 @@ CString WithoutTrailingSeparator(CString folder)
     return folder;
 }
 
-// A copy is built here, beside its target, and moved into place only when it is complete.
-CString StagingFolderFor(const CString& target)
-{
-    return WithoutTrailingSeparator(target) + L".~saving";
-}
-
 void RemoveFolderTree(const CString& folder)
 {
     if (!VqMfc::Fun::CheckFolder(folder))
@@ -39,6 +33,39 @@ void RemoveFolderTree(const CString& folder)
     operation.pFrom = names.c_str();
     operation.fFlags = FOF_NOCONFIRMATION | FOF_SILENT | FOF_NOERRORUI;
     SHFileOperationW(&operation);
+}
+
+CString StagingMarkerOf(const CString& staging)
+{
+    return staging + L"\\" + ProjectFolder::kCopyStagingMarker;
+}
+
+bool IsStagingFolderOf(const CString& folder, const CString& target)
+{
+    CString named;
+    return VqMfc::Fun::ReadIniFileInfo(L"Copy", L"Target", named, StagingMarkerOf(folder)) &&
+           ProjectFolder::IsSame(named, target);
+}
+
+// A folder of a staging name that is not marked as building this copy is a user's, or another copy's:
+// it is left alone and the next name is tried.
+bool MakeStagingFolder(const CString& target, CString& staging)
+{
+    for (unsigned attempt = 0; attempt < 8; ++attempt) {
+        staging = ProjectFolder::CopyStagingFolder(target, attempt);
+        if (VqMfc::Fun::CheckFolder(staging) || VqMfc::Fun::CheckFile(staging)) {
+            // A staging folder left by a copy of this target that was cut short is incomplete by definition.
+            if (!IsStagingFolderOf(staging, target))
+                continue;
+            RemoveFolderTree(staging);
+        }
+        if (VqMfc::Fun::CreateFolder(staging) &&
+            VqMfc::Fun::WriteIniFileInfo(L"Copy", L"Target", target, StagingMarkerOf(staging)))
+            return true;
+        RemoveFolderTree(staging);
+        return false;
+    }
+    return false;
 }
 
 // Makes the folder's entries (names added, moved or removed) durable.
@@ -203,12 +230,15 @@ int CProject_Control::CopyProjectTo(CString targetFolder)
 bool CProject_Control::WriteProjectCopy(const CString& targetFolder, const CString& platform)
 {
     const CString target = WithoutTrailingSeparator(ProjectFolder::ToBackslashForm(targetFolder));
-    const CString staging = StagingFolderFor(target);
-    // A staging folder left by a copy that was cut short is incomplete by definition.
-    RemoveFolderTree(staging);
+    CString staging;
+    if (!MakeStagingFolder(target, staging))
+        return false;
     bool ok = VqMfc::Fun::CopyFolder(m_strProjectPath + L"\\*.*", staging, 0) != FALSE;
     if (ok && !platform.IsEmpty())
         ok = SaveProjectAsLowVersion(platform, staging + L"\\") == 1;
+    // The copy is complete: the marker goes before the folder takes the target's place.
+    if (ok)
+        ok = DeleteFileW(StagingMarkerOf(staging)) != FALSE;
     if (ok)
         ok = PlaceStagedFolder(staging, target, GetMainFileName());
     if (!ok) {

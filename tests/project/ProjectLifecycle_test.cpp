@@ -327,6 +327,53 @@ TEST_F(ProjectTest, SaveAsIntoAFolderWithoutAProjectKeepsItsFiles)
     EXPECT_EQ(std::distance(fs::directory_iterator(Posix("copies")), fs::directory_iterator()), 1);
 }
 
+struct LeftoverCase
+{
+    const char* name;
+    const char* folder; // below copies/; null: the first staging name of copies/Mill2
+    const char* markedFor; // the target its marker names, below the test folder; null: no marker
+    bool kept;
+};
+
+class SaveAsBesideALeftover : public ProjectTest, public testing::WithParamInterface<LeftoverCase>
+{
+};
+
+// Only a copy of the same target that was cut short is cleared; any other folder is somebody's.
+TEST_P(SaveAsBesideALeftover, ClearsOnlyItsOwnCutShortCopy)
+{
+    const LeftoverCase& c = GetParam();
+    CreateProject("Mill");
+    fs::create_directories(Posix("copies"));
+    const CString staging = ProjectFolder::CopyStagingFolder(Win("copies/Mill2"), 0);
+    const CString leftover = c.folder ? Win(std::string("copies/") + c.folder) : staging;
+    const fs::path leftoverPath = mvplatform::ToPosixPath(leftover);
+    fs::create_directories(leftoverPath);
+    std::ofstream(leftoverPath / "mine.txt") << "mine";
+    if (c.markedFor) {
+        VqMfc::Fun::WriteIniFileInfo(L"Copy", L"Target", Win(c.markedFor),
+                                     leftover + L"\\" + ProjectFolder::kCopyStagingMarker);
+    }
+
+    Ui().ExpectFileDialog(Win("copies/Mill2") + L".mvp");
+    ASSERT_EQ(Control()->SaveProjectAs(), PROJECT_DONE);
+    const fs::path copy = Posix("copies/Mill2");
+    EXPECT_TRUE(fs::exists(copy / "project.vqdb"));
+    EXPECT_FALSE(fs::exists(copy / "mine.txt"));
+    EXPECT_FALSE(fs::exists(copy / CString(ProjectFolder::kCopyStagingMarker).ToUtf8()));
+    EXPECT_EQ(fs::exists(leftoverPath / "mine.txt"), c.kept);
+    // Nothing of the copy's own staging stays behind.
+    EXPECT_EQ(std::distance(fs::directory_iterator(Posix("copies")), fs::directory_iterator()), c.kept ? 2 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Leftovers, SaveAsBesideALeftover,
+    testing::Values(LeftoverCase{"UserFolderOfTheOldStagingName", "Mill2.~saving", nullptr, true},
+                    LeftoverCase{"UserFolderOfTheStagingName", nullptr, nullptr, true},
+                    LeftoverCase{"CopyOfAnotherTargetCutShort", nullptr, "copies/Other", true},
+                    LeftoverCase{"CopyOfThisTargetCutShort", nullptr, "copies/Mill2", false}),
+    [](const testing::TestParamInfo<LeftoverCase>& info) { return std::string(info.param.name); });
+
 struct SaveAsRefusal
 {
     const char* name;
