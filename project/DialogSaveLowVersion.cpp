@@ -201,13 +201,25 @@ void CDialogSaveLowVersion::OnOK()
         ProjectUi::Message(L"没有选择CAD平台");
         return;
     }
-    CProgressDlg_Control progress(CProgressDlg_Control::CProgressInfo(L"正在转化，请稍后..."));
     CProject_Control* control = CProject_Control::Instance();
-    // The copy may not go into the project it copies, nor over it.
-    if (ProjectFolder::IsSameOrInside(m_strTargetFolder, control->GetProjectPath())) {
+    // The copy may not go into the project it copies, nor over it, nor over another project or a
+    // user's files: a typed folder is held to what the browse allows.
+    if (ProjectFolder::IsSameOrInside(m_strTargetFolder, control->GetProjectPath()) ||
+        VqMfc::Fun::CheckFile(m_strTargetFolder)) {
         ProjectUi::Message(L"指定工程文件夹名与目录下文件重名!");
         return;
     }
+    if (VqMfc::Fun::CheckFolder(m_strTargetFolder)) {
+        if (control->FolderHoldsProject(m_strTargetFolder)) {
+            ProjectUi::Message(L"指定工程名称与现有文件夹重名，请重新指定名称。");
+            return;
+        }
+        if (!PathIsDirectoryEmptyW(m_strTargetFolder)) {
+            ProjectUi::Message(L"指定工程文件夹名与目录下文件重名!");
+            return;
+        }
+    }
+    CProgressDlg_Control progress(CProgressDlg_Control::CProgressInfo(L"正在转化，请稍后..."));
     if (!control->SaveProject())
         return;
     if (!control->WriteProjectCopy(m_strTargetFolder, version)) {

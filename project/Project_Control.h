@@ -132,6 +132,8 @@ public:
     // (none when empty) and only then moves it into place; on failure the target is left as it was.
     bool WriteProjectCopy(const CString& targetFolder, const CString& platform);
     int CloseProjectByDwg(CString dwgPath);
+    // Whether the folder holds a project (its database, its whole-building drawing or a main file).
+    bool FolderHoldsProject(const CString& folder) const;
 
     // Project file checks, check code and database backup.
     int CheckProjectDwgFiles();
@@ -156,7 +158,6 @@ protected:
 
 private:
     int CreateProject(const CString& folder, const CString& name, bool byDialog);
-    bool FolderHoldsProject(const CString& folder) const;
     int SaveSteps(bool manual);
     int WriteDataBase();
     int WriteRunMode(const wchar_t* value);

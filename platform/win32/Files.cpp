@@ -1241,6 +1241,23 @@ BOOL PathIsDirectoryW(LPCWSTR path)
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) ? TRUE : FALSE;
 }
 
+BOOL PathIsDirectoryEmptyW(LPCWSTR path)
+{
+    if (!PathIsDirectoryW(path))
+        return FALSE;
+    WIN32_FIND_DATAW found;
+    HANDLE find = FindFirstFileW((CString(path) + L"\\*").GetString(), &found);
+    if (find == INVALID_HANDLE_VALUE)
+        return TRUE;
+    BOOL empty = TRUE;
+    do {
+        if (std::wcscmp(found.cFileName, L".") != 0 && std::wcscmp(found.cFileName, L"..") != 0)
+            empty = FALSE;
+    } while (empty && FindNextFileW(find, &found));
+    FindClose(find);
+    return empty;
+}
+
 LPWSTR PathFindFileNameW(LPCWSTR path)
 {
     if (!path)

@@ -136,6 +136,8 @@ BOOL GetDiskFreeSpaceExW(LPCWSTR directory, PULARGE_INTEGER freeToCaller, PULARG
 // shlwapi
 BOOL PathFileExistsW(LPCWSTR path);
 BOOL PathIsDirectoryW(LPCWSTR path);
+// TRUE for a folder without entries; FALSE for one with entries, a file, or nothing at that path.
+BOOL PathIsDirectoryEmptyW(LPCWSTR path);
 BOOL PathRemoveFileSpecW(LPWSTR path);
 LPWSTR PathFindFileNameW(LPCWSTR path);
 LPWSTR PathFindExtensionW(LPCWSTR path);
@@ -201,6 +203,7 @@ inline constexpr auto& GetSystemDirectory = GetSystemDirectoryW;
 inline constexpr auto& GetDiskFreeSpaceEx = GetDiskFreeSpaceExW;
 inline constexpr auto& PathFileExists = PathFileExistsW;
 inline constexpr auto& PathIsDirectory = PathIsDirectoryW;
+inline constexpr auto& PathIsDirectoryEmpty = PathIsDirectoryEmptyW;
 inline constexpr auto& PathRemoveFileSpec = PathRemoveFileSpecW;
 inline constexpr auto& PathFindFileName = PathFindFileNameW;
 inline constexpr auto& PathFindExtension = PathFindExtensionW;

@@ -8,6 +8,7 @@
 #include "maker/data/Data.h"
 
 #include <filesystem>
+#include <fstream>
 #include <sys/stat.h>
 #include <vector>
 
@@ -87,10 +88,20 @@ TEST_F(ProjectTest, ConvertingAgainLeavesDrawingsInTheFormatAsTheyAre)
     EXPECT_EQ(DrawingVersion(mvplatform::ToPosixPath(files[0])), AcDb::kDHL_1014);
 }
 
+// What the typed target folder holds before the dialog opens.
+enum class Existing {
+    Nothing,
+    AnotherProject,
+    UserFile,
+    EmptyFolder,
+    PlainFile,
+};
+
 struct DialogCase
 {
     const char* name;
     const char* target; // typed into the path box; null keeps the offered one
+    Existing existing;
     INT_PTR result;
     const wchar_t* message; // null: none expected
     const char* copyMade;   // folder that must hold the copy, null for none
@@ -103,7 +114,26 @@ class SaveLowVersionDialog : public ProjectTest, public testing::WithParamInterf
 TEST_P(SaveLowVersionDialog, ChecksTheTargetBeforeCopying)
 {
     const DialogCase& c = GetParam();
+    if (c.existing == Existing::AnotherProject) {
+        CreateProject("Other");
+        Control()->CloseCurProject();
+    }
     CreateProject("Plant");
+    switch (c.existing) {
+    case Existing::UserFile:
+        fs::create_directories(Posix(c.target));
+        std::ofstream(Posix(c.target) / "mine.txt") << "mine";
+        break;
+    case Existing::EmptyFolder:
+        fs::create_directories(Posix(c.target));
+        break;
+    case Existing::PlainFile:
+        std::ofstream(Posix(c.target)) << "mine";
+        break;
+    case Existing::Nothing:
+    case Existing::AnotherProject:
+        break;
+    }
     std::vector<std::pair<int, CString>> controls;
     if (c.target)
         controls.emplace_back(IDC_EDIT_LOW_VERSION_PATH,
@@ -119,16 +149,43 @@ TEST_P(SaveLowVersionDialog, ChecksTheTargetBeforeCopying)
                   AcDb::kDHL_1800);
     }
     EXPECT_EQ(MainKey("Plant", L"Project", L"CADPT"), L"2010");
+    // What was there before is left as it was.
+    switch (c.existing) {
+    case Existing::AnotherProject:
+        EXPECT_EQ(MainKey("Other", L"Project", L"RunMode"), L"0");
+        EXPECT_EQ(MainKey("Other", L"Project", L"CADPT"), L"2010");
+        EXPECT_FALSE(fs::exists(Posix("Other/Plant.mvp")));
+        break;
+    case Existing::UserFile:
+        EXPECT_TRUE(fs::exists(Posix(c.target) / "mine.txt"));
+        EXPECT_FALSE(fs::exists(Posix(c.target) / "project.vqdb"));
+        break;
+    case Existing::PlainFile:
+        EXPECT_TRUE(fs::is_regular_file(Posix(c.target)));
+        break;
+    case Existing::Nothing:
+    case Existing::EmptyFolder:
+        break;
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, SaveLowVersionDialog,
-                         testing::Values(DialogCase{"Offered", nullptr, IDOK, nullptr, "Plant_New"},
-                                         DialogCase{"Typed", "old/Plant2008", IDOK, nullptr, "old/Plant2008"},
-                                         DialogCase{"Empty", "", IDCANCEL, L"路径不能为空!", nullptr},
-                                         DialogCase{"InsideTheProject", "Plant/old", IDCANCEL,
-                                                    L"指定工程文件夹名与目录下文件重名!", nullptr}),
-                         [](const testing::TestParamInfo<DialogCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Targets, SaveLowVersionDialog,
+    testing::Values(
+        DialogCase{"Offered", nullptr, Existing::Nothing, IDOK, nullptr, "Plant_New"},
+        DialogCase{"Typed", "old/Plant2008", Existing::Nothing, IDOK, nullptr, "old/Plant2008"},
+        DialogCase{"TypedEmptyFolder", "Plant2008", Existing::EmptyFolder, IDOK, nullptr, "Plant2008"},
+        DialogCase{"Empty", "", Existing::Nothing, IDCANCEL, L"路径不能为空!", nullptr},
+        DialogCase{"InsideTheProject", "Plant/old", Existing::Nothing, IDCANCEL,
+                   L"指定工程文件夹名与目录下文件重名!", nullptr},
+        DialogCase{"TheProjectItself", "Plant", Existing::Nothing, IDCANCEL,
+                   L"指定工程文件夹名与目录下文件重名!", nullptr},
+        DialogCase{"AnotherProject", "Other", Existing::AnotherProject, IDCANCEL,
+                   L"指定工程名称与现有文件夹重名，请重新指定名称。", nullptr},
+        DialogCase{"FolderWithUserFiles", "mine", Existing::UserFile, IDCANCEL,
+                   L"指定工程文件夹名与目录下文件重名!", nullptr},
+        DialogCase{"AFile", "notes.txt", Existing::PlainFile, IDCANCEL, L"指定工程文件夹名与目录下文件重名!",
+                   nullptr}),
+    [](const testing::TestParamInfo<DialogCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -237,6 +237,22 @@ TEST_F(FilesTest, AttributesAndReadOnlyFiles)
     EXPECT_TRUE(PathIsDirectoryW(Win("sub")));
 }
 
+TEST_F(FilesTest, OnlyAFolderWithoutEntriesIsEmpty)
+{
+    Touch("full/x.txt");
+    Touch("nested/inner/x.txt");
+    Touch("file.txt");
+    ASSERT_TRUE(CreateDirectoryW(Win("bare"), nullptr));
+    ASSERT_TRUE(CreateDirectoryW(Win("holder"), nullptr));
+    ASSERT_TRUE(CreateDirectoryW(Win("holder\\inner"), nullptr));
+    EXPECT_TRUE(PathIsDirectoryEmptyW(Win("BARE")));
+    EXPECT_TRUE(PathIsDirectoryEmptyW(Win("bare\\")));
+    EXPECT_FALSE(PathIsDirectoryEmptyW(Win("full")));
+    EXPECT_FALSE(PathIsDirectoryEmptyW(Win("holder"))) << "a folder inside is an entry";
+    EXPECT_FALSE(PathIsDirectoryEmptyW(Win("file.txt")));
+    EXPECT_FALSE(PathIsDirectoryEmptyW(Win("missing")));
+}
+
 struct ShareCase
 {
     const char* name;
