@@ -158,6 +158,7 @@ protected:
 
 private:
     int CreateProject(const CString& folder, const CString& name, bool byDialog);
+    bool NameHasRoomForBackups(const CString& folder);
     int SaveSteps(bool manual);
     int WriteDataBase();
     int WriteRunMode(const wchar_t* value);

@@ -8,7 +8,9 @@
 #include "maker/Maker.h"
 #include "maker/data/Data.h"
 #include "maker/ui/FileDialogEx.h"
+#include "win32/Files.h"
 
+#include <initializer_list>
 #include <vector>
 
 namespace {
@@ -61,6 +63,20 @@ bool CProject_Control::FolderHoldsProject(const CString& folder) const
     return VqMfc::Fun::ScanFolder_HasExtendName(folder + L"\\*" + m_strProjectExt, mainFiles) > 0;
 }
 
+// The backup archives beside a project are named after its folder; a folder name that leaves them no
+// room within the longest file name gives a project that can be neither recovered nor moved up a platform.
+bool CProject_Control::NameHasRoomForBackups(const CString& folder)
+{
+    constexpr size_t kLongestFileName = 255;
+    for (const CString& archive : {GetErrorBackupZipName(folder), GetCADBackupZipName(folder, L"2008")}) {
+        if (CString(PathFindFileNameW(archive)).ToUtf8().size() > kLongestFileName) {
+            ProjectUi::Message(L"工程名称过长，请重新指定名称。");
+            return false;
+        }
+    }
+    return true;
+}
+
 int CProject_Control::GetNewProjectPath(CString& folder, CString& name)
 {
     CVQFileDialogEx::FileDialogInfo info;
@@ -83,6 +99,8 @@ int CProject_Control::GetNewProjectPath(CString& folder, CString& name)
         if (name.GetLength() >= m_strProjectExt.GetLength() &&
             name.Right(m_strProjectExt.GetLength()).CompareNoCase(m_strProjectExt) == 0)
             name = name.Left(name.GetLength() - m_strProjectExt.GetLength());
+        if (!NameHasRoomForBackups(folder))
+            continue;
         if (VqMfc::Fun::CheckFile(folder)) {
             ProjectUi::Message(L"指定工程文件夹名与目录下文件重名!");
             continue;
@@ -129,6 +147,8 @@ int CProject_Control::NewProjectByDialog()
 
 int CProject_Control::CreateProject(const CString& folder, const CString& name, bool byDialog)
 {
+    if (!NameHasRoomForBackups(folder))
+        return PROJECT_REFUSED;
     if (!UIFunction::CheckDiskSpaceIsFull(folder)) {
         ProjectUi::Message(L"您选择工程目录剩余空间小于500M，请清理!");
         return PROJECT_REFUSED;

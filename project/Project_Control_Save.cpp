@@ -306,6 +306,8 @@ int CProject_Control::SaveProjectAs()
         if (!dialog.GetFileTitle(title))
             return PROJECT_REFUSED;
         newFolder = ProjectFolder::StripLastExtension(ProjectFolder::ToBackslashForm(chosen));
+        if (!NameHasRoomForBackups(newFolder))
+            continue;
         if (ProjectFolder::IsInside(newFolder, m_strProjectPath)) {
             ProjectUi::Message(L"指定工程文件夹名与目录下文件重名!");
             continue;

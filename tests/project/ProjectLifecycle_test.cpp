@@ -8,10 +8,12 @@
 #include "maker/data/Data.h"
 #include "maker/zip/ZipFileManager.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -136,6 +138,24 @@ TEST_F(ProjectTest, NewProjectByDialogCreatesTheChosenFolder)
 
     Control()->CloseCurProject();
     EXPECT_EQ(Control()->NewProjectByDialog(), PROJECT_REFUSED) << "a cancelled dialog refuses";
+}
+
+// A folder name that leaves its backup archives ("bak_For2008_" + name + ".zip") no room within a file
+// name is refused before anything is made, in each way a project folder is named.
+TEST_F(ProjectTest, FolderNamesWithoutRoomForTheirBackupsAreRefused)
+{
+    const std::string tooLong = mvtest::ChineseName(80);
+    EXPECT_EQ(Control()->NewProject(Win(tooLong)), PROJECT_REFUSED);
+    Ui().ExpectFileDialog(Win(tooLong) + L".mvp");
+    EXPECT_EQ(Control()->NewProjectByDialog(), PROJECT_REFUSED);
+    EXPECT_FALSE(fs::exists(Posix(tooLong)));
+
+    CreateProject(mvtest::ChineseName(79));
+    Ui().ExpectFileDialog(Win("copies/" + tooLong) + L".mvp");
+    EXPECT_EQ(Control()->SaveProjectAs(), PROJECT_REFUSED);
+    EXPECT_FALSE(fs::exists(Posix("copies/" + tooLong)));
+    const std::vector<CString>& seen = Ui().Seen();
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), CString(L"messagebox: 工程名称过长，请重新指定名称。")), 3);
 }
 
 TEST_F(ProjectTest, CloseMarksTheProjectClosedAndOpenReopensIt)

@@ -113,7 +113,7 @@ class LongNamedProjectKilled : public ProjectTest, public testing::WithParamInte
 };
 
 // A folder name near the limit of a file name, in Chinese characters: the one a user met (78) and the
-// longest whose recovery archive ("err_bak_" + name + ".zip") still has a name (81).
+// longest whose backup archives ("bak_For2008_" + name + ".zip") still have a name (79).
 TEST_P(LongNamedProjectKilled, OpensAgainRecoveredAndArchives)
 {
     const std::string name = mvtest::ChineseName(GetParam());
@@ -143,7 +143,7 @@ TEST_P(LongNamedProjectKilled, OpensAgainRecoveredAndArchives)
     EXPECT_EQ(Control()->CloseCurProject(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(FolderNames, LongNamedProjectKilled, testing::Values(78, 81),
+INSTANTIATE_TEST_SUITE_P(FolderNames, LongNamedProjectKilled, testing::Values(78, 79),
                          [](const testing::TestParamInfo<int>& info) {
                              return std::to_string(info.param) + "ChineseCharacters";
                          });
