@@ -1,26 +1,74 @@
 #pragma once
-// The cloud client: the link to the cloud-access tool and the login state the tool leaves in
-// "UIData.ini" under "\CloudAccess\CloudFile\" (of the application folder and of the system-data folder).
+// CVqBimCloudOprV2: the cloud client. It starts the cloud-access tool when needed (through the hidden
+// link dialog CDlgVqBimCloudOpr), hands it the user's requests and reads the log-on state the tool leaves
+// in "UIData.ini" under "\CloudAccess\CloudFile\": the application's copy is the one read, and every
+// blanking goes to both copies, so they never tell different stories. The tool's process is known by the
+// handle kept from its start, which is what tests and ends it. The token stays the tool's: it is blanked,
+// never copied or shown.
 
 #include "mfc/Afx.h"
+
+#include <map>
+
+class CDlgVqBimCloudOpr;
 
 class CVqBimCloudOprV2
 {
 public:
+    static constexpr DWORD kNoProcess = static_cast<DWORD>(-1000);
+
     // The process-wide client, made on first call.
     static CVqBimCloudOprV2* Instance();
-    // Forgets the login of the previous run: user id, company id and token of the system-data copy.
+    virtual ~CVqBimCloudOprV2();
+
+    // Forgets the login of the previous run: user id, company id and token.
     static void ClearInfo();
     static CString GetSysDataUIDataInfoPath();
     static CString GetUIDataInfoPath();
+    // The text between the last first character and the last second one (see the cloud client's rules).
+    static CString GetMidString(const CString& text, wchar_t first, wchar_t second);
 
-    // Closes the link to the cloud tool and deletes its hidden dialog, if any.
+    // Makes sure the tool runs and has greeted.
+    void Start();
+    void Login();
+    void LoginV2();
+    void TryLoginV2();
+    void Sync();
+    void OpenCloudProject();
+    void UseCloudModel();
+    void ChangeCompany(const CString& company);
+    void UploadPanoramaFile(const CString& file);
+    void GetProjectList();
+    void MainUI();
+
+    int GetLogin_UserId(CString& userId) const;
+    int GetLogin_UserName(CString& userName) const;
+    int GetCompanyListInfo(CString& companies) const;
+    // 1 with the name and id of the user's current company; 0 when it is not among the companies.
+    int GetCurCompanyInfo(CString& name, int& id) const;
+    int GetUserPicUrl(CString& url) const;
+
+    BOOL IsRun() const;
+    // Takes over the started tool: ends one still recorded first.
+    void SetProcess(HANDLE process, DWORD processId);
+    DWORD GetProcessId() const { return m_nProcessId; }
+    // Asks the tool to clean up, ends it through its handle when it still runs, forgets it.
+    void CloseApp();
+    // Ends the tool and deletes the link dialog.
     void ReleaseDlg();
+    void FamilySwitchAccount();
+    void TryRecover();
+    void TryClear();
+
     bool HasLinkDialog() const { return m_pLinkDialog != nullptr; }
+    CDlgVqBimCloudOpr* GetLinkDialog() const { return m_pLinkDialog; }
 
 private:
     CVqBimCloudOprV2();
+    static void BlankKeys(std::initializer_list<const wchar_t*> keys);
 
-    CWnd* m_pLinkDialog = nullptr;
-    int m_nProcessId = -1000;
+    CDlgVqBimCloudOpr* m_pLinkDialog = nullptr;
+    DWORD m_nProcessId = kNoProcess;
+    HANDLE m_hProcess = nullptr;
+    std::map<CString, CString> m_stash;
 };

@@ -3,6 +3,7 @@
 #include "win32/Error.h"
 #include "win32/Time.h"
 #include "win32/UserInternal.h"
+#include "win32/UserRemote.h"
 
 #include <algorithm>
 #include <chrono>
@@ -131,6 +132,8 @@ struct PumpRound
 
 bool Peek(MSG& msg, HWND hWnd, UINT filterMin, UINT filterMax, UINT remove, PumpRound* round)
 {
+    // Messages other processes sent are handled before anything is taken, as Windows does.
+    ServeIncomingSent();
     State& state = GetState();
     const bool take = (remove & PM_REMOVE) != 0;
     {
@@ -217,6 +220,8 @@ BOOL PostMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
         return TRUE;
     }
     if (hWnd && !Find(hWnd)) {
+        if (IsRemoteWindow(hWnd))
+            return RemotePost(hWnd, message, wParam, lParam);
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
     }

@@ -3,6 +3,7 @@
 #include "win32/Error.h"
 #include "win32/GdiInternal.h"
 #include "win32/UserInternal.h"
+#include "win32/UserRemote.h"
 #include "win32/WinGdi.h"
 
 #include <algorithm>
@@ -402,6 +403,9 @@ HWND CreateWindowEx(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD 
                     int width, int height, HWND parent, HMENU menuOrId, HINSTANCE instance, LPVOID param)
 {
     EnsureSystemClasses();
+    // A process with windows can be sent messages by others from its first top-level window on.
+    if (!parent)
+        EnsureRemoteListener();
     State& state = GetState();
     if (!className || IS_INTRESOURCE(className)) {
         SetLastError(1407L); // ERROR_CANNOT_FIND_WND_CLASS
@@ -1249,7 +1253,11 @@ LRESULT SendMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
     }
     Window* window = Find(hWnd);
     if (!window) {
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        LRESULT result = 0;
+        if (IsRemoteWindow(hWnd) && RemoteSend(hWnd, message, wParam, lParam, 0, result))
+            return result;
+        if (!IsRemoteWindow(hWnd))
+            SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return 0;
     }
     WNDPROC proc = window->proc;
@@ -1445,3 +1453,30 @@ int GetDialogTemplateId(HWND hWnd)
 }
 
 } // namespace mvplatform
+
+LRESULT SendMessageTimeout(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, UINT flags, UINT timeoutMs,
+                           DWORD_PTR* result)
+{
+    LRESULT answer = 0;
+    if (IsRemoteWindow(hWnd)) {
+        if (!RemoteSend(hWnd, message, wParam, lParam, timeoutMs ? timeoutMs : 1, answer))
+            return 0;
+    } else {
+        if (!IsWindow(hWnd)) {
+            SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+            return 0;
+        }
+        answer = SendMessage(hWnd, message, wParam, lParam);
+    }
+    if (result)
+        *result = static_cast<DWORD_PTR>(answer);
+    return 1;
+}
+
+DWORD GetWindowThreadProcessId(HWND hWnd, LPDWORD processId)
+{
+    const DWORD pid = hWnd ? mvplatform::ProcessIdOfWindow(hWnd) : 0;
+    if (processId)
+        *processId = pid;
+    return pid;
+}

@@ -780,6 +780,16 @@ LRESULT DefWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CallWindowProc(WNDPROC proc, HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 // Calls the window procedure at once (through the WH_CALLWNDPROCRET hooks) and returns its result.
 LRESULT SendMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+#define SMTO_NORMAL 0x0000u
+#define SMTO_BLOCK 0x0001u
+#define SMTO_ABORTIFHUNG 0x0002u
+// Sends and waits at most timeoutMs for the result (a window of another process); 0 with ERROR_TIMEOUT
+// when it did not come in time, or with ERROR_INVALID_WINDOW_HANDLE when there is no such window.
+LRESULT SendMessageTimeout(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, UINT flags, UINT timeoutMs,
+                           DWORD_PTR* result);
+inline constexpr auto& SendMessageTimeoutW = SendMessageTimeout;
+// The id of the process that owns the window (the thread is not told apart from it here).
+DWORD GetWindowThreadProcessId(HWND hWnd, LPDWORD processId);
 // Queues; a message for a window destroyed before it is dispatched is dropped.
 BOOL PostMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 BOOL PostThreadMessage(DWORD threadId, UINT message, WPARAM wParam, LPARAM lParam);
@@ -1116,6 +1126,7 @@ bool TakeUpdateErase(HWND hWnd);
 
 // Where the owning process is kept in an HWND.
 DWORD ProcessIdOfWindow(HWND hWnd);
+
 
 // Input for tests and the host: sets the pointer position GetCursorPos reports, and a key's state.
 void SetCursorPosition(POINT point);

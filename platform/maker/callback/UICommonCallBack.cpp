@@ -12,6 +12,7 @@ struct Hooks
     CUICommonCallBack::ReactorFun closeReactor = nullptr;
     CUICommonCallBack::ReactorFun openReactor = nullptr;
     CUICommonCallBack::ProjectInfo lastProject;
+    std::vector<CString> cloudCalls;
     bool reactorOpen = true;
 };
 
@@ -41,6 +42,24 @@ void CUICommonCallBack::CallSetProjectInfo(const CString& folder, const CString&
     hooks.lastProject = ProjectInfo{folder, name, text, flag, count};
     if (hooks.setProjectInfo)
         hooks.setProjectInfo(folder, name, text, flag);
+}
+
+void CUICommonCallBack::CallVqBimCloudSync(const std::vector<CString>& values)
+{
+    CString line = L"CallVqBimCloudSync: ";
+    for (size_t i = 0; i < values.size(); ++i)
+        line += (i ? L";" : L"") + values[i];
+    GetHooks().cloudCalls.push_back(line);
+}
+
+void CUICommonCallBack::CallVqBimCloudReuseModel(const CString& path)
+{
+    GetHooks().cloudCalls.push_back(L"CallVqBimCloudReuseModel: " + path);
+}
+
+const std::vector<CString>& CUICommonCallBack::GetCloudCalls()
+{
+    return GetHooks().cloudCalls;
 }
 
 int CUICommonCallBack::CallSaveCurProject()

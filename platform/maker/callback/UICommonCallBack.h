@@ -5,6 +5,8 @@
 
 #include "base/String.h"
 
+#include <vector>
+
 class CUICommonCallBack
 {
 public:
@@ -26,6 +28,11 @@ public:
     static bool CallIsHoopsShow();
     static void CallCloseReactor();
     static void CallOpenReactor();
+    // The cloud tool's announcements: a synchronisation's values, a model to reuse. Each call is
+    // remembered ("CallVqBimCloudSync: a;b", "CallVqBimCloudReuseModel: path").
+    static void CallVqBimCloudSync(const std::vector<CString>& values);
+    static void CallVqBimCloudReuseModel(const CString& path);
+    static const std::vector<CString>& GetCloudCalls();
 
     static void RegistInitProject(InitProjectFun fun);
     static void RegistCheckProjectInfo(CheckProjectInfoFun fun);
