@@ -4,21 +4,28 @@
 #include "core/VQLayerRecorderDatabaseReactor.h"
 #include "panels/Dialog_Drawer_Property.h"
 #include "panels/FloorSwitch.h"
+#include "resources/MorvaneResources.h"
 
 #include "arx/AcDbDatabase.h"
 #include "arx/Aced.h"
 #include "maker/context/ProjectVar.h"
 #include "maker/context/SLComponentManager.h"
+#include "maker/context/VQUI_Context.h"
 #include "maker/project/FloorDwg_Control.h"
 #include "maker/project/LogicDwg_Control.h"
 #include "maker/project/ManageAxisControl.h"
 #include "maker/project/ProjectFloorOpr.h"
 #include "maker/ui/SL_UIFunction.h"
 #include "maker/ui/UIFunction.h"
+#include "mfc/GdiImageList.h"
+
+#include <algorithm>
 
 namespace {
 
 using Field = CVQDrawBarInfoTable::CFieldInfo;
+
+constexpr UINT_PTR kHoverTimer = 1;
 
 void Message(const CString& text)
 {
@@ -32,9 +39,49 @@ void AttachFloorReactors(AcDbDatabase* db)
         db->addReactor(other);
 }
 
+CString NumberText(int value)
+{
+    CString text;
+    text.Format(L"%d", value);
+    return text;
+}
+
 } // namespace
 
-CDialog_DrawBar_ComType::CDialog_DrawBar_ComType() = default;
+CDialog_DrawBar_ComType::CDialog_DrawBar_ComType() : CDialog(IDD_DIALOG_DRAWBAR_COMTYPE) {}
+
+BOOL CDialog_DrawBar_ComType::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    CRect client;
+    GetClientRect(&client);
+    const DWORD style = WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST;
+    m_ClassCombo.Create(style, CRect(5, 5, client.right - 5, 205), this, IDC_COMBO_COMCLASS);
+    m_TypeCombo.Create(style, CRect(5, 32, client.right - 5, 232), this, IDC_COMBO_COMTYPE);
+    return TRUE;
+}
+
+BOOL CDialog_DrawBar_ComType::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    const UINT id = LOWORD(wParam);
+    const UINT code = HIWORD(wParam);
+    if (code == CBN_SELCHANGE && id == IDC_COMBO_COMCLASS)
+        OnSelchangeClassCombo();
+    else if (code == CBN_SELCHANGE && id == IDC_COMBO_COMTYPE)
+        OnSelchangeTypeCombo();
+    else if (code == CBN_SELENDCANCEL && id == IDC_COMBO_COMCLASS && m_ClassCombo.GetValue() != m_strClass)
+        m_ClassCombo.SetValue(m_strClass);
+    else if (code == CBN_SELENDCANCEL && id == IDC_COMBO_COMTYPE && m_TypeCombo.GetValue() != m_strType)
+        m_TypeCombo.SetValue(m_strType);
+    else
+        return CDialog::OnCommand(wParam, lParam);
+    return TRUE;
+}
+
+CGfxOutBarCtrl* CDialog_DrawBar_ComType::OutBar() const
+{
+    return m_pDrawer ? &m_pDrawer->GetOutBar() : nullptr;
+}
 
 int CDialog_DrawBar_ComType::LoadComTypeItems(int comType)
 {
@@ -42,12 +89,15 @@ int CDialog_DrawBar_ComType::LoadComTypeItems(int comType)
         return 1;
     if (comType == 315 || comType == 316)
         return 0;
+    comType = CVQUI_Context::TransSpec_ComType(comType);
     if (comType == 301)
         comType = 302;
     if (!m_pDrawer)
         return 0;
     m_Items.clear();
     m_nSelectedItem = -1;
+    m_nHoverItem = -1;
+    m_nFirstVisible = 0;
     m_nComType = comType;
     NDataModelDataSet* rows = m_pDrawer->GetDrawBarDataSet();
     if (rows->FindInteger(Field::id, static_cast<long long>(comType) * 100) < 0)
@@ -70,6 +120,70 @@ void CDialog_DrawBar_ComType::ClearComponentToolInfo()
     m_Items.clear();
     m_nComType = 0;
     m_nSelectedItem = -1;
+    m_nHoverItem = -1;
+    m_nFirstVisible = 0;
+    if (::IsWindow(m_ClassCombo.GetSafeHwnd())) {
+        m_ClassCombo.SetDataList(CStringArray(), CStringArray());
+        m_TypeCombo.SetDataList(CStringArray(), CStringArray());
+    }
+    m_strClass.Empty();
+    m_strType.Empty();
+    if (::IsWindow(GetSafeHwnd()))
+        Invalidate();
+}
+
+void CDialog_DrawBar_ComType::FillTypeCombo(int classType, int comType)
+{
+    CUIntArray types;
+    CStringArray names;
+    CVQUI_Context::Instance()->GetComType_Array(classType, types, names);
+    CStringArray texts;
+    CStringArray values;
+    for (int i = 0; i < types.GetSize(); ++i) {
+        const CString value = NumberText(static_cast<int>(types[i]));
+        bool hidden = types[i] == 301 || types[i] == 114;
+        for (int h = 0; h < m_HiddenTypes.GetSize() && !hidden; ++h)
+            hidden = m_HiddenTypes[h] == value;
+        if (hidden)
+            continue;
+        texts.Add(names[i]);
+        values.Add(value);
+    }
+    m_TypeCombo.SetDataList(texts, values);
+    if (comType <= 0 || !m_TypeCombo.SetValue(NumberText(comType)))
+        m_TypeCombo.SetCurSel(0);
+    m_strType = m_TypeCombo.GetValue();
+}
+
+void CDialog_DrawBar_ComType::FillComTypeCombos(int comType)
+{
+    if (!::IsWindow(m_ClassCombo.GetSafeHwnd()))
+        return;
+    CUIntArray classes;
+    CStringArray names;
+    CVQUI_Context::Instance()->GetComType_Array(0, classes, names);
+    CStringArray values;
+    for (int i = 0; i < classes.GetSize(); ++i)
+        values.Add(NumberText(static_cast<int>(classes[i])));
+    m_ClassCombo.SetDataList(names, values);
+    const int classType = comType / 100 * 100;
+    if (!m_ClassCombo.SetValue(NumberText(classType)))
+        m_ClassCombo.SetCurSel(0);
+    m_strClass = m_ClassCombo.GetValue();
+    FillTypeCombo(_wtoi(m_strClass), comType);
+}
+
+void CDialog_DrawBar_ComType::OnSelchangeClassCombo()
+{
+    m_strClass = m_ClassCombo.GetValue();
+    FillTypeCombo(_wtoi(m_strClass), 0);
+    OnSelchangeTypeCombo();
+}
+
+void CDialog_DrawBar_ComType::OnSelchangeTypeCombo()
+{
+    m_strType = m_TypeCombo.GetValue();
+    LoadComTypeItems(_wtoi(m_strType));
 }
 
 int CDialog_DrawBar_ComType::ReSetGJInfo(int comType, const CString& hiddenTypes, const CString& check,
@@ -77,10 +191,23 @@ int CDialog_DrawBar_ComType::ReSetGJInfo(int comType, const CString& hiddenTypes
 {
     if (comType == 0)
         return 1;
-    if (comType % 100 != 0)
+    m_HiddenTypes.RemoveAll();
+    int start = 0;
+    for (CString part = hiddenTypes.Tokenize(L"\\", start); start >= 0; part = hiddenTypes.Tokenize(L"\\", start))
+        m_HiddenTypes.Add(part.Trim());
+    if (comType % 100 != 0) {
+        FillComTypeCombos(comType);
         LoadComTypeItems(comType);
+    } else if (::IsWindow(m_ClassCombo.GetSafeHwnd())) {
+        m_ClassCombo.SetValue(NumberText(comType));
+        m_strClass = m_ClassCombo.GetValue();
+        FillTypeCombo(comType, _wtoi(m_strType));
+    }
     if (disableCombos)
-        m_bEnabled = false;
+        EnableControl(0);
+    if (::IsWindow(GetSafeHwnd()))
+        Invalidate();
+    m_HiddenTypes.RemoveAll();
     if (CSLComponentManager::Instance()->GetCurComID() == -1 && check == L"1") {
         Message(L"请先添加构件!");
         return 0;
@@ -93,6 +220,8 @@ void CDialog_DrawBar_ComType::ReselCmd(const CString& command)
     for (size_t i = 0; i < m_Items.size(); ++i) {
         if (m_Items[i].command.CompareNoCase(command) == 0) {
             m_nSelectedItem = static_cast<int>(i);
+            if (::IsWindow(GetSafeHwnd()))
+                Invalidate();
             return;
         }
     }
@@ -101,8 +230,286 @@ void CDialog_DrawBar_ComType::ReselCmd(const CString& command)
 void CDialog_DrawBar_ComType::ClearSelectItem(const CString& command)
 {
     if (m_nSelectedItem >= 0 && m_nSelectedItem < static_cast<int>(m_Items.size()) &&
-        m_Items[static_cast<size_t>(m_nSelectedItem)].command.CompareNoCase(command) == 0)
+        m_Items[static_cast<size_t>(m_nSelectedItem)].command.CompareNoCase(command) == 0) {
         m_nSelectedItem = -1;
+        if (::IsWindow(GetSafeHwnd()))
+            Invalidate();
+    }
+}
+
+void CDialog_DrawBar_ComType::EnableControl(int enable)
+{
+    m_bEnabled = enable != 0;
+    if (::IsWindow(GetSafeHwnd()))
+        EnableWindow(m_bEnabled ? TRUE : FALSE);
+}
+
+// ---- the list ------------------------------------------------------------------------------------
+
+CRect CDialog_DrawBar_ComType::GetItemArea() const
+{
+    CRect client;
+    if (::IsWindow(GetSafeHwnd()))
+        GetClientRect(&client);
+    client.top = std::min<int>(kItemAreaTop, client.bottom);
+    return client;
+}
+
+CSize CDialog_DrawBar_ComType::GetItemSize(int index) const
+{
+    if (index < 0 || index >= static_cast<int>(m_Items.size()))
+        return CSize(0, 0);
+    const CDrawBarItem& item = m_Items[static_cast<size_t>(index)];
+    int iconWidth = 0, iconHeight = 0;
+    if (m_pImageList && m_pImageList->GetSafeHandle())
+        m_pImageList->GetIconSize(iconWidth, iconHeight);
+    SIZE text{0, 0};
+    if (!item.name.IsEmpty()) {
+        const HDC hdc = ::GetDC(nullptr);
+        const HGDIOBJ old = ::SelectObject(hdc, ::GetStockObject(DEFAULT_GUI_FONT));
+        ::GetTextExtentPoint32(hdc, item.name.GetString(), item.name.GetLength(), &text);
+        ::SelectObject(hdc, old);
+        ::ReleaseDC(nullptr, hdc);
+    }
+    const CGfxOutBarCtrl* bar = OutBar();
+    const int offset = bar ? bar->xSmallIconLabelOffset : 0;
+    return CSize(iconWidth + offset + text.cx, std::max<int>(iconHeight, text.cy));
+}
+
+CRect CDialog_DrawBar_ComType::GetItemRect(int index) const
+{
+    if (index < 0 || index >= static_cast<int>(m_Items.size()))
+        return CRect();
+    const CGfxOutBarCtrl* bar = OutBar();
+    const int spacing = bar ? bar->ySmallIconSpacing : 0;
+    const CRect area = GetItemArea();
+    // Items stand one below another; the ones before the first visible one are scrolled out above.
+    int top = area.top;
+    for (int i = 0; i < index; ++i)
+        top += GetItemSize(i).cy + spacing;
+    int scrolled = 0;
+    for (int i = 0; i < m_nFirstVisible; ++i)
+        scrolled += GetItemSize(i).cy + spacing;
+    const CSize size = GetItemSize(index);
+    CRect rect(area.left, top - scrolled, area.left + size.cx, top - scrolled + size.cy);
+    if (bar)
+        rect.OffsetRect(bar->xLeftMargin, bar->yTopMargin);
+    return rect;
+}
+
+CRect CDialog_DrawBar_ComType::GetUpArrowRect() const
+{
+    const CRect area = GetItemArea();
+    const int side = ::GetSystemMetrics(SM_CXVSCROLL);
+    return CRect(area.right - 5 - side, area.top + 5, area.right - 5, area.top + 5 + side);
+}
+
+CRect CDialog_DrawBar_ComType::GetDownArrowRect() const
+{
+    const CRect area = GetItemArea();
+    const int side = ::GetSystemMetrics(SM_CXVSCROLL);
+    return CRect(area.right - 5 - side, area.bottom - 5 - side, area.right - 5, area.bottom - 5);
+}
+
+int CDialog_DrawBar_ComType::GetLastVisible() const
+{
+    const CRect area = GetItemArea();
+    int last = m_nFirstVisible - 1;
+    for (int i = m_nFirstVisible; i < static_cast<int>(m_Items.size()); ++i) {
+        if (GetItemRect(i).bottom > area.bottom)
+            break;
+        last = i;
+    }
+    return last;
+}
+
+int CDialog_DrawBar_ComType::HitTest(const CPoint& point, int& index) const
+{
+    if (m_bUpArrow && GetUpArrowRect().PtInRect(point))
+        return 2;
+    if (m_bDownArrow && GetDownArrowRect().PtInRect(point))
+        return 3;
+    const CRect area = GetItemArea();
+    if (!area.PtInRect(point))
+        return -1;
+    for (int i = m_nFirstVisible; i < static_cast<int>(m_Items.size()); ++i) {
+        const CRect rect = GetItemRect(i);
+        if (rect.top > area.bottom)
+            break;
+        if (m_Items[static_cast<size_t>(i)].imageIndex < 0)
+            continue;
+        // A row is hit across the strip's width, as its highlight band is drawn.
+        if (point.y >= rect.top && point.y < rect.bottom) {
+            index = i;
+            return 1;
+        }
+    }
+    return -1;
+}
+
+BOOL CDialog_DrawBar_ComType::OnEraseBkgnd(CDC*)
+{
+    return TRUE;
+}
+
+void CDialog_DrawBar_ComType::DrawItem(CDC& dc, int index)
+{
+    const CDrawBarItem& item = m_Items[static_cast<size_t>(index)];
+    const CRect rect = GetItemRect(index);
+    const CRect area = GetItemArea();
+    const HDC hdc = dc.GetSafeHdc();
+    if (item.imageIndex <= 0) {
+        const int middle = (rect.top + rect.bottom) / 2;
+        dc.FillSolidRect(CRect(area.left + 2, middle, area.right - 2, middle + 1), kSeparatorColour);
+        return;
+    }
+    const CGfxOutBarCtrl* bar = OutBar();
+    const bool selected = index == m_nSelectedItem;
+    if (selected)
+        dc.FillSolidRect(CRect(area.left, rect.top - 2, area.right, rect.bottom + 2), kHighlightBand);
+    int iconWidth = 0, iconHeight = 0;
+    if (m_pImageList && m_pImageList->GetSafeHandle()) {
+        m_pImageList->GetIconSize(iconWidth, iconHeight);
+        const CPoint at(rect.left + 2, rect.top + (rect.Height() - iconHeight) / 2);
+        m_pImageList->Draw(&dc, item.imageIndex, at, ILD_TRANSPARENT);
+        CRect frame(at.x - 1, at.y - 1, at.x + iconWidth + 1, at.y + iconHeight + 1);
+        if (bar && index == m_nHoverItem && !selected)
+            dc.Draw3dRect(&frame, bar->cr3dFace, bar->crDkShadowBorder);
+        else if (bar && selected && (bar->GetFlag() & CGfxOutBarCtrl::kSelHighlight))
+            dc.Draw3dRect(&frame, bar->crDkShadowBorder, bar->cr3dFace);
+    }
+    ::SetBkMode(hdc, TRANSPARENT);
+    ::SetTextColor(hdc, selected ? RGB(255, 255, 255) : (bar ? bar->crTextColor : RGB(0, 0, 0)));
+    RECT text{rect.left + 2 + iconWidth + (bar ? bar->xSmallIconLabelOffset : 0), rect.top, area.right - 2,
+              rect.bottom};
+    ::DrawText(hdc, item.name.GetString(), item.name.GetLength(), &text,
+               DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+}
+
+void CDialog_DrawBar_ComType::OnPaint()
+{
+    CPaintDC dc(this);
+    CRect client;
+    GetClientRect(&client);
+    const CGfxOutBarCtrl* bar = OutBar();
+    dc.FillSolidRect(&client, bar ? bar->crBackGroundColor1 : ::GetSysColor(COLOR_BTNSHADOW));
+    const CRect area = GetItemArea();
+    const int count = static_cast<int>(m_Items.size());
+    m_bUpArrow = m_nFirstVisible >= 1;
+    m_bDownArrow = count > 0 && GetLastVisible() < count - 1;
+    dc.SaveDC();
+    dc.IntersectClipRect(&area);
+    if (m_bUpArrow) {
+        CRect up = GetUpArrowRect();
+        ::DrawFrameControl(dc.GetSafeHdc(), &up, DFC_SCROLL, DFCS_SCROLLUP);
+        dc.ExcludeClipRect(&up);
+    }
+    if (m_bDownArrow) {
+        CRect down = GetDownArrowRect();
+        ::DrawFrameControl(dc.GetSafeHdc(), &down, DFC_SCROLL, DFCS_SCROLLDOWN);
+        dc.ExcludeClipRect(&down);
+    }
+    const HGDIOBJ oldFont = ::SelectObject(dc.GetSafeHdc(), ::GetStockObject(DEFAULT_GUI_FONT));
+    for (int i = m_nFirstVisible; i < count; ++i) {
+        if (GetItemRect(i).top > area.bottom)
+            break;
+        DrawItem(dc, i);
+    }
+    ::SelectObject(dc.GetSafeHdc(), oldFont);
+    dc.RestoreDC(-1);
+}
+
+void CDialog_DrawBar_ComType::OnSize(UINT type, int cx, int cy)
+{
+    CDialog::OnSize(type, cx, cy);
+    for (CParmControlComboBox* combo : {&m_ClassCombo, &m_TypeCombo}) {
+        if (!::IsWindow(combo->GetSafeHwnd()))
+            continue;
+        CRect rect;
+        combo->GetWindowRect(&rect);
+        ScreenToClient(&rect);
+        combo->SetWindowPos(nullptr, 5, rect.top, std::max(cx - 10, 10), rect.Height(),
+                            SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
+void CDialog_DrawBar_ComType::NotifyDrawer(int code, int index)
+{
+    if (!m_pDrawer || !::IsWindow(m_pDrawer->GetSafeHwnd()))
+        return;
+    CGfxOutBarCtrl::NotifyRecord record;
+    record.sender = this;
+    record.folder = kStripFolder;
+    record.index = index;
+    const CGfxOutBarCtrl::NotifyRecord* outer = m_pSending;
+    m_pSending = &record;
+    m_pDrawer->SendMessage(WM_USER + 1, static_cast<WPARAM>(code), reinterpret_cast<LPARAM>(&record));
+    m_pSending = outer;
+}
+
+void CDialog_DrawBar_ComType::SetHoverItem(int index)
+{
+    if (index == m_nHoverItem)
+        return;
+    m_nHoverItem = index;
+    Invalidate(FALSE);
+}
+
+void CDialog_DrawBar_ComType::OnMouseMove(UINT, CPoint point)
+{
+    int index = -1;
+    if (HitTest(point, index) != 1) {
+        SetHoverItem(-1);
+        return;
+    }
+    if (index == m_nHoverItem)
+        return;
+    SetHoverItem(index);
+    SetTimer(kHoverTimer, 100, nullptr);
+    NotifyDrawer(7, index);
+}
+
+void CDialog_DrawBar_ComType::OnTimer(UINT_PTR id)
+{
+    if (id != kHoverTimer)
+        return CDialog::OnTimer(id);
+    // The hover frame goes once the pointer has left the list.
+    CPoint point;
+    ::GetCursorPos(&point);
+    ScreenToClient(&point);
+    int index = -1;
+    if (HitTest(point, index) != 1 || index != m_nHoverItem) {
+        KillTimer(kHoverTimer);
+        SetHoverItem(-1);
+    }
+}
+
+void CDialog_DrawBar_ComType::OnLButtonDown(UINT, CPoint point)
+{
+    SetFocus();
+    int index = -1;
+    const int hit = HitTest(point, index);
+    if (hit == 1) {
+        m_nSelectedItem = index;
+        Invalidate(FALSE);
+        NotifyDrawer(1, index);
+        return;
+    }
+    const int count = static_cast<int>(m_Items.size());
+    if (hit == 3 && count > 0 && GetItemRect(count - 1).bottom > GetItemArea().bottom)
+        ++m_nFirstVisible;
+    else if (hit == 2 && m_nFirstVisible > 0)
+        --m_nFirstVisible;
+    Invalidate(FALSE);
+}
+
+void CDialog_DrawBar_ComType::OnDestroy()
+{
+    KillTimer(kHoverTimer);
+    m_Items.clear();
+    m_nFirstVisible = 0;
+    m_bUpArrow = m_bDownArrow = false;
+    CDialog::OnDestroy();
 }
 
 int CDialog_DrawBar_ComType::ChangeFloor(const CString& floorText)

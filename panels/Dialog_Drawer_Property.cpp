@@ -22,9 +22,12 @@
 #include "maker/ui/SL_UIFunction.h"
 #include "maker/ui/UIFunction.h"
 #include "mfc/File.h"
+#include "mfc/GdiImageList.h"
+#include "win32/GdiPlus.h"
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -34,6 +37,9 @@ using Field = CVQDrawBarInfoTable::CFieldInfo;
 
 int g_nWholeBuilding3D = 0;
 AcPane* g_pFloorStatusPane = nullptr;
+// The drawer whose pop-up menu is open, and the message hook that watches the pointer meanwhile.
+CDialog_Drawer_Property* g_pMenuDrawer = nullptr;
+HHOOK g_hMenuHook = nullptr;
 
 void Message(const CString& text)
 {
@@ -228,22 +234,101 @@ BOOL CDialog_Drawer_Property::OnInitDialog()
     CreateFloorControls();
     m_OutBar.SetOwner(this);
     m_OutBar.Create(0x50000000, CRect(0, 80, 220, 600), this, IDC_DRAWER_OUTBAR);
+    InitImageList();
+    m_OutBar.SetSmallImageList(&m_SmallImages);
+    m_DrawBarComType.Create(IDD_DIALOG_DRAWBAR_COMTYPE, &m_OutBar);
     const CString mode = VqConfig::Instance()->GetValue(L"DrawBarMode", L"Runmode", L"");
     m_nDrawBarMode = mode == L"ZODUVEV" ? 1 : (mode == L"RUV" ? 2 : 0);
+    if (m_nDrawBarMode == 1) {
+        m_SearchEdit.Create(WS_CHILD | WS_BORDER | ES_AUTOHSCROLL, CRect(8, 70, 180, 90), this, IDC_EDIT_SEARCH);
+        m_SearchIcon.Create(L"", WS_CHILD, CRect(180, 70, 200, 90), this, IDC_STATIC_SEARCHICON);
+        m_SearchIcon.SetImagePath(VqMfc::Fun::GetSysDataPath() + L"\\bmp\\magnify.bmp");
+        m_SearchIcon.SetAlign(3);
+    }
     if (m_nDrawBarMode != 0) {
         m_OutBar.ShowWindow(SW_HIDE);
+        m_DrawBarComType.ShowWindow(SW_HIDE);
+        LayOut();
         return TRUE;
     }
     for (int i = 0; i < m_FolderTypes.GetSize(); ++i) {
         const int type = static_cast<int>(m_FolderTypes[i]);
-        if (type >= 0)
+        if (type >= 0) {
             ReBuildDrawer(-1, type);
-        else if (type == -2)
+        } else if (type == -2) {
+            m_DrawBarComType.SetImageList(&m_SmallImages);
             m_OutBar.AddFolderBar(&m_DrawBarComType, L"结构建模", static_cast<DWORD_PTR>(-1));
+        }
     }
+    m_DrawBarComType.FillComTypeCombos(0);
+    m_DrawBarComType.OnSelchangeTypeCombo();
     if (m_OutBar.GetFolderCount() >= 3)
         m_OutBar.SetSelFolder(2);
+    LayOut();
     return TRUE;
+}
+
+void CDialog_Drawer_Property::InitImageList()
+{
+    m_SmallImages.Create(16, 16, ILC_COLOR24 | ILC_MASK, 2, 1);
+    const CString folder = VqMfc::Fun::GetSysDataPath() + L"\\bmp\\";
+    for (int i = 0; i < kDrawerIconCount; ++i) {
+        CString path;
+        path.Format(L"%sDrawerSmall%d.png", folder.GetString(), i);
+        if (!VqMfc::Fun::CheckFile(path))
+            path = folder + L"DrawerSmallBlank.png";
+        std::unique_ptr<Gdiplus::Bitmap> picture(Gdiplus::Bitmap::FromFile(path));
+        HBITMAP handle = nullptr;
+        if (picture && picture->GetLastStatus() == Gdiplus::Ok &&
+            picture->GetHBITMAP(Gdiplus::Color(255, 255, 255), &handle) == Gdiplus::Ok) {
+            CBitmap bitmap;
+            bitmap.Attach(handle);
+            m_SmallImages.Add(&bitmap, RGB(0xFF, 0xFF, 0xFE));
+        } else {
+            // Neither the icon nor the blank one could be read: an empty square keeps the indexes in step.
+            CBitmap bitmap;
+            CClientDC screen(nullptr);
+            bitmap.CreateCompatibleBitmap(&screen, 16, 16);
+            m_SmallImages.Add(&bitmap, RGB(0xFF, 0xFF, 0xFE));
+        }
+    }
+    m_SmallImages.SetBkColor(RGB(255, 255, 255));
+}
+
+void CDialog_Drawer_Property::OnSize(UINT type, int cx, int cy)
+{
+    CDialog::OnSize(type, cx, cy);
+    LayOut();
+}
+
+void CDialog_Drawer_Property::LayOut()
+{
+    if (!::IsWindow(GetSafeHwnd()))
+        return;
+    CRect client;
+    GetClientRect(&client);
+    const int width = std::max(client.Width() - 15, 20);
+    if (::IsWindow(m_FloorCombo.GetSafeHwnd()))
+        m_FloorCombo.SetWindowPos(nullptr, 8, 10, width, 150, SWP_NOZORDER | SWP_NOACTIVATE);
+    if (m_nDrawBarMode == 2)
+        return;
+    if (m_nDrawBarMode == 1) {
+        m_StageCombo.SetWindowPos(nullptr, 8, 40, width, 180, SWP_NOZORDER | SWP_NOACTIVATE);
+        m_StageCombo.ShowWindow(SW_SHOW);
+        m_LevelCombo.ShowWindow(SW_HIDE);
+        if (::IsWindow(m_SearchIcon.GetSafeHwnd())) {
+            m_SearchIcon.SetWindowPos(nullptr, 8, 70, width, 20, SWP_NOZORDER | SWP_NOACTIVATE);
+            m_SearchEdit.SetWindowPos(nullptr, 8, 70, std::max(width - 20, 10), 20, SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+        return;
+    }
+    CComboBox& levelOrStage = m_LevelCombo.IsWindowVisible() || !m_StageCombo.IsWindowVisible()
+                                  ? static_cast<CComboBox&>(m_LevelCombo)
+                                  : static_cast<CComboBox&>(m_StageCombo);
+    levelOrStage.SetWindowPos(nullptr, 8, 40, width, 180, SWP_NOZORDER | SWP_NOACTIVATE);
+    if (::IsWindow(m_OutBar.GetSafeHwnd()))
+        m_OutBar.SetWindowPos(nullptr, 0, 80, client.Width(), std::max(client.Height() - 95, 0),
+                              SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void CDialog_Drawer_Property::CreateFloorControls()
@@ -267,11 +352,23 @@ BOOL CDialog_Drawer_Property::OnWndMsg(UINT message, WPARAM wParam, LPARAM lPara
 LRESULT CDialog_Drawer_Property::OnOutbarNotify(WPARAM code, LPARAM data)
 {
     // Only the record the folder bar is sending right now is read; any other lParam could point anywhere.
-    const CGfxOutBarCtrl::NotifyRecord* record = m_OutBar.GetSendingRecord();
-    if (!record || reinterpret_cast<LPARAM>(record) != data)
+    const CGfxOutBarCtrl::NotifyRecord* outbarRecord = m_OutBar.GetSendingRecord();
+    const CGfxOutBarCtrl::NotifyRecord* stripRecord = m_DrawBarComType.GetSendingRecord();
+    const bool fromStrip = stripRecord && reinterpret_cast<LPARAM>(stripRecord) == data;
+    if (!fromStrip && (!outbarRecord || reinterpret_cast<LPARAM>(outbarRecord) != data))
         return 0;
+    const CGfxOutBarCtrl::NotifyRecord* record = fromStrip ? stripRecord : outbarRecord;
     const int folder = record->folder;
-    const int itemId = static_cast<int>(m_OutBar.GetItemData(folder, record->index));
+    // The strip is told apart by who sends, not by its folder number: a folder of the bar may stand at
+    // index 3 too.
+    m_bPopupFromStrip = fromStrip;
+    int itemId = static_cast<int>(m_OutBar.GetItemData(folder, record->index));
+    if (fromStrip) {
+        const auto& items = m_DrawBarComType.GetItems();
+        itemId = record->index >= 0 && record->index < static_cast<int>(items.size())
+                     ? items[static_cast<size_t>(record->index)].id
+                     : -1;
+    }
     switch (code) {
     case 1:
         DocumentGetFocus();
@@ -547,12 +644,70 @@ int CDialog_Drawer_Property::CreatePopMenu(int folder, int itemId)
         m_PopMenuComTypes.Add(FloorIdText(m_pDrawBarDataSet->GetAsInteger(Field::comtype, row)));
     }
     if (::IsWindow(GetSafeHwnd())) {
-        CRect rect;
-        GetWindowRect(&rect);
-        menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_LEFTBUTTON, rect.right, rect.top, this);
+        const CRect item = PopupItemScreenRect();
+        // The menu goes away when the pointer leaves the item it belongs to.
+        g_pMenuDrawer = this;
+        m_ptLastMenuMove = CPoint(-1, -1);
+        g_hMenuHook = ::SetWindowsHookEx(WH_MSGFILTER, &CDialog_Drawer_Property::MenuInputFilter, nullptr,
+                                         ::GetCurrentThreadId());
+        menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_LEFTBUTTON, item.right, item.top, this);
+        ::UnhookWindowsHookEx(g_hMenuHook);
+        g_hMenuHook = nullptr;
+        g_pMenuDrawer = nullptr;
     }
     menu.DestroyMenu();
     return 1;
+}
+
+CRect CDialog_Drawer_Property::PopupItemScreenRect() const
+{
+    CRect rect;
+    if (m_bPopupFromStrip) {
+        rect = m_DrawBarComType.GetItemRect(m_nPopupItemIndex);
+        rect.right = std::max<int>(rect.right, m_DrawBarComType.GetItemArea().right);
+        m_DrawBarComType.ClientToScreen(&rect);
+    } else {
+        rect = m_OutBar.GetItemRect(m_nPopupItemIndex);
+        m_OutBar.ClientToScreen(&rect);
+    }
+    return rect;
+}
+
+LRESULT CDialog_Drawer_Property::MenuInputFilter(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == MSGF_MENU && g_pMenuDrawer && ::IsWindow(g_pMenuDrawer->GetSafeHwnd()) && lParam &&
+        g_pMenuDrawer->OnPopupMenuMsgInput(*reinterpret_cast<MSG*>(lParam)))
+        return 1;
+    return ::CallNextHookEx(g_hMenuHook, code, wParam, lParam);
+}
+
+BOOL CDialog_Drawer_Property::OnPopupMenuMsgInput(MSG& msg)
+{
+    if (msg.message != WM_MOUSEMOVE)
+        return FALSE;
+    CPoint point = msg.pt;
+    CWnd& under = m_bPopupFromStrip ? static_cast<CWnd&>(m_DrawBarComType) : static_cast<CWnd&>(m_OutBar);
+    under.ScreenToClient(&point);
+    if (point == m_ptLastMenuMove)
+        return FALSE;
+    int index = -1;
+    const int hit = m_bPopupFromStrip ? m_DrawBarComType.HitTest(point, index) : m_OutBar.HitTestEx(point, index);
+    if (hit == 0) {
+        PostMessage(WM_CANCELMODE);
+        return TRUE;
+    }
+    if (hit == 1 && index != m_nPopupItemIndex) {
+        CRect other = m_bPopupFromStrip ? m_DrawBarComType.GetItemRect(index) : m_OutBar.GetItemRect(index);
+        CRect open = m_bPopupFromStrip ? m_DrawBarComType.GetItemRect(m_nPopupItemIndex)
+                                       : m_OutBar.GetItemRect(m_nPopupItemIndex);
+        other.right = open.right;
+        if (other.PtInRect(point)) {
+            PostMessage(WM_CANCELMODE);
+            return TRUE;
+        }
+    }
+    m_ptLastMenuMove = point;
+    return FALSE;
 }
 
 void CDialog_Drawer_Property::OnPopupMenuClick(UINT menuId)

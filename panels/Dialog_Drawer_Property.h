@@ -4,11 +4,13 @@
 // service's drawer XML, and the component-type strip.
 
 #include "panels/Dialog_DrawBar_ComType.h"
+#include "panels/IconStatic.h"
 
 #include "maker/context/VQDrawBarInfoTable.h"
 #include "maker/ui/GfxOutBarCtrl.h"
 #include "maker/ui/ParmControlComboBox.h"
 #include "mfc/Afx.h"
+#include "mfc/GdiImageList.h"
 
 #include <vector>
 
@@ -19,6 +21,10 @@ inline constexpr UINT IDC_COMBO_FLOOR = 317;
 inline constexpr UINT IDC_COMBO_LEVEL = 318;
 inline constexpr UINT IDC_COMBO_STAGE = 319;
 inline constexpr UINT IDC_DRAWER_OUTBAR = 501;
+inline constexpr UINT IDC_EDIT_SEARCH = 332;
+inline constexpr UINT IDC_STATIC_SEARCHICON = 333;
+// The drawer's icons: bmp\DrawerSmall0.png to bmp\DrawerSmall266.png of the system data.
+inline constexpr int kDrawerIconCount = 267;
 // Command ids of the pop-up menu entries.
 inline constexpr UINT ID_DRAWER_POPUP_FIRST = 34000;
 inline constexpr UINT ID_DRAWER_POPUP_LAST = 34015;
@@ -42,6 +48,7 @@ public:
     void OnOK() override {}
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+    void OnSize(UINT type, int cx, int cy) override;
     // WM_USER+1 of the folder bar: 1 item clicked, 5 folder changed, 6 and 7 right click.
     LRESULT OnOutbarNotify(WPARAM code, LPARAM data);
 
@@ -78,6 +85,13 @@ public:
     int GetSelFolder() const { return m_OutBar.GetSelFolder(); }
     CGfxOutBarCtrl& GetOutBar() { return m_OutBar; }
     void DocumentGetFocus();
+    // The pop-up menu's message hook: while the drawer exists, menu messages go to OnPopupMenuMsgInput,
+    // which closes the menu (and swallows the move) when the pointer leaves the item the menu is for.
+    static LRESULT MenuInputFilter(int code, WPARAM wParam, LPARAM lParam);
+    BOOL OnPopupMenuMsgInput(MSG& msg);
+    CImageList& GetSmallImgList() { return m_SmallImages; }
+    CEdit& GetSearchEdit() { return m_SearchEdit; }
+    CIconStatic& GetSearchIcon() { return m_SearchIcon; }
 
     // ---- the strip, as the command reactor drives it ----
     // Shows the strip's items for a component type (hidden types, "\"-separated, are left out of its
@@ -118,21 +132,32 @@ private:
     // LoadXML, with the reason for the user when it fails.
     int LoadDrawerXML(const CString& xml, CString& error);
     void CreateFloorControls();
+    // 267 icons from bmp\DrawerSmall%d.png, the blank icon where one is missing.
+    void InitImageList();
+    // Places the combos, the search box and the folder bar for the drawer mode.
+    void LayOut();
+    // The item whose menu opens, on the screen: a strip item or an item of the open folder.
+    CRect PopupItemScreenRect() const;
     // Runs a command line for the user; refused (with the message) while one of the module's commands
     // runs.
     int SendItemCommand(const CString& command);
 
     CVQDrawBarInfoTable* m_pDrawBarDataSet = nullptr;
     CGfxOutBarCtrl m_OutBar;
+    CImageList m_SmallImages;
     CDialog_DrawBar_ComType m_DrawBarComType;
     CParmControlComboBox m_FloorCombo;
     CParmControlColorComboBox m_LevelCombo;
     CParmControlColorComboBox m_StageCombo;
+    CEdit m_SearchEdit;
+    CIconStatic m_SearchIcon;
     CStringArray m_PopMenuCommands;
     CStringArray m_PopMenuComTypes;
     int m_nDrawBarMode = 0;
     int m_nPopupMenuMode = 0;
     int m_nPopupItemIndex = -1;
+    bool m_bPopupFromStrip = false;
+    CPoint m_ptLastMenuMove;
     CString m_strFloor;
     CString m_strLevel = L"0";
     CDWordArray m_FolderTypes;

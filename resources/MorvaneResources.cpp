@@ -19,5 +19,6 @@ void RegisterMorvaneResources()
 {
     mvplatform::RegisterDialogTemplate(IDD_DIALOG_DRAWER_PROPERTY, HostedDialog(220, 600));
     mvplatform::RegisterDialogTemplate(IDD_DIALOG_COMINFO_PROPERTY, HostedDialog(176, 600));
+    mvplatform::RegisterDialogTemplate(IDD_DIALOG_DRAWBAR_COMTYPE, HostedDialog(220, 400));
     mvplatform::RegisterDialogTemplate(IDD_DIALOG_SHOWGJ_TAB, HostedDialog(230, 520));
 }

@@ -352,9 +352,23 @@ void SnapshotCommand()
         acutPrintf(L"\nA snapshot name is one folder name: \"%ls\" is not.\n", name.GetString());
         return;
     }
+    // The folder of --snapshot is made when the script ends; a picture before then makes it first.
+    CreateDirectoryW(folder, nullptr);
     const CString path = folder + L"/" + name;
     const int written = mvarx::WriteSnapshotSet(path);
     mvarx::WriteCommandLine(FormatString(L"[snapshot] %d windows written to %ls\n", written, path.GetString()));
+}
+
+// "'_MVSNAPSHOT" and the other host commands of scripts, typed at a prompt with an apostrophe.
+bool IsTransparentHostCommand(const CString& typed)
+{
+    CString name = typed;
+    if (name.GetLength() < 2 || name[0] != L'\'')
+        return false;
+    name = name.Mid(1);
+    if (name[0] == L'_')
+        name = name.Mid(1);
+    return name.Left(2).CompareNoCase(L"MV") == 0;
 }
 
 using Builtin = void (*)(const CString& name);
@@ -363,6 +377,9 @@ struct BuiltinCommand
 {
     const wchar_t* name;
     Builtin run;
+    // The pointer and the keys of a script: what they do is the user's hand, not a command of the
+    // drawing, so the document stays quiet and the editor hears no command.
+    bool userInput = false;
 };
 
 const BuiltinCommand kBuiltins[] = {
@@ -399,12 +416,12 @@ const BuiltinCommand kBuiltins[] = {
     {L"MVADDLAYER", [](const CString&) { AddLayerCommand(); }},
     {L"MVADDLINE", [](const CString&) { AddLineCommand(); }},
     {L"MVHOVER", [](const CString&) { HoverCommand(); }},
-    {L"MVCLICK", [](const CString&) { PointerCommand(mvarx::PointerAction::Click); }},
-    {L"MVRCLICK", [](const CString&) { PointerCommand(mvarx::PointerAction::RightClick); }},
-    {L"MVDBLCLICK", [](const CString&) { PointerCommand(mvarx::PointerAction::DoubleClick); }},
-    {L"MVMOVETO", [](const CString&) { PointerCommand(mvarx::PointerAction::Move); }},
-    {L"MVTYPE", [](const CString&) { TypeCommand(); }},
-    {L"MVSNAPSHOT", [](const CString&) { SnapshotCommand(); }},
+    {L"MVCLICK", [](const CString&) { PointerCommand(mvarx::PointerAction::Click); }, true},
+    {L"MVRCLICK", [](const CString&) { PointerCommand(mvarx::PointerAction::RightClick); }, true},
+    {L"MVDBLCLICK", [](const CString&) { PointerCommand(mvarx::PointerAction::DoubleClick); }, true},
+    {L"MVMOVETO", [](const CString&) { PointerCommand(mvarx::PointerAction::Move); }, true},
+    {L"MVTYPE", [](const CString&) { TypeCommand(); }, true},
+    {L"MVSNAPSHOT", [](const CString&) { SnapshotCommand(); }, true},
     {L"DIMALIGNED",
      [](const CString&) { NoScreenCommand(L"Specify first extension line origin or <select object>: "); }},
 };
@@ -660,6 +677,14 @@ mvarx::InputKind mvarx::ReadPromptedInput(mvplatform::PromptKind kind, const CSt
     PumpHostMessages();
     WriteCommandLine(prompt);
     InputKind result = TakeInput(wholeLine, true, answer);
+    // A host command typed with an apostrophe runs in the middle of the prompt, as a transparent
+    // command does, and the prompt asks again: a script takes a picture while a command waits.
+    while (result == InputKind::Text && IsTransparentHostCommand(answer)) {
+        WriteCommandLine((Echoes() ? answer : CString()) + L"\n");
+        RunCommand(answer.Mid(1));
+        WriteCommandLine(prompt);
+        result = TakeInput(wholeLine, true, answer);
+    }
     if (result == InputKind::EndOfInput) {
         mvplatform::PromptRequest request;
         request.kind = kind;
@@ -712,7 +737,10 @@ bool mvarx::RunCommand(const CString& typed)
     const bool builtinAllowed = forceBuiltin || State().undefinedBuiltins.count(upper) == 0;
     if (builtinAllowed) {
         if (const BuiltinCommand* builtin = FindBuiltin(name)) {
-            RunWithEvents(upper, false, [builtin, &upper] { builtin->run(upper); });
+            if (builtin->userInput)
+                builtin->run(upper);
+            else
+                RunWithEvents(upper, false, [builtin, &upper] { builtin->run(upper); });
             return true;
         }
         if (IsVariable(name)) {

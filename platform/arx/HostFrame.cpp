@@ -362,6 +362,12 @@ int mvarx::WriteSnapshotSet(const CString& folder)
     CMDIFrameWnd* frame = acedGetAcadFrame();
     if (frame && frame->GetSafeHwnd()) {
         frame->RecalcLayout();
+        // The drawing area fills the space the bars leave, as the frame's MDI child does.
+        if (CWnd* view = acedGetAcadDwgView(); view && view->GetSafeHwnd()) {
+            CRect client;
+            ::GetClientRect(::GetParent(view->GetSafeHwnd()), &client);
+            view->MoveWindow(0, 0, client.Width(), client.Height(), FALSE);
+        }
         if (mvplatform::RenderWindowToPng(frame->GetSafeHwnd(), folder + L"/frame.png"))
             ++written;
     }

@@ -129,7 +129,7 @@ TEST_F(DrawerTest, SampleDrawerLoadsAtStartWithItsFolders)
     CDialog_Drawer_Property& drawer = Drawer();
     EXPECT_EQ(TypesOf(drawer), (std::vector<int>{90, -2, 91, 92}));
     EXPECT_EQ(drawer.GetFolderItemRows(90).size(), 6u);
-    EXPECT_EQ(drawer.GetFolderItemRows(101).size(), 2u);
+    EXPECT_EQ(drawer.GetFolderItemRows(101).size(), 15u);
     EXPECT_EQ(drawer.GetPopupMenuMode(), 1);
     EXPECT_EQ(ShownCount(), 0);
 }
@@ -610,6 +610,11 @@ TEST_F(DrawerTest, ClicksInTheFolderBarReachTheCommandLine)
     CUIControl_Function::UnRegistFolderChangeCallBack();
 
     Ui().ExpectMenu(2);
+    // A right click is where the pointer is: the menu's hook keeps the menu while the pointer stays on
+    // the item.
+    CRect item = bar.GetItemRect(4);
+    bar.ClientToScreen(&item);
+    mvplatform::SetCursorPosition(item.CenterPoint());
     bar.ClickItem(4, true);
     PumpMessages();
     ASSERT_EQ(drawer.GetPopMenuCommands().GetSize(), 2);

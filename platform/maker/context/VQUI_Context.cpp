@@ -1,6 +1,9 @@
 #include "maker/context/VQUI_Context.h"
 
 #include "base/Charset.h"
+#include "maker/data/ConnectBase.h"
+#include "maker/data/ConnectManager.h"
+#include "maker/data/NDataModelDataSet.h"
 #include "maker/base/VQMemoryManager.h"
 #include "maker/base/VqConfig.h"
 #include "maker/base/VqMfcFun.h"
@@ -104,4 +107,26 @@ CString CVQUI_Context::GetMorvaneXML() const
                                        L"\"的字节，抽屉数据未读入!",
                              L"", 0);
     return CString();
+}
+
+BOOL CVQUI_Context::GetComType_Array(int classType, CUIntArray& types, CStringArray& names) const
+{
+    types.RemoveAll();
+    names.RemoveAll();
+    CConnectBase* connection = CConnectManager::Instance()->GetConnectCtrl(2);
+    if (!connection)
+        return FALSE;
+    NDataModelDataSet rows;
+    const bool read = classType == 0
+                          ? connection->Query(rows, L"SELECT classid AS id, name FROM ComClass ORDER BY classid")
+                          : connection->Query(rows, L"SELECT comtype AS id, name FROM ComType WHERE classid = ? "
+                                                    L"ORDER BY comtype",
+                                              {classType});
+    if (!read)
+        return FALSE;
+    for (int row = 1; row <= rows.GetRowCount(); ++row) {
+        types.Add(static_cast<UINT>(rows.GetAsInteger(L"id", row)));
+        names.Add(rows.GetAsString(L"name", row));
+    }
+    return TRUE;
 }

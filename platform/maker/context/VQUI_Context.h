@@ -3,6 +3,7 @@
 // (quantity or rebar), the project wizard and the drawer's layout text.
 
 #include "base/String.h"
+#include "mfc/Arrays.h"
 
 class CVQUI_Context
 {
@@ -29,6 +30,13 @@ public:
     // the declared encoding is unknown or the text does not follow it.
     CString GetMorvaneXML() const;
     static CString GetMorvaneXMLPath();
+
+    // The component classes (classType 0) or the component types of one class (a multiple of 100), from
+    // the system database's ComClass and ComType tables, in number order. FALSE when the system
+    // database is not connected (slot 2) or cannot be read; the arrays are then empty.
+    BOOL GetComType_Array(int classType, CUIntArray& types, CStringArray& names) const;
+    // The type the drawer shows for a type: the type itself (the quantity strategy maps none).
+    static int TransSpec_ComType(int type) { return type; }
 
 private:
     CVQUI_Context() = default;

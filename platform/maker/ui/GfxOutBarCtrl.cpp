@@ -2,6 +2,13 @@
 
 #include <algorithm>
 
+CGfxOutBarCtrl::CGfxOutBarCtrl()
+    : crBackGroundColor(::GetSysColor(COLOR_BTNSHADOW)), crBackGroundColor1(::GetSysColor(COLOR_BTNSHADOW)),
+      crTextColor(::GetSysColor(COLOR_WINDOW)), cr3dFace(::GetSysColor(COLOR_3DFACE)),
+      crDkShadowBorder(::GetSysColor(COLOR_3DDKSHADOW))
+{
+}
+
 BOOL CGfxOutBarCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
 {
     if (!m_pNotify)
@@ -21,6 +28,7 @@ int CGfxOutBarCtrl::AddFolderBar(CWnd* child, const CString& name, DWORD_PTR dat
     folder.data = data;
     folder.child = child;
     m_folders.push_back(folder);
+    PlaceFolderChildren();
     Redraw();
     return GetFolderCount() - 1;
 }
@@ -32,6 +40,7 @@ BOOL CGfxOutBarCtrl::RemoveFolder(int folder)
     m_folders.erase(m_folders.begin() + folder);
     if (m_selFolder >= GetFolderCount())
         m_selFolder = GetFolderCount() - 1;
+    PlaceFolderChildren();
     Redraw();
     return TRUE;
 }
@@ -76,6 +85,7 @@ void CGfxOutBarCtrl::SetFolderOrder(const std::vector<int>& order)
     }
     m_folders = std::move(folders);
     m_selFolder = std::min(m_selFolder, GetFolderCount() - 1);
+    PlaceFolderChildren();
     Redraw();
 }
 
@@ -84,6 +94,10 @@ void CGfxOutBarCtrl::SetSelFolder(int folder)
     if (!FolderAt(folder) || folder == m_selFolder)
         return;
     m_selFolder = folder;
+    m_hoverItem = -1;
+    m_pressedItem = -1;
+    m_selItem = -1;
+    PlaceFolderChildren();
     Redraw();
     Notify(kFolderChanged, folder, -1);
 }
@@ -103,6 +117,8 @@ void CGfxOutBarCtrl::RemoveAllItems(int folder)
 {
     if (FolderAt(folder))
         m_folders[static_cast<size_t>(folder)].items.clear();
+    if (folder == m_selFolder)
+        m_hoverItem = m_pressedItem = m_selItem = -1;
     Redraw();
 }
 
@@ -189,6 +205,121 @@ CRect CGfxOutBarCtrl::GetItemRect(int index) const
                  area.top + 4 + (index + 1) * kItemHeight);
 }
 
+CRect CGfxOutBarCtrl::GetIconRect(int index) const
+{
+    const CRect row = GetItemRect(index);
+    if (row.IsRectEmpty())
+        return row;
+    return CRect(row.left + 6, row.top + 4, row.left + 22, row.top + 20);
+}
+
+int CGfxOutBarCtrl::HitTestEx(const CPoint& point, int& index) const
+{
+    index = -1;
+    for (int f = 0; f < GetFolderCount(); ++f) {
+        if (GetFolderRect(f).PtInRect(point)) {
+            index = f;
+            return kHitFolder;
+        }
+    }
+    const Folder* open = FolderAt(m_selFolder);
+    if (!open || open->child || !ItemArea().PtInRect(point))
+        return kHitNothing;
+    for (int i = 0; i < static_cast<int>(open->items.size()); ++i) {
+        if (GetItemRect(i).PtInRect(point)) {
+            index = i;
+            return kHitItem;
+        }
+    }
+    return kHitNothing;
+}
+
+void CGfxOutBarCtrl::GetLogFont(LOGFONT& font) const
+{
+    const HFONT own = reinterpret_cast<HFONT>(::SendMessage(::GetParent(m_hWnd), WM_GETFONT, 0, 0));
+    ::GetObject(own ? static_cast<HGDIOBJ>(own) : ::GetStockObject(DEFAULT_GUI_FONT), sizeof(LOGFONT), &font);
+}
+
+void CGfxOutBarCtrl::PlaceFolderChildren()
+{
+    if (!::IsWindow(m_hWnd))
+        return;
+    const CRect area = ItemArea();
+    for (int f = 0; f < GetFolderCount(); ++f) {
+        CWnd* child = m_folders[static_cast<size_t>(f)].child;
+        if (!child || !::IsWindow(child->GetSafeHwnd()))
+            continue;
+        if (f == m_selFolder) {
+            child->MoveWindow(area.left, area.top, area.Width(), area.Height(), TRUE);
+            child->ShowWindow(SW_SHOW);
+        } else {
+            child->ShowWindow(SW_HIDE);
+        }
+    }
+}
+
+void CGfxOutBarCtrl::OnSize(UINT type, int cx, int cy)
+{
+    CWnd::OnSize(type, cx, cy);
+    PlaceFolderChildren();
+}
+
+void CGfxOutBarCtrl::SetHoverItem(int index)
+{
+    if (index == m_hoverItem)
+        return;
+    m_hoverItem = index;
+    if (index >= 0) {
+        TRACKMOUSEEVENT track;
+        track.dwFlags = TME_LEAVE;
+        track.hwndTrack = m_hWnd;
+        ::TrackMouseEvent(&track);
+    }
+    Redraw();
+}
+
+void CGfxOutBarCtrl::OnLButtonDown(UINT, CPoint point)
+{
+    int index = -1;
+    const int hit = HitTestEx(point, index);
+    if (hit == kHitFolder) {
+        SetSelFolder(index);
+        return;
+    }
+    m_pressedItem = hit == kHitItem ? index : -1;
+}
+
+void CGfxOutBarCtrl::OnLButtonUp(UINT, CPoint point)
+{
+    int index = -1;
+    const int pressed = m_pressedItem;
+    m_pressedItem = -1;
+    // An item is clicked when the button goes down and comes up on it.
+    if (HitTestEx(point, index) != kHitItem || index != pressed)
+        return;
+    m_selItem = index;
+    Redraw();
+    ClickItem(index);
+}
+
+void CGfxOutBarCtrl::OnRButtonDown(UINT, CPoint point)
+{
+    int index = -1;
+    if (HitTestEx(point, index) == kHitItem)
+        ClickItem(index, true);
+}
+
+void CGfxOutBarCtrl::OnMouseMove(UINT, CPoint point)
+{
+    int index = -1;
+    SetHoverItem(HitTestEx(point, index) == kHitItem ? index : -1);
+}
+
+void CGfxOutBarCtrl::OnMouseLeave()
+{
+    SetHoverItem(-1);
+}
+
 BOOL CGfxOutBarCtrl::OnEraseBkgnd(CDC*)
 {
     return TRUE;
@@ -204,7 +335,7 @@ void CGfxOutBarCtrl::OnPaint()
     CRect client;
     GetClientRect(&client);
     const CRect area = ItemArea();
-    fill(client, COLOR_BTNSHADOW);
+    dc.FillSolidRect(&client, crBackGroundColor);
     const HFONT font = reinterpret_cast<HFONT>(::SendMessage(::GetParent(m_hWnd), WM_GETFONT, 0, 0));
     const HGDIOBJ oldFont =
         ::SelectObject(hdc, font ? static_cast<HGDIOBJ>(font) : ::GetStockObject(DEFAULT_GUI_FONT));
@@ -227,7 +358,7 @@ void CGfxOutBarCtrl::OnPaint()
         ::IntersectClipRect(hdc, area.left, area.top, area.right, area.bottom);
         const HIMAGELIST images =
             m_pSmallImages ? static_cast<HIMAGELIST>(m_pSmallImages->GetSafeHandle()) : nullptr;
-        ::SetTextColor(hdc, ::GetSysColor(COLOR_WINDOW));
+        ::SetTextColor(hdc, crTextColor);
         for (int i = 0; i < static_cast<int>(open->items.size()); ++i) {
             const CRect row = GetItemRect(i);
             if (row.top >= area.bottom)
@@ -244,6 +375,12 @@ void CGfxOutBarCtrl::OnPaint()
                 fill(RECT{icon.left, icon.bottom - 1, icon.right, icon.bottom}, COLOR_3DDKSHADOW);
                 fill(RECT{icon.right - 1, icon.top, icon.right, icon.bottom}, COLOR_3DDKSHADOW);
             }
+            CRect frame(icon);
+            frame.InflateRect(1, 1);
+            if (i == m_selItem && (m_dwFlags & kSelHighlight))
+                dc.Draw3dRect(&frame, crDkShadowBorder, cr3dFace);
+            else if (i == m_hoverItem)
+                dc.Draw3dRect(&frame, cr3dFace, crDkShadowBorder);
             RECT text{icon.right + 6, row.top, row.right - 2, row.bottom};
             ::DrawText(hdc, item.text.GetString(), item.text.GetLength(), &text,
                        DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);

@@ -54,6 +54,39 @@ public:
 
     // The user's click (or right click) on an item of the open folder: the notification window hears it.
     void ClickItem(int index, bool right = false);
+
+    // What a point (client coordinates) is on: kHitNothing, kHitItem (index set to the item of the open
+    // folder) or kHitFolder (index set to the folder whose caption it is).
+    static constexpr int kHitNothing = 0;
+    static constexpr int kHitItem = 1;
+    static constexpr int kHitFolder = 4;
+    int HitTestEx(const CPoint& point, int& index) const;
+    // The item the pointer is over (-1 none): its icon has a raised frame.
+    int GetHoverItem() const { return m_hoverItem; }
+    // The item last clicked in the open folder (-1 none); with kSelHighlight it keeps a sunken frame.
+    int GetSelItem() const { return m_selItem; }
+    // The icon's square of an item of the open folder, in client coordinates.
+    CRect GetIconRect(int index) const;
+
+    // Style bit: the selected item keeps a sunken frame round its icon.
+    static constexpr DWORD kSelHighlight = 0x200;
+    DWORD GetFlag() const { return m_dwFlags; }
+    void ModifyFlag(DWORD remove, DWORD add) { m_dwFlags = (m_dwFlags & ~remove) | add; }
+    // Milliseconds of the selection animation; 0: the selection does not animate.
+    int GetSelAnimTiming() const { return m_selAnimTiming; }
+    // The font the items and the folder's children draw with.
+    void GetLogFont(LOGFONT& font) const;
+
+    // Metrics and colours that windows drawn inside a folder share.
+    int xSmallIconLabelOffset = 4;
+    int ySmallIconSpacing = 10;
+    int xLeftMargin = 5;
+    int yTopMargin = 5;
+    COLORREF crBackGroundColor;
+    COLORREF crBackGroundColor1;
+    COLORREF crTextColor;
+    COLORREF cr3dFace;
+    COLORREF crDkShadowBorder;
     // The record of the notification being sent, null between notifications: a receiver reads lParam
     // only when it is this record.
     const NotifyRecord* GetSendingRecord() const { return m_pSending; }
@@ -66,8 +99,16 @@ public:
     CRect GetFolderRect(int folder) const;
     CRect GetItemRect(int index) const;
 
+    CGfxOutBarCtrl();
+
     void OnPaint() override;
     BOOL OnEraseBkgnd(CDC* dc) override;
+    void OnSize(UINT type, int cx, int cy) override;
+    void OnLButtonDown(UINT flags, CPoint point) override;
+    void OnLButtonUp(UINT flags, CPoint point) override;
+    void OnRButtonDown(UINT flags, CPoint point) override;
+    void OnMouseMove(UINT flags, CPoint point) override;
+    void OnMouseLeave() override;
 
 private:
     struct Item
@@ -90,10 +131,18 @@ private:
     void Redraw();
     // The space between the top and bottom captions.
     CRect ItemArea() const;
+    // The open folder's window fills the space between the captions; the others are hidden.
+    void PlaceFolderChildren();
+    void SetHoverItem(int index);
 
     std::vector<Folder> m_folders;
     int m_selFolder = -1;
     CWnd* m_pNotify = nullptr;
     CImageList* m_pSmallImages = nullptr;
     const NotifyRecord* m_pSending = nullptr;
+    int m_hoverItem = -1;
+    int m_pressedItem = -1;
+    int m_selItem = -1;
+    DWORD m_dwFlags = kSelHighlight;
+    int m_selAnimTiming = 0;
 };
