@@ -64,6 +64,20 @@ void VQ_FreeA(char* text);
 
 namespace VqKernel::Fun {
 
+// The kernel base classes' paths and INI access: the same as the base-class library's.
+inline CString GetSysDataPath()
+{
+    return VqMfc::Fun::GetSysDataPath();
+}
+inline BOOL ReadIniFileInfo(const CString& section, const CString& key, CString& value, const CString& file)
+{
+    return VqMfc::Fun::ReadIniFileInfo(section, key, value, file);
+}
+inline BOOL WriteIniFileInfo(const CString& section, const CString& key, const CString& value, const CString& file)
+{
+    return VqMfc::Fun::WriteIniFileInfo(section, key, value, file);
+}
+
 // A newly allocated wide copy of UTF-8 text (empty for null); free it with VQ_FreeT.
 TCHAR* VQ_A2T(const char* text);
 void VQ_FreeT(TCHAR* text);
