@@ -671,3 +671,20 @@ TEST_F(ProjectTest, AFloorDrawingNameFromTheTemplateCannotLeaveTheFolder)
 }
 
 } // namespace
+
+namespace {
+
+// Saves fail once the project folder is gone, and nothing writes it back: no stub project appears.
+TEST_F(ProjectTest, ADeletedProjectFolderIsNotMadeAgain)
+{
+    CreateProject("Gone");
+    fs::remove_all(Posix("Gone"));
+    EXPECT_EQ(Control()->SaveProject(), 0);
+    EXPECT_EQ(Control()->AutoSaveProject(), 0);
+    VQERROR::PrintInfo(L"after the folder went", 0);
+    VqCls::oth::CErrLog::Instance()->PrintCmdMsg(L"after the folder went");
+    Control()->CloseCurProject();
+    EXPECT_FALSE(fs::exists(Posix("Gone")));
+}
+
+} // namespace

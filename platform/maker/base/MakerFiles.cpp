@@ -12,11 +12,10 @@ CString FolderOf(const CString& path)
     return slash < 0 ? CString() : path.Left(slash);
 }
 
-bool AppendUtf8(const CString& path, const std::string& text)
+namespace {
+
+bool AppendToFile(const CString& path, const std::string& text)
 {
-    const CString folder = FolderOf(path);
-    if (!folder.IsEmpty() && !PathIsDirectoryW(folder))
-        SHCreateDirectoryExW(nullptr, folder, nullptr);
     HANDLE file = CreateFileW(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
@@ -26,6 +25,24 @@ bool AppendUtf8(const CString& path, const std::string& text)
     const BOOL ok = WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
     CloseHandle(file);
     return ok && written == text.size();
+}
+
+} // namespace
+
+bool AppendUtf8(const CString& path, const std::string& text)
+{
+    const CString folder = FolderOf(path);
+    if (!folder.IsEmpty() && !PathIsDirectoryW(folder))
+        SHCreateDirectoryExW(nullptr, folder, nullptr);
+    return AppendToFile(path, text);
+}
+
+bool AppendUtf8MakingOnlyItsFolder(const CString& path, const std::string& text)
+{
+    const CString folder = FolderOf(path);
+    if (!folder.IsEmpty() && !PathIsDirectoryW(folder) && !CreateDirectoryW(folder, nullptr))
+        return false;
+    return AppendToFile(path, text);
 }
 
 CString NowText(bool withMilliseconds)

@@ -42,14 +42,14 @@ BOOL CErrLog::PrintErrorMsg(const CString& text, int level)
 {
     CString line;
     line.Format(L"%s [%d] %s\n", maker::NowText(true).GetString(), level, text.GetString());
-    return maker::AppendUtf8(GetErrorLogPath(), line.ToUtf8());
+    return maker::AppendUtf8MakingOnlyItsFolder(GetErrorLogPath(), line.ToUtf8());
 }
 
 BOOL CErrLog::PrintCmdMsg(const CString& text)
 {
     CString line;
     line.Format(L"%s %s\n", maker::NowText(true).GetString(), text.GetString());
-    return maker::AppendUtf8(GetCmdLogPath(), line.ToUtf8());
+    return maker::AppendUtf8MakingOnlyItsFolder(GetCmdLogPath(), line.ToUtf8());
 }
 
 void CErrLog::PrintCurCmdMsg(const CString& text)

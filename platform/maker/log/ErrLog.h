@@ -1,8 +1,9 @@
 #pragma once
 // The maker's logs: the error log ("VQError.log") and the command log ("VQCmd.log"), both in the
 // error-log folder. That folder is the host's home folder + "\Log" until SetErrorLogDir points it
-// elsewhere (a project points it at its own folder + "\Log"). The last commands are also kept in memory
-// for the crash information file.
+// elsewhere (a project points it at its own folder + "\Log"). The log folder is made when missing, but
+// never the folder it lies in: a log does not bring back a project folder that was deleted. The last
+// commands are also kept in memory for the crash information file.
 
 #include "mfc/Arrays.h"
 #include "base/String.h"

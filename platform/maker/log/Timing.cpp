@@ -16,8 +16,8 @@ CTiming::~CTiming()
         return;
     CString line;
     line.Format(L"%s %s: %lld ms", m_group.GetString(), m_label.GetString(), ElapsedMs());
-    maker::AppendUtf8(VqCls::oth::CErrLog::Instance()->GetErrorLogDir() + L"\\VQTiming.log",
-                      (maker::NowText(true) + L" " + line + L"\n").ToUtf8());
+    maker::AppendUtf8MakingOnlyItsFolder(VqCls::oth::CErrLog::Instance()->GetErrorLogDir() + L"\\VQTiming.log",
+                                         (maker::NowText(true) + L" " + line + L"\n").ToUtf8());
     if (m_alsoToErrorLog)
         VQERROR::PrintInfo(line, 1);
 }

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 using mvtest::MakerFolders;
@@ -25,7 +27,11 @@ TEST_F(ErrLogTest, LinesGoToTheHomeLogUntilAProjectTakesThem)
     EXPECT_NE(std::string::npos, home.find("[1] Morvane::UnloadApplication start\n"));
     EXPECT_NE(std::string::npos, home.find("[1000] 工程另存为出错! 系统错误 (5)\n"));
 
+    // A project folder that is not there is not made again by a log line.
     VqCls::oth::CErrLog::Instance()->SetErrorLogDir(MakerFolders::Win(folders.Root() / "P") + L"\\");
+    EXPECT_FALSE(VqCls::oth::CErrLog::Instance()->PrintErrorMsg(L"no project folder", 0));
+    EXPECT_FALSE(std::filesystem::exists(folders.Root() / "P"));
+    std::filesystem::create_directories(folders.Root() / "P");
     VQERROR::PrintInfo(L"in project", 0);
     EXPECT_NE(std::string::npos,
               MakerFolders::ReadText(folders.Root() / "P" / "Log" / "VQError.log").find("in project"));
