@@ -5,6 +5,7 @@
 #include "panels/FloorSwitch.h"
 #include "panels/Morvane_Control.h"
 #include "project/DialogSaveLowVersion.h"
+#include "project/ProjectFolder.h"
 #include "project/Project_Control.h"
 #include "project/TarnProject_Control.h"
 
@@ -67,20 +68,6 @@ void ReopenPrevious(const CString& previous)
     Project()->ClearConnectProjectInfo();
     if (!previous.IsEmpty())
         Project()->OpenProject(previous);
-}
-
-// A floor's drawing name from the project's floor table must name a drawing in the project folder: a
-// shared project cannot make the host open (and later save) a file elsewhere.
-bool IsPlainDrawingName(const CString& name)
-{
-    if (name.IsEmpty() || name == L"." || name == L"..")
-        return false;
-    for (int i = 0; i < name.GetLength(); ++i) {
-        const wchar_t c = name[i];
-        if (c == L'\\' || c == L'/' || c == L':' || c < L' ')
-            return false;
-    }
-    return name.GetLength() > 4 && name.Right(4).CompareNoCase(L".dwg") == 0;
 }
 
 // The free-space test of the start-up: the two messages and their folders.
@@ -172,7 +159,8 @@ void VqFloorChangeBody()
     CString name;
     if (!CProjectFloorOpr::GetFloorDwgName(floorId, name))
         return;
-    if (!IsPlainDrawingName(name)) {
+    // A shared project cannot make the host open (and later save) a file outside its folder.
+    if (!ProjectFolder::IsPlainFileName(name)) {
         acutPrintf(L"\n楼层图形文件名无效: %s\n", name.GetString());
         return;
     }

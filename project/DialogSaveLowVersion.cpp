@@ -57,7 +57,8 @@ void ListFloorDwgFiles(const CString& folder, CStringArray& files)
     CAccessProject_FloorTable::GetFloorIdAry(ids);
     for (INT_PTR i = 0; i < ids.GetSize(); ++i) {
         CString name;
-        if (CAccessProject_FloorTable::GetFloorDwgName(static_cast<int>(ids[i]), name))
+        if (CAccessProject_FloorTable::GetFloorDwgName(static_cast<int>(ids[i]), name) &&
+            ProjectFolder::IsPlainFileName(name))
             files.Add(folder + name);
     }
 }

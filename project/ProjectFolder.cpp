@@ -112,7 +112,12 @@ bool IsPlainFileName(const CString& name)
 {
     if (name.IsEmpty() || name == L"." || name == L"..")
         return false;
-    return name.FindOneOf(L"\\/:") < 0;
+    for (int i = 0; i < name.GetLength(); ++i) {
+        const wchar_t c = name[i];
+        if (c == L'\\' || c == L'/' || c == L':' || c < L' ')
+            return false;
+    }
+    return true;
 }
 
 } // namespace ProjectFolder

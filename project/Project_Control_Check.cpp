@@ -2,6 +2,7 @@
 
 #include "project/Project_Control.h"
 
+#include "project/ProjectFolder.h"
 #include "project/ProjectUi.h"
 
 #include "maker/Maker.h"
@@ -41,6 +42,8 @@ int CProject_Control::CheckProjectDwgFiles()
         return 0;
     };
     const CString missing = L"没有找到文件:";
+    // A drawing name that is no plain file name would lead out of the project folder: the project is damaged.
+    const CString badName = L"工程已损坏，楼层图纸文件名无效:";
     const CString database = m_strProjectPath + L"\\project.vqdb";
     if (!VqMfc::Fun::CheckFile(database))
         return refuse(missing + database, 0);
@@ -55,9 +58,19 @@ int CProject_Control::CheckProjectDwgFiles()
         CString name;
         if (!ReadMainFileInfo(L"DwgInfo", FormatString(L"DwgPath%d", i), name))
             return refuse(L"主文件读取失败", GetLastError());
+        if (!ProjectFolder::IsPlainFileName(name))
+            return refuse(badName + name, 0);
         const CString path = m_strProjectPath + L"\\" + name;
         if (!VqMfc::Fun::CheckFile(path))
             return refuse(missing + path, 0);
+    }
+    CUIntArray floors;
+    CAccessProject_FloorTable::GetFloorIdAry(floors);
+    for (INT_PTR i = 0; i < floors.GetSize(); ++i) {
+        CString name;
+        if (CAccessProject_FloorTable::GetFloorDwgName(static_cast<int>(floors[i]), name) &&
+            !ProjectFolder::IsPlainFileName(name))
+            return refuse(badName + name, 0);
     }
     return 1;
 }

@@ -674,6 +674,51 @@ TEST_F(ProjectTest, AFloorDrawingNameFromTheTemplateCannotLeaveTheFolder)
 
 namespace {
 
+struct BadNameCase
+{
+    const char* name;
+    const wchar_t* drawing;
+    bool inMainFile; // the main file's drawing list, otherwise the floor table
+};
+
+class ProjectWithABadDrawingName : public ProjectTest, public testing::WithParamInterface<BadNameCase>
+{
+};
+
+// A drawing name read from a project never leads out of its folder: the project is refused as damaged.
+TEST_P(ProjectWithABadDrawingName, IsRefusedAsDamaged)
+{
+    const BadNameCase& c = GetParam();
+    CreateProject("inner/Shared");
+    Control()->CloseCurProject();
+    std::ofstream(Posix("victim.dwg")) << "not the project's";
+    if (c.inMainFile) {
+        VqMfc::Fun::WriteIniFileInfo(L"DwgInfo", L"DwgPath1", c.drawing, MainFileOf("inner/Shared"));
+    } else {
+        CConnectBase db(Win("inner/Shared/project.vqdb"));
+        ASSERT_TRUE(db.Execute(L"UPDATE Floor SET filename = ? WHERE id = (SELECT MIN(id) FROM Floor)",
+                               {CString(c.drawing)}));
+    }
+    VqMfc::Fun::WriteIniFileInfo(L"Project", L"RunMode", L"1", MainFileOf("inner/Shared"));
+
+    EXPECT_EQ(Control()->OpenProject(MainFileOf("inner/Shared")), PROJECT_FAILED);
+    EXPECT_TRUE(Shown(CString(L"工程已损坏，楼层图纸文件名无效:") + c.drawing)) << c.name;
+    EXPECT_TRUE(Control()->GetProjectPath().IsEmpty());
+    std::ifstream victim(Posix("victim.dwg"));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(victim), {}), "not the project's");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, ProjectWithABadDrawingName,
+    testing::Values(BadNameCase{"FloorTableParentPath", L"../../victim.dwg", false},
+                    BadNameCase{"FloorTableBackslashParentPath", L"..\\..\\victim.dwg", false},
+                    BadNameCase{"FloorTableSubfolder", L"sub\\x.dwg", false},
+                    BadNameCase{"FloorTableDrive", L"C:victim.dwg", false},
+                    BadNameCase{"FloorTableControlCharacter", L"1F\n.dwg", false},
+                    BadNameCase{"MainFileParentPath", L"../../victim.dwg", true},
+                    BadNameCase{"MainFileAbsolutePath", L"/victim.dwg", true}),
+    [](const testing::TestParamInfo<BadNameCase>& info) { return std::string(info.param.name); });
+
 // Saves fail once the project folder is gone, and nothing writes it back: no stub project appears.
 TEST_F(ProjectTest, ADeletedProjectFolderIsNotMadeAgain)
 {

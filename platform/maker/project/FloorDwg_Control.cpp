@@ -228,6 +228,9 @@ CString CFloorDwg_Control::GetDWGFilePath_FloorID(int floorId)
     const CString folder = CConnectManager::Instance()->GetFileDir(CConnectManager::kProjectSlot);
     if (folder.IsEmpty() || !CAccessProject_FloorTable::GetFloorDwgName(floorId, name))
         return CString();
+    // A name with a folder part would lead out of the project folder: such a floor has no drawing.
+    if (name == L"." || name == L".." || name.FindOneOf(L"\\/:") >= 0)
+        return CString();
     return folder + L"\\" + name;
 }
 
