@@ -165,6 +165,7 @@ private:
     int CheckCopyTarget(const CString& target);
     int ReadMainFileKeyOrEmpty(const wchar_t* key, CString& value);
     int ProjectRowText(CString& text);
+    bool CheckCodeFitsStoredPassword();
 
     std::vector<CString> m_cadFilterPlatforms;
     int m_nAutoSaveSuspend = 0;

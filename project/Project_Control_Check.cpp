@@ -120,6 +120,38 @@ int CProject_Control::CheckProjectPWDCode(int& match)
     return 1;
 }
 
+// The code was made with the row counts of the last save, which are not kept: those near the counts of
+// now are tried, the floors changing by a few at most and the components by any number up to twice
+// those there are now and some thousands more.
+bool CProject_Control::CheckCodeFitsStoredPassword()
+{
+    CString stored;
+    CString password;
+    if (!ReadMainFileInfo(L"Project", L"PWD", stored) || !ReadMainFileKeyOrEmpty(L"ProjectPWD", password))
+        return false;
+    constexpr int kFloorChange = 8;
+    constexpr int kComponentSlack = 4096;
+    const int floors = CProjectFloorOpr::GetRowCount();
+    const int components = CProjectComponentsOpr::GetRowCount();
+    const int mostComponents = 2 * components + kComponentSlack;
+    // From the counts of now outwards, so that the usual few rows of difference are found at once.
+    for (int floorStep = 0; floorStep <= 2 * kFloorChange; ++floorStep) {
+        const int floorCount = floors + (floorStep % 2 ? -(floorStep + 1) / 2 : floorStep / 2);
+        if (floorCount < 0)
+            continue;
+        for (int componentStep = 0; componentStep <= 2 * mostComponents; ++componentStep) {
+            const int componentCount =
+                components + (componentStep % 2 ? -(componentStep + 1) / 2 : componentStep / 2);
+            if (componentCount < 0 || componentCount > mostComponents)
+                continue;
+            if (VQDataEncodeFun::VQMD5::GetMD5Text(FormatString(L"%d|%d|", floorCount, componentCount) +
+                                                   password) == stored)
+                return true;
+        }
+    }
+    return false;
+}
+
 int CProject_Control::WriteProjectPWDCode(CString passwordDigest, int withPassword)
 {
     CString text;

@@ -260,9 +260,11 @@ int CProject_Control::OpenProject(CString path)
     if (!WriteRunMode(L"1"))
         return fail();
 
-    // A session that ended between the database write and the refresh of the check code left a stale
-    // code; the recovered project gets a fresh one so that the user is not locked out of it.
-    if (recovered == 1 && !UpdateProjectPWDCode())
+    // A session that ended between a database write and the refresh of the check code left a code of
+    // other row counts; the recovered project gets a fresh one so that the user is not locked out of it.
+    // Only a code made with the password digest the main file holds now is refreshed: a digest removed
+    // or replaced by hand keeps the code that gives it away.
+    if (recovered == 1 && CheckCodeFitsStoredPassword() && !UpdateProjectPWDCode())
         return fail();
     int match = 0;
     if (!CheckProjectPWDCode(match)) {

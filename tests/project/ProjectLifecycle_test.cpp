@@ -1,6 +1,7 @@
 #include "ProjectFixture.h"
 
 #include "panels/Morvane_Control.h"
+#include "project/Dialog_Project_PWD.h"
 #include "project/ProjectFolder.h"
 
 #include "arx/Arx.h"
@@ -731,5 +732,57 @@ TEST_F(ProjectTest, ADeletedProjectFolderIsNotMadeAgain)
     Control()->CloseCurProject();
     EXPECT_FALSE(fs::exists(Posix("Gone")));
 }
+
+struct TamperCase
+{
+    const char* name;
+    bool edited;
+    const char* passwordLine; // replaces the ProjectPWD line when edited; null leaves it out
+    bool opens;
+};
+
+class KilledProtectedProject : public ProjectTest, public testing::WithParamInterface<TamperCase>
+{
+};
+
+// After a killed session the check code is refreshed only when it was made with the password digest
+// the main file holds: one removed or replaced by hand is found out.
+TEST_P(KilledProtectedProject, KeepsItsPassword)
+{
+    const TamperCase& c = GetParam();
+    SetConfig(L"Debug", L"bCheckAccessPWD", L"1");
+    CreateProject("Vault");
+    AddComponents(3);
+    Control()->WriteMainFileInfo(L"Project", L"ProjectPWD", VQDataEncodeFun::VQMD5::GetMD5Text(L"Secret"));
+    ASSERT_EQ(Control()->UpdateProjectPWDCode(), 1);
+    // Rows reached the database after the code was made, and the session was killed.
+    CConnectManager::Instance()->GetConnectCtrl(0)->Execute(L"DELETE FROM Components WHERE comname = 'KZ-0'");
+    Control()->ClearConnectProjectInfo();
+    ASSERT_EQ(MainKey("Vault", L"Project", L"RunMode"), L"1");
+    std::ifstream in(Posix("Vault/Vault.mvp"));
+    std::string text;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!c.edited || line.rfind("ProjectPWD", 0) != 0)
+            text += line + "\n";
+        else if (c.passwordLine)
+            text += std::string(c.passwordLine) + "\n";
+    }
+    in.close();
+    std::ofstream(Posix("Vault/Vault.mvp"), std::ios::trunc) << text;
+
+    if (c.opens)
+        Ui().ExpectDialog(IDD_DIALOG_PROJECT_PWD, IDOK, {{IDC_EDIT_PROJECT_PWD, L"Secret"}});
+    EXPECT_EQ(Control()->OpenProject(MainFileOf("Vault")), c.opens ? PROJECT_DONE : PROJECT_FAILED) << c.name;
+    EXPECT_EQ(Shown(L"工程信息验证失败!"), !c.opens);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, KilledProtectedProject,
+    testing::Values(TamperCase{"Untouched", false, nullptr, true},
+                    TamperCase{"PasswordRemoved", true, nullptr, false},
+                    TamperCase{"PasswordEmptied", true, "ProjectPWD=", false},
+                    TamperCase{"PasswordReplaced", true, "ProjectPWD=0123456789abcdef0123456789abcdef", false}),
+    [](const testing::TestParamInfo<TamperCase>& info) { return std::string(info.param.name); });
 
 } // namespace
