@@ -1,5 +1,7 @@
 // The drawer's floor switch on a generated project of 30 floors whose drawings hold 10,000 entities
-// each, beside reading that one floor's drawing by itself in the same run. "ratio" is switch / baseline.
+// each, beside its physical baseline measured in the same run: reading the chosen floor's drawing by
+// itself when no drawing changed, and saving the changed drawing plus reading the chosen one when the
+// current floor's drawing was changed before the switch. "ratio" is switch / baseline.
 
 #include "panels/Dialog_Drawer_Property.h"
 #include "panels/Morvane_Control.h"
@@ -117,8 +119,37 @@ private:
     CUIntArray m_floors;
 };
 
-void BM_FloorSwitch(benchmark::State& state)
+// Adds a line to the model space of the current document, as an edit of the floor drawn on would.
+bool ChangeCurrentDrawing()
 {
+    AcApDocument* document = acDocManager->curDocument();
+    AcDbDatabase* drawing = document ? document->database() : nullptr;
+    AcDbBlockTable* blocks = nullptr;
+    AcDbBlockTableRecord* space = nullptr;
+    if (!drawing || drawing->getBlockTable(blocks, AcDb::kForRead) != Acad::eOk)
+        return false;
+    const bool opened = blocks->getAt(ACDB_MODEL_SPACE, space, AcDb::kForWrite) == Acad::eOk;
+    blocks->close();
+    if (!opened)
+        return false;
+    auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 500, 0));
+    const bool appended = space->appendAcDbEntity(line) == Acad::eOk;
+    if (appended)
+        line->close();
+    else
+        delete line;
+    space->close();
+    return appended;
+}
+
+bool ReadDrawing(AcDbDatabase& drawing, const CString& path)
+{
+    return drawing.readDwgFile(path) == Acad::eOk;
+}
+
+void BM_FloorSwitch(benchmark::State& state, bool changeBeforeSwitch)
+{
+    using Clock = std::chrono::steady_clock;
     BenchWorld& world = BenchWorld::Get();
     double switchSeconds = 0;
     double baselineSeconds = 0;
@@ -126,24 +157,40 @@ void BM_FloorSwitch(benchmark::State& state)
     for (auto _ : state) {
         const int floorId = world.FloorAt(next);
         next = (next + 7) % kFloors;
-        const auto start = std::chrono::steady_clock::now();
+        const CString left = acDocManager->curDocument() ? acDocManager->curDocument()->fileName() : L"";
+        if (changeBeforeSwitch && !ChangeCurrentDrawing()) {
+            state.SkipWithError("the current drawing could not be changed");
+            return;
+        }
+        const auto start = Clock::now();
         if (world.Drawer().SelchangeFloorComboBox_Logic(floorId) != 1) {
             state.SkipWithError("floor switch failed");
             return;
         }
-        const auto middle = std::chrono::steady_clock::now();
+        const auto switched = Clock::now();
+        // The baseline's own copy of the changed drawing is read before its clock starts.
+        AcDbDatabase changed(false, true);
+        if (changeBeforeSwitch && !ReadDrawing(changed, left)) {
+            state.SkipWithError("the changed drawing could not be read");
+            return;
+        }
+        const auto baselineStart = Clock::now();
+        if (changeBeforeSwitch && changed.saveAs(left, false) != Acad::eOk) {
+            state.SkipWithError("the changed drawing could not be saved");
+            return;
+        }
         {
             AcDbDatabase alone(false, true);
-            if (alone.readDwgFile(world.DrawingOf(floorId)) != Acad::eOk) {
+            if (!ReadDrawing(alone, world.DrawingOf(floorId))) {
                 state.SkipWithError("drawing could not be read");
                 return;
             }
         }
-        const auto end = std::chrono::steady_clock::now();
+        const auto baselineEnd = Clock::now();
         mvarx::RunQueuedInput();
-        switchSeconds += std::chrono::duration<double>(middle - start).count();
-        baselineSeconds += std::chrono::duration<double>(end - middle).count();
-        state.SetIterationTime(std::chrono::duration<double>(middle - start).count());
+        switchSeconds += std::chrono::duration<double>(switched - start).count();
+        baselineSeconds += std::chrono::duration<double>(baselineEnd - baselineStart).count();
+        state.SetIterationTime(std::chrono::duration<double>(switched - start).count());
     }
     state.counters["ratio"] = baselineSeconds > 0 ? switchSeconds / baselineSeconds : 0;
     state.counters["baseline_ms"] =
@@ -152,6 +199,13 @@ void BM_FloorSwitch(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_FloorSwitch)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(BM_FloorSwitch, Unmodified, false)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+BENCHMARK_CAPTURE(BM_FloorSwitch, OneModified, true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 
 BENCHMARK_MAIN();

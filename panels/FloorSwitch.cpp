@@ -155,8 +155,7 @@ int CloseOtherFloor_DWG(int floorId, int save)
     for (AcApDocument* document : OpenDocuments()) {
         if (SamePath(document->fileName(), path) || !InProjectFolder(document->fileName()))
             continue;
-        if (save && document->database() &&
-            document->database()->saveAs(document->fileName(), false) != Acad::eOk) {
+        if (save && document->database() && !CFloorDwg_Control::SaveDocumentDwg(document)) {
             // A drawing that could not be written stays open rather than losing its changes.
             result = 0;
             continue;

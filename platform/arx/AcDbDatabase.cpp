@@ -23,6 +23,10 @@ ACRX_NO_CONS_DEFINE_MEMBERS(AcDbDatabase, AcRxObject)
 
 namespace {
 
+// The DBMOD bits this host sets.
+constexpr Adesk::UInt16 kDbmodObjects = 1;
+constexpr Adesk::UInt16 kDbmodVariables = 4;
+
 bool SameName(const std::wstring& a, const ACHAR* b)
 {
     const size_t length = b ? std::char_traits<wchar_t>::length(b) : 0;
@@ -509,8 +513,10 @@ AcDbObject* AcDbXrecord::mvCloneData() const
 AcDbDatabase::AcDbDatabase(bool buildDefaultDrawing, bool noDocument)
 {
     buildDefault();
-    if (!buildDefaultDrawing)
+    if (!buildDefaultDrawing) {
+        m_dbmod = 0;
         return;
+    }
     AcDbLayerTable* layers = nullptr;
     getLayerTable(layers, AcDb::kForWrite);
     auto* layer0 = new AcDbLayerTableRecord;
@@ -525,6 +531,7 @@ AcDbDatabase::AcDbDatabase(bool buildDefaultDrawing, bool noDocument)
     styles->add(m_textStyle, standard);
     standard->close();
     styles->close();
+    m_dbmod = 0;
 }
 
 AcDbDatabase::~AcDbDatabase()
@@ -628,8 +635,24 @@ Acad::ErrorStatus AcDbDatabase::setClayer(AcDbObjectId objId)
     layer->close();
     if (objId.database() != this)
         return Acad::eWrongDatabase;
+    if (m_clayer != objId)
+        m_dbmod |= kDbmodVariables;
     m_clayer = objId;
     return Acad::eOk;
+}
+
+Adesk::UInt16 acdbGetDbmod(AcDbDatabase* pDb)
+{
+    return pDb ? pDb->m_dbmod : 0;
+}
+
+Adesk::UInt16 acdbSetDbmod(AcDbDatabase* pDb, Adesk::UInt16 newVal)
+{
+    if (!pDb)
+        return 0;
+    const Adesk::UInt16 old = pDb->m_dbmod;
+    pDb->m_dbmod = newVal;
+    return old;
 }
 
 template <class T> static Acad::ErrorStatus OpenTable(AcDbObjectId id, T*& table, AcDb::OpenMode mode)
@@ -675,6 +698,7 @@ bool AcDbDatabase::mvHasReactor(const AcDbDatabaseReactor* reactor) const
 
 void AcDbDatabase::mvFireAppended(const AcDbObject* object) const
 {
+    m_dbmod |= kDbmodObjects;
     const std::vector<AcDbDatabaseReactor*> reactors = m_reactors;
     for (AcDbDatabaseReactor* reactor : reactors)
         if (std::find(m_reactors.begin(), m_reactors.end(), reactor) != m_reactors.end())
@@ -683,6 +707,7 @@ void AcDbDatabase::mvFireAppended(const AcDbObject* object) const
 
 void AcDbDatabase::mvFireModified(const AcDbObject* object) const
 {
+    m_dbmod |= kDbmodObjects;
     const std::vector<AcDbDatabaseReactor*> reactors = m_reactors;
     for (AcDbDatabaseReactor* reactor : reactors)
         if (std::find(m_reactors.begin(), m_reactors.end(), reactor) != m_reactors.end())
@@ -691,6 +716,7 @@ void AcDbDatabase::mvFireModified(const AcDbObject* object) const
 
 void AcDbDatabase::mvFireErased(const AcDbObject* object, bool erased) const
 {
+    m_dbmod |= kDbmodObjects;
     const std::vector<AcDbDatabaseReactor*> reactors = m_reactors;
     for (AcDbDatabaseReactor* reactor : reactors)
         if (std::find(m_reactors.begin(), m_reactors.end(), reactor) != m_reactors.end())

@@ -354,6 +354,8 @@ public:
 
 private:
     friend class mvarx::DatabaseStore;
+    friend Adesk::UInt16 acdbGetDbmod(AcDbDatabase* pDb);
+    friend Adesk::UInt16 acdbSetDbmod(AcDbDatabase* pDb, Adesk::UInt16 newVal);
     void clear();
     void buildDefault();
 
@@ -366,7 +368,13 @@ private:
     HANDLE m_fileLock = nullptr;
     AcDb::AcDbDwgVersion m_originalVersion = AcDb::kDHL_CURRENT;
     AcDb::AcDbDwgVersion m_lastSavedVersion = AcDb::kDHL_Unknown;
+    mutable Adesk::UInt16 m_dbmod = 0;
 };
+
+// DBMOD: what changed since the database was made, read or last saved (1 its objects, 4 its database
+// variables); 0 when nothing did. acdbSetDbmod gives the value it replaces.
+Adesk::UInt16 acdbGetDbmod(AcDbDatabase* pDb);
+Adesk::UInt16 acdbSetDbmod(AcDbDatabase* pDb, Adesk::UInt16 newVal);
 
 class AcDbIdPair
 {

@@ -538,6 +538,7 @@ Acad::ErrorStatus AcDbDatabase::readDwgFile(const ACHAR* fileName, int shmode, b
         return es;
     }
     mvarx::DatabaseStore::Build(*this, drawing);
+    acdbSetDbmod(this, 0);
     closeInput(true);
     m_fileLock = file;
     m_fileName = fileName;
@@ -606,6 +607,7 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName, bool bBakAndRename
     m_fileName = fileName;
     m_fileLock = LockFile(fileName, FILE_SHARE_READ);
     m_lastSavedVersion = dwgVer;
+    acdbSetDbmod(this, 0);
     if (AcEditor* editor = acedEditor)
         editor->fireSaveComplete(this, fileName);
     return Acad::eOk;

@@ -9,6 +9,7 @@
 #include "maker/project/AccessProject_FloorTable.h"
 #include "maker/project/ProjectDb.h"
 #include "maker/project/Project_CheckLayerCache.h"
+#include "win32/Files.h"
 
 #include <map>
 #include <memory>
@@ -52,7 +53,7 @@ int SaveProjectDocuments(bool stopAtFailure)
     {
         if (!document->database() || !InProjectFolder(document->fileName()))
             continue;
-        if (document->database()->saveAs(document->fileName(), false) != Acad::eOk)
+        if (!CFloorDwg_Control::SaveDocumentDwg(document))
         {
             result = 0;
             if (stopAtFailure)
@@ -251,6 +252,17 @@ AcDbDatabase* CFloorDwg_Control::GetDWGFileDataBase(const CString& path, int& re
     return db.release();
 }
 
+int CFloorDwg_Control::SaveDocumentDwg(AcApDocument* document)
+{
+    AcDbDatabase* db = document ? document->database() : nullptr;
+    if (!db)
+        return 0;
+    // Unchanged and still in place: writing it again would only cost time.
+    if (acdbGetDbmod(db) == 0 && GetFileAttributesW(document->fileName()) != INVALID_FILE_ATTRIBUTES)
+        return 1;
+    return db->saveAs(document->fileName(), false) == Acad::eOk ? 1 : 0;
+}
+
 int CFloorDwg_Control::SaveAllDWGFile()
 {
     return SaveProjectDocuments(true);
@@ -268,7 +280,7 @@ int CFloorDwg_Control::CloseOtherDwgFile(const CString& keptDwg, int save, int p
     {
         if (SamePath(document->fileName(), keptDwg))
             continue;
-        if (save && document->database() && document->database()->saveAs(document->fileName(), false) != Acad::eOk)
+        if (save && document->database() && !SaveDocumentDwg(document))
         {
             // An unsaved drawing stays open rather than losing its changes.
             result = 0;

@@ -5,6 +5,7 @@
 #include "base/String.h"
 #include "base/WinTypes.h"
 
+class AcApDocument;
 class AcDbDatabase;
 class AcDbEntity;
 class CProject_CheckLayerCache;
@@ -34,6 +35,9 @@ public:
     static int GetEntityComID(const AcDbEntity* entity, int* comId, CString* comName);
     // Tags an entity open for write as an entity of that component.
     static int SetEntityComID(AcDbEntity* entity, int comId, const CString& comName);
+    // Writes an open document's drawing to its own file unless the file already holds it (nothing changed
+    // since it was read or saved); 1 when the file holds the drawing.
+    static int SaveDocumentDwg(AcApDocument* document);
     // Saves every open document of the project folder to its own file; 1 when all were saved.
     static int SaveAllDWGFile();
     // The same for an emergency close: every open document is tried even after a failure.

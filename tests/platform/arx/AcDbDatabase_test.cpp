@@ -472,4 +472,109 @@ TEST_F(DrawingTest, ReactorsHearOfAppendedRecordsAndClonesBringTheirLayers)
     EXPECT_NE(std::find(copied.begin(), copied.end(), L"layer Locked 7 locked"), copied.end());
 }
 
+// What an edit of a drawing read from its file does to DBMOD, which tells a save whether the file is
+// behind the drawing in memory.
+struct DbmodCase
+{
+    const char* name;
+    void (*edit)(AcDbDatabase& db);
+    Adesk::UInt16 expected;
+};
+
+void OpenModelSpace(AcDbDatabase& db, AcDbBlockTableRecord*& space, AcDb::OpenMode mode)
+{
+    AcDbBlockTable* blocks = nullptr;
+    ASSERT_EQ(db.getBlockTable(blocks, AcDb::kForRead), Acad::eOk);
+    ASSERT_EQ(blocks->getAt(ACDB_MODEL_SPACE, space, mode), Acad::eOk);
+    blocks->close();
+}
+
+void OpenFirstEntity(AcDbDatabase& db, AcDbEntity*& entity, AcDb::OpenMode mode)
+{
+    AcDbBlockTableRecord* space = nullptr;
+    OpenModelSpace(db, space, AcDb::kForRead);
+    ASSERT_NE(space, nullptr);
+    const AcDbObjectId first = space->mvEntityIds().front();
+    space->close();
+    ASSERT_EQ(acdbOpenObject(entity, first, mode), Acad::eOk);
+}
+
+const DbmodCase kDbmodCases[] = {
+    {"ReadingEntitiesAndTables",
+     [](AcDbDatabase& db) {
+         AcDbEntity* entity = nullptr;
+         OpenFirstEntity(db, entity, AcDb::kForRead);
+         entity->close();
+         AcDbLayerTable* layers = nullptr;
+         db.getLayerTable(layers, AcDb::kForRead);
+         layers->close();
+     },
+     0},
+    {"AppendingAnEntity",
+     [](AcDbDatabase& db) {
+         AcDbBlockTableRecord* space = nullptr;
+         OpenModelSpace(db, space, AcDb::kForWrite);
+         auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0));
+         ASSERT_EQ(space->appendAcDbEntity(line), Acad::eOk);
+         line->close();
+         space->close();
+     },
+     1},
+    {"ChangingAnEntity",
+     [](AcDbDatabase& db) {
+         AcDbEntity* entity = nullptr;
+         OpenFirstEntity(db, entity, AcDb::kForWrite);
+         entity->setColorIndex(3);
+         entity->close();
+     },
+     1},
+    {"ErasingAnEntity",
+     [](AcDbDatabase& db) {
+         AcDbEntity* entity = nullptr;
+         OpenFirstEntity(db, entity, AcDb::kForWrite);
+         ASSERT_EQ(entity->erase(), Acad::eOk);
+         entity->close();
+     },
+     1},
+    {"SettingTheCurrentLayer",
+     [](AcDbDatabase& db) {
+         AcDbLayerTable* layers = nullptr;
+         db.getLayerTable(layers, AcDb::kForRead);
+         AcDbObjectId walls;
+         layers->getAt(L"VQ_墙", walls);
+         layers->close();
+         ASSERT_EQ(db.setClayer(walls), Acad::eOk);
+     },
+     4},
+    {"SettingTheCurrentLayerItAlreadyHas",
+     [](AcDbDatabase& db) { ASSERT_EQ(db.setClayer(db.clayer()), Acad::eOk); }, 0},
+};
+
+class DrawingDbmod : public DrawingTest, public testing::WithParamInterface<DbmodCase>
+{
+};
+
+TEST_P(DrawingDbmod, TellsWhetherTheFileIsBehind)
+{
+    const CString path = PathOf("dbmod.dwg");
+    {
+        AcDbDatabase original;
+        EXPECT_EQ(acdbGetDbmod(&original), 0) << "a new drawing has nothing to save yet";
+        Fill(original);
+        EXPECT_NE(acdbGetDbmod(&original), 0);
+        ASSERT_EQ(original.saveAs(path, false, AcDb::kDHL_CURRENT), Acad::eOk);
+        EXPECT_EQ(acdbGetDbmod(&original), 0) << "saved";
+    }
+    AcDbDatabase db(false, true);
+    ASSERT_EQ(db.readDwgFile(path), Acad::eOk);
+    EXPECT_EQ(acdbGetDbmod(&db), 0) << "just read";
+    GetParam().edit(db);
+    EXPECT_EQ(acdbGetDbmod(&db), GetParam().expected);
+    EXPECT_EQ(acdbSetDbmod(&db, 0), GetParam().expected);
+    EXPECT_EQ(acdbGetDbmod(&db), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, DrawingDbmod, testing::ValuesIn(kDbmodCases),
+                         [](const testing::TestParamInfo<DbmodCase>& info) { return info.param.name; });
+
 } // namespace

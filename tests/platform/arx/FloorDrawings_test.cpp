@@ -5,7 +5,11 @@
 
 #include "maker/project/FloorDwg_Control.h"
 #include "support/TempFolder.h"
+#include "win32/Files.h"
 #include "win32/Windows.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -78,6 +82,38 @@ TEST_F(FloorDrawingsTest, AMissingOrBrokenFloorDrawingOpensNothing)
     EXPECT_EQ(acDocManager->appContextOpenDocument(broken), Acad::eFilerError);
     EXPECT_EQ(acDocManager->documentCount(), 0);
     EXPECT_TRUE(TranscriptHas(L"Cannot open"));
+}
+
+// Closing the other floors writes the drawings that changed, leaves the unchanged files as they are (the
+// same file, not a copy of it) and writes an unchanged drawing again when its file has gone.
+TEST_F(FloorDrawingsTest, ClosingTheOtherFloorsWritesOnlyWhatTheFilesLack)
+{
+    const CString changed = MakeDrawing(L"1F.dwg");
+    const CString unchanged = MakeDrawing(L"2F.dwg");
+    const CString lost = MakeDrawing(L"3F.dwg");
+    const CString kept = MakeDrawing(L"4F.dwg");
+    // The drawing opened last is the current one, which the layer goes into.
+    for (const CString& path : {unchanged, lost, kept, changed})
+        ASSERT_EQ(acDocManager->appContextOpenDocument(path), Acad::eOk);
+    ASSERT_EQ(CString(acDocManager->curDocument()->fileName()).CompareNoCase(changed), 0);
+    const auto identity = [](const CString& path) {
+        struct stat st
+        {
+        };
+        return ::stat(mvplatform::ToPosixPath(path).c_str(), &st) == 0 ? st.st_ino : ino_t{0};
+    };
+    ASSERT_EQ(mvarx::AddLayer(L"墙"), Acad::eOk);
+    const ino_t unchangedBefore = identity(unchanged);
+    const ino_t changedBefore = identity(changed);
+    ASSERT_EQ(::unlink(mvplatform::ToPosixPath(lost).c_str()), 0);
+
+    EXPECT_EQ(CFloorDwg_Control::CloseOtherDwgFile(kept, 1, 0), 1);
+    EXPECT_EQ(acDocManager->documentCount(), 1);
+    EXPECT_EQ(identity(unchanged), unchangedBefore);
+    EXPECT_NE(identity(changed), changedBefore);
+    EXPECT_TRUE(HasLayer(changed, L"墙"));
+    AcDbDatabase rewritten(false, true);
+    EXPECT_EQ(rewritten.readDwgFile(lost), Acad::eOk);
 }
 
 } // namespace
