@@ -145,8 +145,8 @@ void Flush(const fs::path& path, int flags)
     }
 }
 
-// The least a copy needs before it counts as written: every file and folder of it flushed once, and the
-// folder that received it.
+// The least a copy needs before it counts as written: all of it copied first, then every file and folder
+// of it flushed once, and the folder that received it.
 void DurableCopy(const fs::path& from, const fs::path& to)
 {
     PlainCopy(from, to);
@@ -183,16 +183,18 @@ void EnsureOpen(BenchWorld& world)
         control->OpenProject(Win(world.Project()) + L"\\Generated" + control->GetProjectExt());
 }
 
+// Save and save-as write every file durably (save-as also converts the floor drawings), so they are set
+// beside both copies.
 void BM_SaveProject(benchmark::State& state)
 {
     BenchWorld& world = BenchWorld::Get();
     EnsureOpen(world);
     Measure(
         state, [&] { return CProject_Control::Instance()->SaveProject() == 1; },
-        [&] { PlainCopy(world.Project(), world.Fresh("SaveCopy")); });
+        [&] { PlainCopy(world.Project(), world.Fresh("SaveCopy")); }, {},
+        [&] { DurableCopy(world.Project(), world.Fresh("SaveDurableCopy")); });
 }
 
-// Save-as writes every file durably and converts the floor drawings, so it is set beside both copies.
 void BM_SaveProjectAs(benchmark::State& state)
 {
     BenchWorld& world = BenchWorld::Get();

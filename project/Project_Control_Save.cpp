@@ -9,6 +9,7 @@
 #include "maker/Maker.h"
 #include "maker/data/Data.h"
 #include "maker/ui/FileDialogEx.h"
+#include "win32/StagingFolder.h"
 
 #include <string>
 
@@ -233,12 +234,18 @@ bool CProject_Control::WriteProjectCopy(const CString& targetFolder, const CStri
     CString staging;
     if (!MakeStagingFolder(target, staging))
         return false;
-    bool ok = VqMfc::Fun::CopyFolder(m_strProjectPath + L"\\*.*", staging, 0) != FALSE;
-    if (ok && !platform.IsEmpty())
-        ok = SaveProjectAsLowVersion(platform, staging + L"\\") == 1;
-    // The copy is complete: the marker goes before the folder takes the target's place.
-    if (ok)
-        ok = DeleteFileW(StagingMarkerOf(staging)) != FALSE;
+    bool ok = false;
+    {
+        // Nothing in the copy is used before it is in place: it reaches the disk in one pass, just before.
+        const mvplatform::StagingFolder stagingTree(staging);
+        ok = VqMfc::Fun::CopyFolder(m_strProjectPath + L"\\*.*", staging, 0) != FALSE;
+        if (ok && !platform.IsEmpty())
+            ok = SaveProjectAsLowVersion(platform, staging + L"\\") == 1;
+        // The copy is complete: the marker goes before the folder takes the target's place.
+        if (ok)
+            ok = DeleteFileW(StagingMarkerOf(staging)) != FALSE;
+        ok = ok && stagingTree.Flush();
+    }
     if (ok)
         ok = PlaceStagedFolder(staging, target, GetMainFileName());
     if (!ok) {

@@ -232,6 +232,40 @@ Acad::ErrorStatus ParseDrawing(const std::string& bytes, Drawing& drawing)
     return Acad::eOk;
 }
 
+// The bytes of a drawing file with the tables and no rows, made once: building the tables from their SQL
+// costs more than all else a write of a small drawing does.
+const std::string& EmptyDrawingImage()
+{
+    static const std::string image = [] {
+        Sqlite db;
+        if (sqlite3_exec(db.get(), kSchema, nullptr, nullptr, nullptr) != SQLITE_OK)
+            return std::string();
+        sqlite3_int64 size = 0;
+        unsigned char* data = sqlite3_serialize(db.get(), "main", &size, 0);
+        if (data == nullptr)
+            return std::string();
+        std::string bytes(reinterpret_cast<const char*>(data), static_cast<size_t>(size));
+        sqlite3_free(data);
+        return bytes;
+    }();
+    return image;
+}
+
+// Gives the connection's main database the empty drawing's tables, to be filled and serialized.
+bool StartFromEmptyDrawing(sqlite3* db)
+{
+    const std::string& image = EmptyDrawingImage();
+    if (image.empty())
+        return false;
+    auto* buffer = static_cast<unsigned char*>(sqlite3_malloc64(image.size()));
+    if (buffer == nullptr)
+        return false;
+    std::memcpy(buffer, image.data(), image.size());
+    const auto size = static_cast<sqlite3_int64>(image.size());
+    return sqlite3_deserialize(db, "main", buffer, size, size,
+                               SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE) == SQLITE_OK;
+}
+
 bool SameName(const std::wstring& a, const std::wstring& b)
 {
     return CString(a.c_str()).CompareNoCase(b.c_str()) == 0;
@@ -412,7 +446,7 @@ Acad::ErrorStatus DatabaseStore::Write(AcDbDatabase& db, AcDb::AcDbDwgVersion ve
     if (db.m_handseed > kHandleLimit)
         return Acad::eFilerError;
     Sqlite out;
-    if (sqlite3_exec(out.get(), kSchema, nullptr, nullptr, nullptr) != SQLITE_OK ||
+    if (!StartFromEmptyDrawing(out.get()) ||
         sqlite3_exec(out.get(), "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
         return Acad::eFilerError;
     const auto nameOf = [](AcDbObjectId id) {

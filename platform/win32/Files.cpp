@@ -4,6 +4,7 @@
 #include "win32/OsFileShare.h"
 #include "win32/OsHandles.h"
 #include "win32/OsPaths.h"
+#include "win32/StagingFolder.h"
 #include "win32/Text.h"
 #include "win32/Time.h"
 
@@ -467,7 +468,9 @@ bool WriteFileAtomically(const std::string& posixPath, const std::string& bytes)
         return Fail(errno == ENOENT ? ERROR_PATH_NOT_FOUND : ErrorFromErrno(errno));
     if (exists)
         ::fchmod(fd, st.st_mode & 07777);
-    bool ok = WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
+    // A file in a staging folder's tree is flushed with the whole tree.
+    const bool staged = IsStaged(posixPath);
+    bool ok = WriteAll(fd, bytes.data(), bytes.size()) && (staged || ::fsync(fd) == 0);
     const int error = errno;
     ::close(fd);
     if (ok && ::rename(temp.c_str(), posixPath.c_str()) != 0)
@@ -476,7 +479,8 @@ bool WriteFileAtomically(const std::string& posixPath, const std::string& bytes)
         ::unlink(temp.c_str());
         return Fail(ErrorFromErrno(error ? error : errno));
     }
-    SyncFolder(ParentOf(posixPath));
+    if (!staged)
+        SyncFolder(ParentOf(posixPath));
     return true;
 }
 

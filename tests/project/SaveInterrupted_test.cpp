@@ -218,7 +218,10 @@ TEST_P(SaveAsInterrupted, EveryCopyInPlaceIsWhole)
     EXPECT_EQ(Control()->CloseCurProject(), 1);
 }
 
+// Later moments fall in the copy, the conversion, the one flush of the copy and its move into place of
+// the rounds after the first.
 INSTANTIATE_TEST_SUITE_P(KillMoments, SaveAsInterrupted,
-                         testing::Values(0, 15000, 40000, 60000, 90000, 150000), KillMomentName);
+                         testing::Values(0, 15000, 40000, 60000, 90000, 150000, 220000, 300000, 400000),
+                         KillMomentName);
 
 } // namespace

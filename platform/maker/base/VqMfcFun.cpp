@@ -2,6 +2,7 @@
 
 #include "maker/base/MakerFiles.h"
 #include "maker/base/VQMemoryManager.h"
+#include "win32/StagingFolder.h"
 #include "win32/Windows.h"
 
 #include <algorithm>
@@ -213,7 +214,7 @@ public:
     bool Commit()
     {
         for (const File& file : m_files) {
-            if (!Flush(file.temp, O_RDONLY)) {
+            if (!mvplatform::FlushPath(file.temp)) {
                 Discard();
                 return false;
             }
@@ -230,7 +231,7 @@ public:
         std::sort(m_folders.begin(), m_folders.end());
         m_folders.erase(std::unique(m_folders.begin(), m_folders.end()), m_folders.end());
         for (const std::string& folder : m_folders) {
-            if (!Flush(folder, O_RDONLY | O_DIRECTORY))
+            if (!mvplatform::FlushPath(folder))
                 return false;
         }
         return true;
@@ -309,17 +310,6 @@ private:
             done += static_cast<std::size_t>(n);
         }
         return true;
-    }
-
-    static bool Flush(const std::string& path, int flags)
-    {
-        const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
-        if (fd < 0)
-            return Failed(errno);
-        const bool ok = ::fsync(fd) == 0;
-        const int error = errno;
-        ::close(fd);
-        return ok || Failed(error);
     }
 
     static std::string ParentOf(const std::string& path)

@@ -25,7 +25,9 @@ void CPublicGJManager::Release()
 BOOL CPublicGJManager::LoadPublicGJInfo()
 {
     m_items.clear();
+    m_modified = false;
     CConnectBase* db = MakerProject::ProjectConnection();
+    m_loadedFrom = db ? db->GetFilePath() : CString();
     NDataModelDataSet rows;
     if (!db || !db->Query(rows, L"SELECT gjid, comtype, name, parms FROM PublicGJInfo ORDER BY gjid"))
         return FALSE;
@@ -37,6 +39,11 @@ BOOL CPublicGJManager::LoadPublicGJInfo()
 
 void CPublicGJManager::SetPublicGJ(const CPublicGJ& gj)
 {
+    // The project's own rows come first, so that the save that replaces them keeps them.
+    CConnectBase* db = MakerProject::ProjectConnection();
+    if (db && m_loadedFrom != db->GetFilePath())
+        LoadPublicGJInfo();
+    m_modified = true;
     for (CPublicGJ& item : m_items)
     {
         if (item.gjid == gj.gjid)
@@ -51,7 +58,12 @@ void CPublicGJManager::SetPublicGJ(const CPublicGJ& gj)
 BOOL CPublicGJManager::SavePublicGJInfo()
 {
     CConnectBase* db = MakerProject::ProjectConnection();
-    if (!db || !db->BeginTransaction())
+    if (!db)
+        return FALSE;
+    // Nothing set since the rows were read, or rows of another project: the project's rows stand.
+    if (!m_modified || m_loadedFrom != db->GetFilePath())
+        return TRUE;
+    if (!db->BeginTransaction())
         return FALSE;
     bool ok = db->Execute(L"DELETE FROM PublicGJInfo");
     for (size_t i = 0; ok && i < m_items.size(); ++i)
@@ -61,7 +73,10 @@ BOOL CPublicGJManager::SavePublicGJInfo()
                          {gj.gjid, gj.comtype, gj.name, gj.parms});
     }
     if (ok && db->CommitTransaction())
+    {
+        m_modified = false;
         return TRUE;
+    }
     db->RollbackTransaction();
     return FALSE;
 }

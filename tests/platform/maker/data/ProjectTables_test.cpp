@@ -9,6 +9,7 @@
 #include "maker/project/ProjectConnectTransaction.h"
 #include "maker/project/ProjectFloorOpr.h"
 #include "maker/project/ProjectInfoOpr.h"
+#include "maker/project/PublicGJManager.h"
 #include "maker/project/Project_ComponentsTable.h"
 #include "maker/project/Project_FloorTable.h"
 #include "maker/project/SLComponentData.h"
@@ -285,6 +286,28 @@ TEST(UpdateTemplateTest, OldProjectGainsMissingTablesAndColumnsAndKeepsItsRows)
     CConnectManager::Release();
 
     EXPECT_FALSE(CUpdate_Template::Update(folder.Wide("missing.vqdb")));
+}
+
+// A save writes the public components only when one was set, and then keeps the project's own rows beside
+// it: rows nobody read are never replaced by an empty list.
+TEST_F(ProjectTablesTest, SavingPublicComponentsKeepsTheProjectsRows)
+{
+    CConnectBase* db = CConnectManager::Instance()->GetConnectCtrl(0);
+    ASSERT_TRUE(db->Execute(L"DELETE FROM PublicGJInfo"));
+    ASSERT_TRUE(db->Execute(
+        L"INSERT INTO PublicGJInfo (gjid, comtype, name, parms) VALUES (7, 101, ?, 'b=400')", {L"KZ-公共"}));
+    const auto names = [db] {
+        return db->QueryString(
+            L"SELECT group_concat(name, '|') FROM (SELECT name FROM PublicGJInfo ORDER BY gjid)");
+    };
+    CPublicGJManager* manager = CPublicGJManager::Instance();
+    EXPECT_TRUE(manager->SavePublicGJInfo());
+    EXPECT_EQ(names(), CString(L"KZ-公共"));
+
+    manager->SetPublicGJ({8, 102, L"KL-公共", L"h=600"});
+    EXPECT_TRUE(manager->SavePublicGJInfo());
+    EXPECT_EQ(names(), CString(L"KZ-公共|KL-公共"));
+    CPublicGJManager::Release();
 }
 
 } // namespace
