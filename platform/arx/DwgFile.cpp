@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -232,39 +233,100 @@ Acad::ErrorStatus ParseDrawing(const std::string& bytes, Drawing& drawing)
     return Acad::eOk;
 }
 
-// The bytes of a drawing file with the tables and no rows, made once: building the tables from their SQL
-// costs more than all else a write of a small drawing does.
-const std::string& EmptyDrawingImage()
+// The one connection every write fills. Its tables are made and its statements prepared once, since that
+// costs more than all else a write of a small drawing does; a write empties the tables in a transaction,
+// fills them and serializes them, and one that fails rolls back. With auto-vacuum the pages of emptied rows
+// leave the database, so a file never carries the drawing written before it.
+class DrawingWriter
 {
-    static const std::string image = [] {
-        Sqlite db;
-        if (sqlite3_exec(db.get(), kSchema, nullptr, nullptr, nullptr) != SQLITE_OK)
-            return std::string();
-        sqlite3_int64 size = 0;
-        unsigned char* data = sqlite3_serialize(db.get(), "main", &size, 0);
-        if (data == nullptr)
-            return std::string();
-        std::string bytes(reinterpret_cast<const char*>(data), static_cast<size_t>(size));
-        sqlite3_free(data);
-        return bytes;
-    }();
-    return image;
-}
+public:
+    static DrawingWriter& Get()
+    {
+        static DrawingWriter writer;
+        return writer;
+    }
 
-// Gives the connection's main database the empty drawing's tables, to be filled and serialized.
-bool StartFromEmptyDrawing(sqlite3* db)
+    bool Begin()
+    {
+        if (!m_ready || sqlite3_exec(m_db.get(), "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
+            return false;
+        m_open = true;
+        return sqlite3_exec(m_db.get(),
+                            "DELETE FROM header; DELETE FROM layers; DELETE FROM text_styles; "
+                            "DELETE FROM entities",
+                            nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+
+    // Runs the statement with the values bound; it is ready again afterwards, whatever the result.
+    static bool Run(sqlite3_stmt* statement)
+    {
+        const int stepped = sqlite3_step(statement);
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+        return stepped == SQLITE_DONE;
+    }
+
+    bool Commit(std::string& bytes)
+    {
+        if (sqlite3_exec(m_db.get(), "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+            return false;
+        m_open = false;
+        sqlite3_int64 size = 0;
+        unsigned char* data = sqlite3_serialize(m_db.get(), "main", &size, 0);
+        if (data == nullptr)
+            return false;
+        bytes.assign(reinterpret_cast<const char*>(data), static_cast<size_t>(size));
+        sqlite3_free(data);
+        return true;
+    }
+
+    // Ends a write that did not commit.
+    void End()
+    {
+        if (m_open)
+            sqlite3_exec(m_db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        m_open = false;
+    }
+
+    sqlite3_stmt* header() const { return m_header->get(); }
+    sqlite3_stmt* layers() const { return m_layers->get(); }
+    sqlite3_stmt* styles() const { return m_styles->get(); }
+    sqlite3_stmt* entities() const { return m_entities->get(); }
+
+private:
+    DrawingWriter()
+    {
+        if (sqlite3_exec(m_db.get(), "PRAGMA auto_vacuum = FULL", nullptr, nullptr, nullptr) != SQLITE_OK ||
+            sqlite3_exec(m_db.get(), kSchema, nullptr, nullptr, nullptr) != SQLITE_OK)
+            return;
+        m_header = std::make_unique<Statement>(m_db.get(), "INSERT INTO header (name, value) VALUES (?, ?)");
+        m_layers = std::make_unique<Statement>(m_db.get(), "INSERT INTO layers VALUES (?, ?, ?, ?, ?, ?, ?)");
+        m_styles = std::make_unique<Statement>(m_db.get(), "INSERT INTO text_styles VALUES (?, ?, ?, ?, ?)");
+        m_entities = std::make_unique<Statement>(
+            m_db.get(), "INSERT INTO entities VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        m_ready = m_header->ok() && m_layers->ok() && m_styles->ok() && m_entities->ok();
+    }
+
+    // Declared first so that the statements are finalized before the connection closes.
+    Sqlite m_db;
+    std::unique_ptr<Statement> m_header, m_layers, m_styles, m_entities;
+    bool m_ready = false;
+    bool m_open = false;
+};
+
+// A write in progress: rolled back unless it committed, so the next write starts from empty tables.
+class DrawingWrite
 {
-    const std::string& image = EmptyDrawingImage();
-    if (image.empty())
-        return false;
-    auto* buffer = static_cast<unsigned char*>(sqlite3_malloc64(image.size()));
-    if (buffer == nullptr)
-        return false;
-    std::memcpy(buffer, image.data(), image.size());
-    const auto size = static_cast<sqlite3_int64>(image.size());
-    return sqlite3_deserialize(db, "main", buffer, size, size,
-                               SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE) == SQLITE_OK;
-}
+public:
+    DrawingWrite() : m_writer(DrawingWriter::Get()) {}
+    ~DrawingWrite() { m_writer.End(); }
+    DrawingWrite(const DrawingWrite&) = delete;
+    DrawingWrite& operator=(const DrawingWrite&) = delete;
+    DrawingWriter* operator->() const { return &m_writer; }
+
+private:
+    DrawingWriter& m_writer;
+};
 
 bool SameName(const std::wstring& a, const std::wstring& b)
 {
@@ -445,16 +507,14 @@ Acad::ErrorStatus DatabaseStore::Write(AcDbDatabase& db, AcDb::AcDbDwgVersion ve
     // A handle past the limit could not be read back.
     if (db.m_handseed > kHandleLimit)
         return Acad::eFilerError;
-    Sqlite out;
-    if (!StartFromEmptyDrawing(out.get()) ||
-        sqlite3_exec(out.get(), "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
+    const DrawingWrite out;
+    if (!out->Begin())
         return Acad::eFilerError;
     const auto nameOf = [](AcDbObjectId id) {
         const auto* record = id.slot() ? AcDbSymbolTableRecord::cast(id.slot()->object.get()) : nullptr;
         return std::wstring(record ? record->name() : L"");
     };
     {
-        Statement header(out.get(), "INSERT INTO header (name, value) VALUES (?, ?)");
         wchar_t seed[32];
         std::swprintf(seed, 32, L"%llX", static_cast<unsigned long long>(db.m_handseed));
         const std::pair<const wchar_t*, std::wstring> values[] = {
@@ -463,11 +523,10 @@ Acad::ErrorStatus DatabaseStore::Write(AcDbDatabase& db, AcDb::AcDbDwgVersion ve
             {L"CLAYER", nameOf(db.m_clayer)},
             {L"TEXTSTYLE", nameOf(db.m_textStyle)}};
         for (const auto& [name, value] : values) {
-            BindText(header.get(), 1, name);
-            BindText(header.get(), 2, value);
-            if (sqlite3_step(header.get()) != SQLITE_DONE)
+            BindText(out->header(), 1, name);
+            BindText(out->header(), 2, value);
+            if (!DrawingWriter::Run(out->header()))
                 return Acad::eFilerError;
-            sqlite3_reset(header.get());
         }
     }
     const auto recordsOf = [](AcDbObjectId tableId) {
@@ -478,75 +537,55 @@ Acad::ErrorStatus DatabaseStore::Write(AcDbDatabase& db, AcDb::AcDbDwgVersion ve
                 live.push_back(id);
         return live;
     };
-    {
-        Statement insert(out.get(), "INSERT INTO layers VALUES (?, ?, ?, ?, ?, ?, ?)");
-        for (const AcDbObjectId& id : recordsOf(db.m_layerTable)) {
-            const auto* layer = AcDbLayerTableRecord::cast(id.slot()->object.get());
-            sqlite3_stmt* s = insert.get();
-            sqlite3_bind_int64(s, 1, static_cast<sqlite3_int64>(id.slot()->handle));
-            BindText(s, 2, layer->name());
-            sqlite3_bind_int(s, 3, layer->color().colorIndex());
-            BindText(s, 4, layer->linetypeName());
-            sqlite3_bind_int(s, 5, layer->isOff());
-            sqlite3_bind_int(s, 6, layer->isFrozen());
-            sqlite3_bind_int(s, 7, layer->isLocked());
-            if (sqlite3_step(s) != SQLITE_DONE)
-                return Acad::eFilerError;
-            sqlite3_reset(s);
-        }
+    for (const AcDbObjectId& id : recordsOf(db.m_layerTable)) {
+        const auto* layer = AcDbLayerTableRecord::cast(id.slot()->object.get());
+        sqlite3_stmt* s = out->layers();
+        sqlite3_bind_int64(s, 1, static_cast<sqlite3_int64>(id.slot()->handle));
+        BindText(s, 2, layer->name());
+        sqlite3_bind_int(s, 3, layer->color().colorIndex());
+        BindText(s, 4, layer->linetypeName());
+        sqlite3_bind_int(s, 5, layer->isOff());
+        sqlite3_bind_int(s, 6, layer->isFrozen());
+        sqlite3_bind_int(s, 7, layer->isLocked());
+        if (!DrawingWriter::Run(s))
+            return Acad::eFilerError;
     }
-    {
-        Statement insert(out.get(), "INSERT INTO text_styles VALUES (?, ?, ?, ?, ?)");
-        for (const AcDbObjectId& id : recordsOf(db.m_textStyleTable)) {
-            const auto* style = AcDbTextStyleTableRecord::cast(id.slot()->object.get());
-            const ACHAR* font = nullptr;
-            const ACHAR* bigFont = nullptr;
-            style->fileName(font);
-            style->bigFontFileName(bigFont);
-            sqlite3_stmt* s = insert.get();
-            sqlite3_bind_int64(s, 1, static_cast<sqlite3_int64>(id.slot()->handle));
-            BindText(s, 2, style->name());
-            BindText(s, 3, font);
-            BindText(s, 4, bigFont);
-            sqlite3_bind_double(s, 5, style->textSize());
-            if (sqlite3_step(s) != SQLITE_DONE)
-                return Acad::eFilerError;
-            sqlite3_reset(s);
-        }
+    for (const AcDbObjectId& id : recordsOf(db.m_textStyleTable)) {
+        const auto* style = AcDbTextStyleTableRecord::cast(id.slot()->object.get());
+        const ACHAR* font = nullptr;
+        const ACHAR* bigFont = nullptr;
+        style->fileName(font);
+        style->bigFontFileName(bigFont);
+        sqlite3_stmt* s = out->styles();
+        sqlite3_bind_int64(s, 1, static_cast<sqlite3_int64>(id.slot()->handle));
+        BindText(s, 2, style->name());
+        BindText(s, 3, font);
+        BindText(s, 4, bigFont);
+        sqlite3_bind_double(s, 5, style->textSize());
+        if (!DrawingWriter::Run(s))
+            return Acad::eFilerError;
     }
-    {
-        Statement insert(out.get(), "INSERT INTO entities VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-        const auto* space = AcDbBlockTableRecord::cast(db.m_modelSpace.slot()->object.get());
-        for (const AcDbObjectId& id : space->mvEntityIds()) {
-            if (id.isErased())
-                continue;
-            mvarx::DwgRow row;
-            id.slot()->object->mvWriteRow(row);
-            sqlite3_stmt* s = insert.get();
-            sqlite3_bind_int64(s, 1, static_cast<sqlite3_int64>(id.slot()->handle));
-            BindText(s, 2, row.type);
-            BindText(s, 3, row.layer);
-            sqlite3_bind_int(s, 4, row.color);
-            BindText(s, 5, row.linetype);
-            const double values[] = {row.x1, row.y1, row.z1, row.x2, row.y2, row.z2, row.size};
-            for (int i = 0; i < 7; ++i)
-                sqlite3_bind_double(s, 6 + i, values[i]);
-            BindText(s, 13, row.text);
-            BindText(s, 14, row.xdata);
-            if (sqlite3_step(s) != SQLITE_DONE)
-                return Acad::eFilerError;
-            sqlite3_reset(s);
-        }
+    const auto* space = AcDbBlockTableRecord::cast(db.m_modelSpace.slot()->object.get());
+    for (const AcDbObjectId& id : space->mvEntityIds()) {
+        if (id.isErased())
+            continue;
+        mvarx::DwgRow row;
+        id.slot()->object->mvWriteRow(row);
+        sqlite3_stmt* s = out->entities();
+        sqlite3_bind_int64(s, 1, static_cast<sqlite3_int64>(id.slot()->handle));
+        BindText(s, 2, row.type);
+        BindText(s, 3, row.layer);
+        sqlite3_bind_int(s, 4, row.color);
+        BindText(s, 5, row.linetype);
+        const double values[] = {row.x1, row.y1, row.z1, row.x2, row.y2, row.z2, row.size};
+        for (int i = 0; i < 7; ++i)
+            sqlite3_bind_double(s, 6 + i, values[i]);
+        BindText(s, 13, row.text);
+        BindText(s, 14, row.xdata);
+        if (!DrawingWriter::Run(s))
+            return Acad::eFilerError;
     }
-    if (sqlite3_exec(out.get(), "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
-        return Acad::eFilerError;
-    sqlite3_int64 size = 0;
-    unsigned char* data = sqlite3_serialize(out.get(), "main", &size, 0);
-    if (data == nullptr)
-        return Acad::eOutOfMemory;
-    bytes.assign(reinterpret_cast<const char*>(data), static_cast<size_t>(size));
-    sqlite3_free(data);
-    return Acad::eOk;
+    return out->Commit(bytes) ? Acad::eOk : Acad::eFilerError;
 }
 
 } // namespace mvarx

@@ -9,6 +9,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <sys/wait.h>
@@ -470,6 +471,40 @@ TEST_F(DrawingTest, ReactorsHearOfAppendedRecordsAndClonesBringTheirLayers)
     const std::vector<std::wstring> copied = Describe(target);
     EXPECT_NE(std::find(copied.begin(), copied.end(), L"AcDbLine on VQ_墙 to 10"), copied.end());
     EXPECT_NE(std::find(copied.begin(), copied.end(), L"layer Locked 7 locked"), copied.end());
+}
+
+// Every write starts from empty tables: a small drawing written after a large one is as small as before,
+// and reads back as itself.
+TEST_F(DrawingTest, AWriteCarriesNothingOfTheDrawingWrittenBeforeIt)
+{
+    const CString small = PathOf("small.dwg");
+    const CString large = PathOf("large.dwg");
+    AcDbDatabase few;
+    Fill(few);
+    ASSERT_EQ(few.saveAs(small, false, AcDb::kDHL_CURRENT), Acad::eOk);
+    const auto sizeOf = [](const CString& path) { return std::filesystem::file_size(path.ToUtf8()); };
+    const auto smallSize = sizeOf(small);
+
+    AcDbDatabase many;
+    AcDbBlockTable* blocks = nullptr;
+    ASSERT_EQ(many.getBlockTable(blocks, AcDb::kForRead), Acad::eOk);
+    AcDbBlockTableRecord* space = nullptr;
+    ASSERT_EQ(blocks->getAt(ACDB_MODEL_SPACE, space, AcDb::kForWrite), Acad::eOk);
+    blocks->close();
+    for (int i = 0; i < 5000; ++i) {
+        auto* line = new AcDbLine(AcGePoint3d(i, 0, 0), AcGePoint3d(i, 100, 0));
+        ASSERT_EQ(space->appendAcDbEntity(line), Acad::eOk);
+        line->close();
+    }
+    space->close();
+    ASSERT_EQ(many.saveAs(large, false, AcDb::kDHL_CURRENT), Acad::eOk);
+    EXPECT_GT(sizeOf(large), smallSize);
+
+    ASSERT_EQ(few.saveAs(small, false, AcDb::kDHL_1018), Acad::eOk);
+    EXPECT_EQ(sizeOf(small), smallSize);
+    AcDbDatabase copy(false, true);
+    ASSERT_EQ(copy.readDwgFile(small), Acad::eOk);
+    EXPECT_EQ(Describe(copy), Describe(few));
 }
 
 // What an edit of a drawing read from its file does to DBMOD, which tells a save whether the file is
