@@ -9,6 +9,25 @@
 
 namespace {
 
+// The case of one character, with the plain letters done without the locale's tables.
+wchar_t LowerOf(wchar_t ch)
+{
+    if (ch < 0x80)
+        return ch >= L'A' && ch <= L'Z' ? static_cast<wchar_t>(ch + (L'a' - L'A')) : ch;
+    return static_cast<wchar_t>(std::towlower(static_cast<wint_t>(ch)));
+}
+
+wchar_t UpperOf(wchar_t ch)
+{
+    if (ch < 0x80)
+        return ch >= L'a' && ch <= L'z' ? static_cast<wchar_t>(ch - (L'a' - L'A')) : ch;
+    return static_cast<wchar_t>(std::towupper(static_cast<wint_t>(ch)));
+}
+
+} // namespace
+
+namespace {
+
 // Rewrites a Windows wide format into the C library's: %s/%c are wide there, narrow here.
 std::wstring TranslateFormat(const wchar_t* format)
 {
@@ -249,14 +268,14 @@ int CString::Delete(int index, int count)
 CString& CString::MakeUpper()
 {
     for (wchar_t& ch : m_text)
-        ch = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(ch)));
+        ch = UpperOf(ch);
     return *this;
 }
 
 CString& CString::MakeLower()
 {
     for (wchar_t& ch : m_text)
-        ch = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(ch)));
+        ch = LowerOf(ch);
     return *this;
 }
 
@@ -355,13 +374,20 @@ void CString::AppendFormat(const wchar_t* format, ...)
 
 int CString::Compare(const wchar_t* other) const { return std::wcscmp(m_text.c_str(), other ? other : L""); }
 
+// As Compare on both texts lower-cased, without making the copies: names are compared this way at every
+// command.
 int CString::CompareNoCase(const wchar_t* other) const
 {
-    CString a(*this);
-    CString b(other);
-    a.MakeLower();
-    b.MakeLower();
-    return a.Compare(b);
+    const wchar_t* a = m_text.c_str();
+    const wchar_t* b = other ? other : L"";
+    for (;; ++a, ++b) {
+        const wchar_t x = LowerOf(*a);
+        const wchar_t y = LowerOf(*b);
+        if (x != y)
+            return static_cast<wint_t>(x) < static_cast<wint_t>(y) ? -1 : 1;
+        if (x == 0)
+            return 0;
+    }
 }
 
 wchar_t* CString::GetBuffer(int minLength)

@@ -74,7 +74,11 @@ CString GetHomeFolder()
 CString GetHomeSubfolder(const wchar_t* name)
 {
     const CString folder = GetHomeFolder() + L"/" + name;
-    MakeFolders(folder.ToUtf8());
+    // Asked for at every log line: a folder that is there costs one look, not a mkdir per component.
+    const std::string path = folder.ToUtf8();
+    struct stat info;
+    if (::stat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+        MakeFolders(path);
     return folder;
 }
 

@@ -32,6 +32,45 @@ void AppendXmlEscaped(CString& out, const CString& text)
         }
     }
 }
+
+// A cell's value as GetAsString and GetAsInt64 give it for a field of the type.
+template <typename Cell> CString TextOf(const Cell& cell, int type)
+{
+    if (cell.null)
+        return CString();
+    switch (type)
+    {
+    case NDataModelDataSet::kFieldInteger: {
+        CString text;
+        text.Format(L"%lld", static_cast<long long>(cell.integer));
+        return text;
+    }
+    case NDataModelDataSet::kFieldDouble: {
+        CString text;
+        text.Format(L"%.15g", cell.real);
+        return text;
+    }
+    case NDataModelDataSet::kFieldBlob:
+        return CString::FromUtf8(std::string_view(reinterpret_cast<const char*>(cell.blob.data()), cell.blob.size()));
+    default:
+        return cell.text;
+    }
+}
+
+template <typename Cell> std::int64_t Int64Of(const Cell& cell, int type)
+{
+    if (cell.null)
+        return 0;
+    switch (type)
+    {
+    case NDataModelDataSet::kFieldInteger:
+        return cell.integer;
+    case NDataModelDataSet::kFieldDouble:
+        return static_cast<std::int64_t>(cell.real);
+    default:
+        return std::wcstoll(TextOf(cell, type).GetString(), nullptr, 10);
+    }
+}
 } // namespace
 
 int NDataModelDataSet::AddField(const CString& name, int type)
@@ -100,26 +139,10 @@ const NDataModelDataSet::Cell* NDataModelDataSet::CellAt(const CString& field, i
 
 CString NDataModelDataSet::GetAsString(const CString& field, int row) const
 {
-    const Cell* cell = CellAt(field, row);
-    if (!cell || cell->null)
+    const int index = GetFieldIndex(field);
+    if (index < 0 || !IsValidRow(row))
         return CString();
-    switch (GetFieldType(GetFieldIndex(field)))
-    {
-    case kFieldInteger: {
-        CString text;
-        text.Format(L"%lld", static_cast<long long>(cell->integer));
-        return text;
-    }
-    case kFieldDouble: {
-        CString text;
-        text.Format(L"%.15g", cell->real);
-        return text;
-    }
-    case kFieldBlob:
-        return CString::FromUtf8(std::string_view(reinterpret_cast<const char*>(cell->blob.data()), cell->blob.size()));
-    default:
-        return cell->text;
-    }
+    return TextOf(m_rows[static_cast<size_t>(row - 1)][static_cast<size_t>(index)], GetFieldType(index));
 }
 
 BOOL NDataModelDataSet::SetAsString(const CString& field, int row, const CString& value)
@@ -159,18 +182,10 @@ BOOL NDataModelDataSet::SetAsInteger(const CString& field, int row, int value)
 
 std::int64_t NDataModelDataSet::GetAsInt64(const CString& field, int row) const
 {
-    const Cell* cell = CellAt(field, row);
-    if (!cell || cell->null)
+    const int index = GetFieldIndex(field);
+    if (index < 0 || !IsValidRow(row))
         return 0;
-    switch (GetFieldType(GetFieldIndex(field)))
-    {
-    case kFieldInteger:
-        return cell->integer;
-    case kFieldDouble:
-        return static_cast<std::int64_t>(cell->real);
-    default:
-        return std::wcstoll(GetAsString(field, row).GetString(), nullptr, 10);
-    }
+    return Int64Of(m_rows[static_cast<size_t>(row - 1)][static_cast<size_t>(index)], GetFieldType(index));
 }
 
 BOOL NDataModelDataSet::SetAsInt64(const CString& field, int row, std::int64_t value)
@@ -268,26 +283,36 @@ BOOL NDataModelDataSet::SetNull(const CString& field, int row)
     return TRUE;
 }
 
+// The field is looked up once for the whole column, since a search runs once per command.
 int NDataModelDataSet::FindInteger(const CString& field, std::int64_t value) const
 {
-    if (GetFieldIndex(field) < 0)
+    const int index = GetFieldIndex(field);
+    if (index < 0)
         return -1;
-    for (int row = 1; row <= GetRowCount(); ++row)
+    const int type = GetFieldType(index);
+    for (size_t row = 0; row < m_rows.size(); ++row)
     {
-        if (!IsNull(field, row) && GetAsInt64(field, row) == value)
-            return row;
+        const Cell& cell = m_rows[row][static_cast<size_t>(index)];
+        if (!cell.null && Int64Of(cell, type) == value)
+            return static_cast<int>(row) + 1;
     }
     return -1;
 }
 
 int NDataModelDataSet::FindString(const CString& field, const CString& value) const
 {
-    if (GetFieldIndex(field) < 0)
+    const int index = GetFieldIndex(field);
+    if (index < 0)
         return -1;
-    for (int row = 1; row <= GetRowCount(); ++row)
+    const int type = GetFieldType(index);
+    const bool plainText = type != kFieldInteger && type != kFieldDouble && type != kFieldBlob;
+    for (size_t row = 0; row < m_rows.size(); ++row)
     {
-        if (GetAsString(field, row) == value)
-            return row;
+        const Cell& cell = m_rows[row][static_cast<size_t>(index)];
+        const bool same = plainText ? (cell.null ? value.IsEmpty() : cell.text == value)
+                                    : TextOf(cell, type) == value;
+        if (same)
+            return static_cast<int>(row) + 1;
     }
     return -1;
 }

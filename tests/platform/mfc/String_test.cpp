@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cwctype>
+
 #include <utility>
 
 namespace {
@@ -96,6 +98,41 @@ TEST(CStringEdit, CaseAndCompare)
     EXPECT_NE(0, s.Compare(L"project.ini"));
     s.MakeLower();
     EXPECT_EQ(L"project.ini", s);
+}
+
+// Without regard to case means: as Compare on both texts lower-cased, sign included.
+TEST(CStringEdit, CompareNoCaseOrdersAsTheLowerCasedTexts)
+{
+    struct Case
+    {
+        const wchar_t* a;
+        const wchar_t* b;
+    };
+    const Case cases[] = {
+        {L"VQ_GJ_Weight", L"vq_gj_weight"}, {L"ABC", L"abd"},   {L"abc", L"ABCD"},  {L"", L""},
+        {L"Z", L"a"},                       {L"_", L"a"},       {L"[", L"A"},       {L"ΣΑΣ", L"σας"},
+        {L"Ostrel清单", L"OSTREL清单"},     {L"ДОМ", L"дом"},   {L"Ä", L"b"},       {L"", L"x"},
+    };
+    for (const Case& c : cases) {
+        CString lowerA(c.a);
+        CString lowerB(c.b);
+        lowerA.MakeLower();
+        lowerB.MakeLower();
+        const int expected = lowerA.Compare(lowerB);
+        const int got = CString(c.a).CompareNoCase(c.b);
+        EXPECT_EQ((got > 0) - (got < 0), (expected > 0) - (expected < 0))
+            << CString(c.a).ToUtf8() << " / " << CString(c.b).ToUtf8();
+    }
+    EXPECT_EQ(CString(L"abc").CompareNoCase(nullptr), 1);
+    const std::wstring mixed = L"Aé_Zß[`{@";
+    CString upper(mixed.c_str());
+    CString lower(mixed.c_str());
+    upper.MakeUpper();
+    lower.MakeLower();
+    for (size_t i = 0; i < mixed.size(); ++i) {
+        EXPECT_EQ(upper[static_cast<int>(i)], static_cast<wchar_t>(std::towupper(mixed[i]))) << i;
+        EXPECT_EQ(lower[static_cast<int>(i)], static_cast<wchar_t>(std::towlower(mixed[i]))) << i;
+    }
 }
 
 TEST(CStringBuffer, ReleaseBufferTakesTextUpToTerminator)

@@ -63,6 +63,40 @@ TEST(NDataModelDataSetTest, ValuesConvertByFieldType)
     EXPECT_EQ(set.FindString(L"nosuchfield", L"1"), -1);
 }
 
+// A search reads each cell as GetAsString and GetAsInt64 do, whatever the field's type.
+TEST(NDataModelDataSetTest, SearchesReadCellsAsTheGettersDo)
+{
+    NDataModelDataSet set;
+    set.AddField(L"Name", NDataModelDataSet::kFieldText);
+    set.AddField(L"Count", NDataModelDataSet::kFieldInteger);
+    set.AddField(L"Width", NDataModelDataSet::kFieldDouble);
+    set.InsertRow();
+    const int named = set.InsertRow();
+    set.SetAsString(L"name", named, L"VQWALL");
+    set.SetAsInteger(L"count", named, 12);
+    set.SetAsDouble(L"width", named, 2.5);
+    const int text = set.InsertRow();
+    set.SetAsString(L"name", text, L"12");
+    struct Case
+    {
+        const wchar_t* field;
+        const wchar_t* value;
+        int row;
+    };
+    const Case cases[] = {
+        {L"NAME", L"VQWALL", named}, {L"name", L"vqwall", -1}, {L"Name", L"", 1},
+        {L"count", L"12", named},    {L"count", L"", 1},       {L"width", L"2.5", named},
+        {L"name", L"12", text},      {L"nosuch", L"", -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(set.FindString(c.field, c.value), c.row)
+            << CString(c.field).ToUtf8() << " " << CString(c.value).ToUtf8();
+    EXPECT_EQ(set.FindInteger(L"name", 12), text);
+    EXPECT_EQ(set.FindInteger(L"count", 12), named);
+    EXPECT_EQ(set.FindInteger(L"width", 2), named);
+    EXPECT_EQ(set.FindInteger(L"count", 0), -1);
+}
+
 TEST(NDataModelDataSetTest, SortByKeysIsStable)
 {
     NDataModelDataSet set = Floors();
