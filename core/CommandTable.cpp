@@ -106,7 +106,7 @@ const CommandRow kCommandTable[] = {
     Guarded<L"VQ_ZRCADJM">(L"DVO", kTransparentPickSet),
     Guarded<L"COMPROPERTY_CHANGEVECTOR">(L"DVO", kTransparentPickSet),
     Guarded<L"UNITPROPERTY", &UnitPropertyBody>(L"DVO", kTransparentPickSet),
-    Guarded<L"UNITEPROPERTY">(L"DVO", kTransparentPickSet),
+    Guarded<L"UNITEPROPERTY", &UnitePropertyBody>(L"DVO", kTransparentPickSet),
     Guarded<L"VQTIP", &VqTipBody>(L"DVO", kTransparentPickSet),
     Guarded<L"ShowControl_XZTZ">(L"DVO", kTransparentPickSet),
     Guarded<L"VQ_RESULT_SELECTCOL">(L"DVO", kTransparentPickSet),

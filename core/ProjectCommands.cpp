@@ -5,6 +5,7 @@
 #include "panels/FloorSwitch.h"
 #include "panels/Morvane_Control.h"
 #include "project/DialogSaveLowVersion.h"
+#include "project/Dialog_Import_Property.h"
 #include "project/ProjectFolder.h"
 #include "project/Project_Control.h"
 #include "project/TarnProject_Control.h"
@@ -438,6 +439,13 @@ void Save2LowVersionBody()
 
 void UnitPropertyBody()
 {
+}
+
+void UnitePropertyBody()
+{
+    CModuleResources resources;
+    CDialog_Import_Property dialog;
+    dialog.DoModal();
 }
 
 void WqUniteProjectBody()

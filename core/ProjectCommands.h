@@ -18,6 +18,7 @@ void VqTestChangeFloorBody();
 void VqOpenProjectDirBody();
 void Save2LowVersionBody();
 void UnitPropertyBody();
+void UnitePropertyBody();
 void WqUniteProjectBody();
 
 // The floor switch behind the facade's ChangFloor, without its busy test: 1 when the floor is current
