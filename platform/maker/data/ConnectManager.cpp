@@ -2,8 +2,9 @@
 
 #include "maker/data/ConnectBase.h"
 #include "maker/data/DataPath.h"
-#include "win32/Files.h"
+#include "maker/data/NDataModelDataSet.h"
 #include "maker/data/ProjectSchema.h"
+#include "win32/Files.h"
 
 #include <sqlite3.h>
 
@@ -125,7 +126,8 @@ bool CConnectManager::CkeckProjectIntegrity() const
         if (!connection->HasTable(table))
             return false;
     }
-    return true;
+    NDataModelDataSet floors;
+    return connection->Query(floors, (CString(MakerData::kFloorSelect) + L" LIMIT 0").GetString());
 }
 
 bool CConnectManager::CheckIntegrity(int slot) const

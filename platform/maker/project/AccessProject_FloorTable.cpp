@@ -1,6 +1,7 @@
 #include "maker/project/AccessProject_FloorTable.h"
 
 #include "maker/base/VQMemoryManager.h"
+#include "maker/data/ProjectSchema.h"
 #include "maker/project/ProjectDb.h"
 #include "maker/project/Project_FloorTable.h"
 
@@ -9,7 +10,7 @@ using MakerProject::ProjectConnection;
 
 namespace
 {
-constexpr const wchar_t* kSelect = L"SELECT id, lcmc, cs, filename, cg, dbbg, px, bzcs FROM Floor";
+constexpr const wchar_t* kSelect = MakerData::kFloorSelect;
 
 NDataModelDataSet* ReadFloors(const wchar_t* sql)
 {

@@ -124,6 +124,10 @@ TEST_F(ConnectManagerTest, IntegrityNeedsASoundFileAndEveryProjectTable)
     ASSERT_TRUE(Manager()->GetConnectCtrl(0)->Execute(L"DROP TABLE KcEntity"));
     EXPECT_FALSE(Manager()->CkeckProjectIntegrity()) << "a table is missing";
 
+    ASSERT_TRUE(Manager()->ConnectDataBase(0, NewProjectDb("nofilename.vqdb")));
+    ASSERT_TRUE(Manager()->GetConnectCtrl(0)->Execute(L"ALTER TABLE Floor DROP COLUMN filename"));
+    EXPECT_FALSE(Manager()->CkeckProjectIntegrity()) << "the floor table lacks a column the floors are read by";
+
     // A database of the right shape whose pages are damaged.
     const CString damaged = NewProjectDb("damaged.vqdb");
     ASSERT_TRUE(Manager()->ConnectDataBase(0, damaged));
