@@ -2,6 +2,7 @@
 
 #include "base/Unicode.h"
 #include "net/GenericHTTPClient.h"
+#include "net/TextParts.h"
 #include "net/VersionString.h"
 #include "resources/DialogLayout.h"
 
@@ -31,19 +32,6 @@ void RegisterTemplate()
         return true;
     }();
     (void)registered;
-}
-
-// Every piece between separators, empty ones included.
-std::vector<CString> SplitAll(const CString& text, wchar_t separator)
-{
-    std::vector<CString> parts;
-    int start = 0;
-    for (int found = text.Find(separator); found >= 0; found = text.Find(separator, start)) {
-        parts.push_back(text.Mid(start, found - start));
-        start = found + 1;
-    }
-    parts.push_back(text.Mid(start));
-    return parts;
 }
 
 // A version as a server may give it: dotted decimal numbers and nothing else.

@@ -1,5 +1,6 @@
 #include "net/DlgVqBimCloudOpr.h"
 
+#include "net/TextParts.h"
 #include "net/VqBimCloudOprV2.h"
 #include "project/Project_Control.h"
 #include "resources/DialogLayout.h"
@@ -35,18 +36,6 @@ void RegisterTemplate()
 CString FileDir()
 {
     return CConnectManager::Instance()->GetFileDir(0);
-}
-
-std::vector<CString> SplitAt(const CString& text, wchar_t separator)
-{
-    std::vector<CString> parts;
-    int start = 0;
-    for (int found = text.Find(separator); found >= 0; found = text.Find(separator, start)) {
-        parts.push_back(text.Mid(start, found - start));
-        start = found + 1;
-    }
-    parts.push_back(text.Mid(start));
-    return parts;
 }
 
 // A text of a WM_COPYDATA record: UTF-16 within its size, up to the first terminator.
@@ -233,7 +222,7 @@ LRESULT CDlgVqBimCloudOpr::DispatchToolMessage(const CString& text)
         return 1;
     }
     if (code == L"1") {
-        CUICommonCallBack::CallVqBimCloudSync(SplitAt(payload, L';'));
+        CUICommonCallBack::CallVqBimCloudSync(SplitAll(payload, L';'));
         CProject_Control::Instance()->CloseCurProject();
         return 2;
     }
@@ -294,7 +283,7 @@ void CDlgVqBimCloudOpr::PrepareUpload(const CString& payload)
         return;
     }
     TakeBack();
-    CUICommonCallBack::CallVqBimCloudSync(SplitAt(payload, L';'));
+    CUICommonCallBack::CallVqBimCloudSync(SplitAll(payload, L';'));
     CSLComponentManager::Instance()->SaveProject();
     if (VqMfc::Fun::CopyFolder(fileDir + L"\\*.*", GetCloudProjectDir(), FALSE)) {
         CString ini = CConnectManager::Instance()->GetIniPath(0);
