@@ -40,6 +40,25 @@ std::map<std::wstring, mvarx::EntityFactory>& EntityFactories()
     return factories;
 }
 
+enum class XDataKind { None, String, Short, Long, Point, Real };
+
+// Only the extended-data codes: a file can hold any number, and a code read with the wrong member
+// would be released as a string it never was.
+XDataKind KindOf(int code)
+{
+    if (code == 1000 || code == 1001 || code == 1003 || code == 1005)
+        return XDataKind::String;
+    if (code == 1070)
+        return XDataKind::Short;
+    if (code == 1071)
+        return XDataKind::Long;
+    if (code >= 1010 && code <= 1013)
+        return XDataKind::Point;
+    if (code >= 1040 && code <= 1042)
+        return XDataKind::Real;
+    return XDataKind::None;
+}
+
 // Extended data as it is stored: one "code<TAB>value" line per item.
 std::wstring EncodeXData(const resbuf* rb)
 {
@@ -47,14 +66,17 @@ std::wstring EncodeXData(const resbuf* rb)
     out.precision(17);
     for (; rb != nullptr; rb = rb->rbnext) {
         const int code = rb->restype;
+        const XDataKind kind = KindOf(code);
+        if (kind == XDataKind::None)
+            continue;
         out << code << L'\t';
-        if (code == 1000 || code == 1001 || code == 1003 || code == 1005)
+        if (kind == XDataKind::String)
             out << (rb->resval.rstring ? rb->resval.rstring : L"");
-        else if (code == 1070)
+        else if (kind == XDataKind::Short)
             out << rb->resval.rint;
-        else if (code == 1071)
+        else if (kind == XDataKind::Long)
             out << rb->resval.rlong;
-        else if (code >= 1010 && code <= 1013)
+        else if (kind == XDataKind::Point)
             out << rb->resval.rpoint[0] << L',' << rb->resval.rpoint[1] << L',' << rb->resval.rpoint[2];
         else
             out << rb->resval.rreal;
@@ -73,16 +95,19 @@ resbuf* DecodeXData(const std::wstring& text)
         const size_t tab = line.find(L'\t');
         if (tab == std::wstring::npos)
             continue;
-        const int code = std::wcstol(line.c_str(), nullptr, 10);
+        const long code = std::wcstol(line.c_str(), nullptr, 10);
+        const XDataKind kind = KindOf(static_cast<int>(std::clamp(code, 0L, 10000L)));
+        if (kind == XDataKind::None)
+            continue;
         const std::wstring value = line.substr(tab + 1);
-        resbuf* rb = acutNewRb(code);
-        if (code == 1000 || code == 1001 || code == 1003 || code == 1005)
+        resbuf* rb = acutNewRb(static_cast<int>(code));
+        if (kind == XDataKind::String)
             rb->resval.rstring = acutNewString(value.c_str());
-        else if (code == 1070)
+        else if (kind == XDataKind::Short)
             rb->resval.rint = static_cast<short>(std::wcstol(value.c_str(), nullptr, 10));
-        else if (code == 1071)
+        else if (kind == XDataKind::Long)
             rb->resval.rlong = static_cast<Adesk::Int32>(std::wcstol(value.c_str(), nullptr, 10));
-        else if (code >= 1010 && code <= 1013)
+        else if (kind == XDataKind::Point)
             std::swscanf(value.c_str(), L"%lf,%lf,%lf", &rb->resval.rpoint[0], &rb->resval.rpoint[1],
                          &rb->resval.rpoint[2]);
         else

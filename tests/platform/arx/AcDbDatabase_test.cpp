@@ -1,4 +1,5 @@
 #include "arx/AcDbDatabase.h"
+#include "arx/Aced.h"
 
 #include "ArxFixture.h"
 #include "support/TempFolder.h"
@@ -97,6 +98,21 @@ struct DrawingTest : mvtest::ArxTest
             style->close();
         }
         styles->close();
+        EachEntity(db, [&lines](AcDbEntity* entity) {
+            std::wstring line = std::wstring(entity->isA()->name()) + L" on " + entity->layerName();
+            if (auto* text = AcDbText::cast(entity))
+                line += L" \"" + std::wstring(text->textStringConst()) + L"\"";
+            if (auto* l = AcDbLine::cast(entity))
+                line += L" to " + std::to_wstring(static_cast<int>(l->endPoint().x));
+            lines.push_back(line);
+        });
+        return lines;
+    }
+
+    // Calls visit with each model-space entity opened for read.
+    template <class Visit>
+    static void EachEntity(AcDbDatabase& db, Visit visit)
+    {
         AcDbBlockTable* blocks = nullptr;
         db.getBlockTable(blocks, AcDb::kForRead);
         AcDbBlockTableRecord* space = nullptr;
@@ -107,17 +123,11 @@ struct DrawingTest : mvtest::ArxTest
         for (; !entities->done(); entities->step()) {
             AcDbEntity* entity = nullptr;
             entities->getEntity(entity);
-            std::wstring line = std::wstring(entity->isA()->name()) + L" on " + entity->layerName();
-            if (auto* text = AcDbText::cast(entity))
-                line += L" \"" + std::wstring(text->textStringConst()) + L"\"";
-            if (auto* l = AcDbLine::cast(entity))
-                line += L" to " + std::to_wstring(static_cast<int>(l->endPoint().x));
-            lines.push_back(line);
+            visit(entity);
             entity->close();
         }
         delete entities;
         space->close();
-        return lines;
     }
 
     mvtest::TempFolder folder;
@@ -334,6 +344,40 @@ TEST_F(DrawingTest, TheHandleCounterStaysAboveEveryHandleOfTheFile)
     std::string after;
     ASSERT_TRUE(mvplatform::ReadWholeFile(path.ToUtf8(), after));
     EXPECT_EQ(after, before);
+}
+
+// Extended data on disk may hold any code; only the extended-data items come back, each read as its
+// own kind, so nothing is released as a string it never was.
+TEST_F(DrawingTest, StoredExtendedDataKeepsOnlyItsOwnCodes)
+{
+    const CString path = PathOf("xdata.dwg");
+    {
+        AcDbDatabase original;
+        Fill(original);
+        ASSERT_EQ(original.saveAs(path, false, AcDb::kDHL_CURRENT), Acad::eOk);
+    }
+    RunOnDrawingFile(path, "UPDATE entities SET xdata = '1001\tVQ\n1\t3.5\n300\t1e300\n"
+                           "99999999999\tx\n1071\t42\n1000\tKZ-1\n1040\t2.5\n' WHERE type = 'AcDbCircle'");
+    AcDbDatabase db(false);
+    ASSERT_EQ(db.readDwgFile(path), Acad::eOk);
+    std::vector<std::wstring> items;
+    EachEntity(db, [&items](AcDbEntity* entity) {
+        if (!AcDbCircle::cast(entity))
+            return;
+        resbuf* chain = entity->xData(L"VQ");
+        for (const resbuf* rb = chain; rb; rb = rb->rbnext) {
+            std::wstring item = std::to_wstring(rb->restype) + L"=";
+            if (rb->restype == 1000 || rb->restype == 1001)
+                item += rb->resval.rstring;
+            else if (rb->restype == 1071)
+                item += std::to_wstring(rb->resval.rlong);
+            else if (rb->restype == 1040)
+                item += std::to_wstring(rb->resval.rreal);
+            items.push_back(item);
+        }
+        acutRelRb(chain);
+    });
+    EXPECT_EQ(items, (std::vector<std::wstring>{L"1001=VQ", L"1071=42", L"1000=KZ-1", L"1040=2.500000"}));
 }
 
 TEST_F(DrawingTest, AFailedSaveLeavesThePreviousFileWhole)
