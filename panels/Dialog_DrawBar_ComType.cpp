@@ -14,7 +14,6 @@
 #include "maker/project/FloorDwg_Control.h"
 #include "maker/project/LogicDwg_Control.h"
 #include "maker/project/ManageAxisControl.h"
-#include "maker/project/ProjectFloorOpr.h"
 #include "maker/ui/SL_UIFunction.h"
 #include "maker/ui/UIFunction.h"
 #include "mfc/GdiImageList.h"
@@ -155,16 +154,22 @@ void CDialog_DrawBar_ComType::FillTypeCombo(int classType, int comType)
     m_strType = m_TypeCombo.GetValue();
 }
 
+void CDialog_DrawBar_ComType::GetComTypeEntries(int classType, CStringArray& names, CStringArray& values)
+{
+    CUIntArray types;
+    CVQUI_Context::Instance()->GetComType_Array(classType, types, names);
+    values.RemoveAll();
+    for (INT_PTR i = 0; i < types.GetSize(); ++i)
+        values.Add(NumberText(static_cast<int>(types[i])));
+}
+
 void CDialog_DrawBar_ComType::FillComTypeCombos(int comType)
 {
     if (!::IsWindow(m_ClassCombo.GetSafeHwnd()))
         return;
-    CUIntArray classes;
     CStringArray names;
-    CVQUI_Context::Instance()->GetComType_Array(0, classes, names);
     CStringArray values;
-    for (int i = 0; i < classes.GetSize(); ++i)
-        values.Add(NumberText(static_cast<int>(classes[i])));
+    GetComTypeEntries(0, names, values);
     m_ClassCombo.SetDataList(names, values);
     const int classType = comType / 100 * 100;
     if (!m_ClassCombo.SetValue(NumberText(classType)))
@@ -516,10 +521,7 @@ int CDialog_DrawBar_ComType::ChangeFloor(const CString& floorText)
 {
     const CString previous = m_strFloor;
     m_strFloor = floorText;
-    const bool under = CProjectFloorOpr::IsUnderBaseFloor(_wtoi(floorText)) != FALSE;
-    acedMenuCmd(under ? L"ZUDUDEV.ID_CD_FloBase=" : L"ZUDUDEV.ID_CD_FloBase=~");
-    acedMenuCmd(under ? L"ZUDUDEV_GJ.ID_CD_FloBase=" : L"ZUDUDEV_GJ.ID_CD_FloBase=~");
-    acedMenuCmd(under ? L"ZUDUDEV_GJ.ID_CD_FaBoardJin=" : L"ZUDUDEV_GJ.ID_CD_FaBoardJin=~");
+    FloorSwitch::UpdateFloorMenuItems(_wtoi(floorText));
     const int result = ChangeFloorDrawing(1);
     if (!result)
         m_strFloor = previous;

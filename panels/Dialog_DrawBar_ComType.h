@@ -58,6 +58,9 @@ public:
     int GetComType() const { return m_nComType; }
     void ClearComponentToolInfo();
 
+    // The component classes (class type 0) or the types of a class, as the combos list them: names and
+    // their numbers as value texts.
+    static void GetComTypeEntries(int classType, CStringArray& names, CStringArray& values);
     // Refills the class combo from the component classes and chooses the class of the type, then the
     // type combo from the class's types (without 301, 114 and the hidden types) and chooses the type.
     void FillComTypeCombos(int comType);

@@ -2,6 +2,7 @@
 
 #include "arx/AcApDocManager.h"
 #include "arx/AcDbDatabase.h"
+#include "arx/Aced.h"
 #include "maker/base/VqMfcFun.h"
 #include "maker/data/ConnectManager.h"
 #include "maker/data/DataPath.h"
@@ -9,6 +10,7 @@
 #include "maker/project/AccessProject_FloorTable.h"
 #include "maker/project/AccessProject_ProjectInfoTable.h"
 #include "maker/project/FloorDwg_Control.h"
+#include "maker/project/ProjectFloorOpr.h"
 #include "maker/project/Project_FloorTable.h"
 #include "mfc/File.h"
 #include "win32/Windows.h"
@@ -186,6 +188,14 @@ AcDbDatabase* GetDWGFileDataBase_FloorID(int floorId, bool& mustFree)
         CFloorDwg_Control::GetDWGFilePath_FloorID(floorId), readFromFile);
     mustFree = readFromFile != 0;
     return db;
+}
+
+void UpdateFloorMenuItems(int floorId)
+{
+    const bool under = CProjectFloorOpr::IsUnderBaseFloor(floorId) != FALSE;
+    acedMenuCmd(under ? L"ZUDUDEV.ID_CD_FloBase=" : L"ZUDUDEV.ID_CD_FloBase=~");
+    acedMenuCmd(under ? L"ZUDUDEV_GJ.ID_CD_FloBase=" : L"ZUDUDEV_GJ.ID_CD_FloBase=~");
+    acedMenuCmd(under ? L"ZUDUDEV_GJ.ID_CD_FaBoardJin=" : L"ZUDUDEV_GJ.ID_CD_FaBoardJin=~");
 }
 
 CString FloorStatusText(int floorId)

@@ -37,6 +37,9 @@ int OpenFloorDrawingIfClosed(int floorId);
 // for the caller (mustFree true; free it with CLogicDwg_Control::FreeDbDataBase). Null when neither.
 AcDbDatabase* GetDWGFileDataBase_FloorID(int floorId, bool& mustFree);
 
+// Greys out the basement-only menu items for a floor above the base floor and enables them below it.
+void UpdateFloorMenuItems(int floorId);
+
 // The floor status text "层高(mm):%s,工程标高范围(m):%s~%s"; empty for a negative floor id.
 CString FloorStatusText(int floorId);
 
