@@ -111,7 +111,7 @@ const CommandRow kCommandTable[] = {
     Guarded<L"ShowControl_XZTZ">(L"DVO", kTransparentPickSet),
     Guarded<L"VQ_RESULT_SELECTCOL">(L"DVO", kTransparentPickSet),
     Guarded<L"VQ_SEARCHGJ">(L"WQ", kTransparentPickSet),
-    Guarded<L"ImportProject">(L"DVO", kSession),
+    Guarded<L"ImportProject", &ImportProjectBody>(L"DVO", kSession),
     Guarded<L"VQ_SimCom_ShowResult">(L"DVO", kTransparentPickSet),
     Guarded<L"VQ_Project_OptionTab">(L"DVO", kSession),
     Guarded<L"VQ_ZRSL_GJJM">(L"DVO", kTransparentPickSet),

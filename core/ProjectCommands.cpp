@@ -7,6 +7,7 @@
 #include "project/DialogSaveLowVersion.h"
 #include "project/Dialog_Import_Property.h"
 #include "project/ProjectFolder.h"
+#include "project/SL_UnitProject.h"
 #include "project/Project_Control.h"
 #include "project/TarnProject_Control.h"
 
@@ -446,6 +447,12 @@ void UnitePropertyBody()
     CModuleResources resources;
     CDialog_Import_Property dialog;
     dialog.DoModal();
+}
+
+void ImportProjectBody()
+{
+    CSL_UnitProject unitProject;
+    unitProject.ImportUnitProject();
 }
 
 void WqUniteProjectBody()

@@ -20,6 +20,7 @@ void Save2LowVersionBody();
 void UnitPropertyBody();
 void UnitePropertyBody();
 void WqUniteProjectBody();
+void ImportProjectBody();
 
 // The floor switch behind the facade's ChangFloor, without its busy test: 1 when the floor is current
 // afterwards, 0 when the drawer refused (held by an editing dialog, unknown floor) or the switch failed.

@@ -3,7 +3,8 @@
 #include "project/DataSetFloorInfo.h"
 #include "project/Dialog_Set_Property.h"
 #include "project/ImportRuleText.h"
-#include "project/ProjectFolder.h"
+#include "project/ImportSource.h"
+#include "project/OwnedDataSet.h"
 #include "project/ProjectUi.h"
 #include "resources/DialogLayout.h"
 
@@ -24,8 +25,6 @@ using RuleField = CDataSetFloorInfo::CFieldInfo;
 // Settings that may differ between the two projects.
 const wchar_t* const kFreeSettings[] = {L"楼层管理排序方式", L"自动保存时间", L"轴网的颜色",
                                         L"编制人",           L"编制日期",     L"工程名称"};
-
-constexpr const wchar_t* kForeignSource = L"所选文件不是可用的工程数据库!";
 
 void RegisterTemplate()
 {
@@ -55,20 +54,6 @@ void RegisterTemplate()
     }();
     (void)registered;
 }
-
-class COwnedDataSet
-{
-public:
-    explicit COwnedDataSet(NDataModelDataSet* set) : m_set(set) {}
-    ~COwnedDataSet() { MvDelete(m_set); }
-    COwnedDataSet(const COwnedDataSet&) = delete;
-    COwnedDataSet& operator=(const COwnedDataSet&) = delete;
-    NDataModelDataSet* operator->() const { return m_set; }
-    explicit operator bool() const { return m_set != nullptr; }
-
-private:
-    NDataModelDataSet* m_set;
-};
 
 bool IsFreeSetting(const CString& displayName)
 {
@@ -198,25 +183,15 @@ void CDialog_Import_Property::ChooseSourceProject()
 
 CString CDialog_Import_Property::CheckSourceProject(const CString& path) const
 {
-    // The same file however its path is spelled: letter case, separators, "." and "..".
-    const CString ownDatabase = CConnectManager::Instance()->GetFileDir(0) + L"\\project.vqdb";
-    if (ProjectFolder::IsSame(path, ownDatabase))
-        return L"不要添加当前工程文件!";
     CExternConnection source(path);
-    if (!source.IsUsable())
-        return kForeignSource;
-    CString code;
-    if (!CExternProjectCodeTable().GetProjectCode(code))
-        return kForeignSource;
-    CString version;
-    version.Format(L"%d", CProjectCodeOpr::GetProjectVersion());
-    if (code != version)
-        return L"工程版本不一致!";
+    const CString refusal = ImportSource::Refusal(path, source.IsUsable(), L"工程版本不一致!");
+    if (!refusal.IsEmpty())
+        return refusal;
     COwnedDataSet ownInfo(CAccessProject_ProjectInfoTable::GetDataSet());
     COwnedDataSet otherInfo(CExternProjectInfoTable().GetDataSet());
     if (!ownInfo || !otherInfo)
-        return kForeignSource;
-    const CString differing = FirstDifferentSetting(*ownInfo.operator->(), *otherInfo.operator->());
+        return ImportSource::kForeignSource;
+    const CString differing = FirstDifferentSetting(*ownInfo, *otherInfo);
     if (!differing.IsEmpty()) {
         CString message;
         message.Format(L"工程设置不统一，%s：设置不一致！", differing.GetString());
@@ -225,8 +200,8 @@ CString CDialog_Import_Property::CheckSourceProject(const CString& path) const
     COwnedDataSet ownFloors(CProjectFloorOpr::GetSortDataSet());
     COwnedDataSet otherFloors(CExternFloorTable().GetDataSet());
     if (!ownFloors || !otherFloors)
-        return kForeignSource;
-    if (!SameFloorIds(*ownFloors.operator->(), *otherFloors.operator->()))
+        return ImportSource::kForeignSource;
+    if (!SameFloorIds(*ownFloors, *otherFloors))
         return L"楼层设置不统一!";
     return CString();
 }

@@ -70,8 +70,11 @@ bool UpsertRow(CConnectBase& db, const NDataModelDataSet& set, int row, std::set
     return ok;
 }
 
-BOOL Finish(CConnectBase& db, bool ok)
+// Inside the caller's transaction the caller commits or rolls back; otherwise the call's own one ends here.
+BOOL Finish(CConnectBase& db, bool ok, bool own)
 {
+    if (!own)
+        return ok ? TRUE : FALSE;
     if (ok)
         return db.CommitTransaction() ? TRUE : FALSE;
     db.RollbackTransaction();
@@ -128,12 +131,15 @@ NDataModelDataSet* CAccessProject_ComponentsTable::GetDataSet(int floorId, int c
 BOOL CAccessProject_ComponentsTable::SaveDataSet(const NDataModelDataSet* dataSet)
 {
     CConnectBase* db = ProjectConnection();
-    if (!db || !dataSet || !dataSet->HasField(Field::id) || !db->BeginTransaction())
+    if (!db || !dataSet || !dataSet->HasField(Field::id))
+        return FALSE;
+    const bool own = !db->InTransaction();
+    if (own && !db->BeginTransaction())
         return FALSE;
     bool ok = true;
     for (int row = 1; ok && row <= dataSet->GetRowCount(); ++row)
         ok = UpsertRow(*db, *dataSet, row, nullptr);
-    return Finish(*db, ok);
+    return Finish(*db, ok, own);
 }
 
 BOOL CAccessProject_ComponentsTable::SaveDataSet(const NDataModelDataSet* dataSet, int floorId, int comType)
@@ -162,7 +168,7 @@ BOOL CAccessProject_ComponentsTable::SaveDataSet(const NDataModelDataSet* dataSe
         if (!written.count(id))
             ok = db->Execute(L"DELETE FROM Components WHERE id = ?", {id});
     }
-    return Finish(*db, ok);
+    return Finish(*db, ok, true);
 }
 
 BOOL CAccessProject_ComponentsTable::DeleteComponent(int id)

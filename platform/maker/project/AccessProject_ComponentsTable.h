@@ -17,7 +17,8 @@ public:
     // a floor and type ordered by showid.
     static NDataModelDataSet* GetDataSet_ComID(int id);
     static NDataModelDataSet* GetDataSet(int floorId, int comType);
-    // Writes every row of the set back by id (inserting ids not yet stored), in one transaction.
+    // Writes every row of the set back by id (inserting ids not yet stored), in one transaction: the
+    // caller's when one is open (a failure then leaves the rollback to it), else its own.
     static BOOL SaveDataSet(const NDataModelDataSet* dataSet);
     // Makes the components of that floor and type exactly the rows of the set.
     static BOOL SaveDataSet(const NDataModelDataSet* dataSet, int floorId, int comType);

@@ -3,6 +3,7 @@
 #include "maker/base/VQMemoryManager.h"
 #include "maker/data/NDataModelDataSet.h"
 #include "maker/project/ProjectDb.h"
+#include "maker/project/Project_ComponentsTable.h"
 #include "maker/project/VqBimComIdOpr.h"
 
 #include <memory>
@@ -11,6 +12,8 @@ namespace
 {
 
 constexpr const wchar_t* kVersionCode = L"ProjectVersion";
+// A project's own section drawings have ids above the system's.
+constexpr std::int64_t kProjectVectorGraphBase = 10000000;
 
 struct RequiredColumns
 {
@@ -217,4 +220,77 @@ BOOL CExternComponentsTable::ImportGJSX2Project_ComType(int sourceFloorId, int t
         }
     }
     return savepoint.Release() ? TRUE : FALSE;
+}
+
+CString CExternFloorTable::GetFloorDwgName(int floorId) const
+{
+    CConnectBase* db = CExternManager::Connection();
+    return db ? db->QueryString(L"SELECT filename FROM Floor WHERE id = ?", {floorId}) : CString();
+}
+
+int CExternComponentsTable::GetFloorID(int comId) const
+{
+    CConnectBase* db = CExternManager::Connection();
+    return db ? static_cast<int>(db->QueryInt(L"SELECT floorid FROM Components WHERE id = ?", {comId}, -1)) : -1;
+}
+
+int CExternComponentsTable::GetComType(int comId) const
+{
+    CConnectBase* db = CExternManager::Connection();
+    return db ? static_cast<int>(db->QueryInt(L"SELECT comtype FROM Components WHERE id = ?", {comId}, -1)) : -1;
+}
+
+BOOL CExternComponentsTable::GetComponentName(int comId, CString& name) const
+{
+    CConnectBase* db = CExternManager::Connection();
+    NDataModelDataSet rows;
+    if (!db || !db->Query(rows, L"SELECT comname FROM Components WHERE id = ?", {comId}) || rows.GetRowCount() != 1)
+        return FALSE;
+    name = rows.GetAsString(L"comname", 1);
+    return TRUE;
+}
+
+NDataModelDataSet* CExternComponentsTable::GetDataSet_ComID(int comId) const
+{
+    CConnectBase* db = CExternManager::Connection();
+    if (!db || !CExternManager::HasProjectTables())
+        return nullptr;
+    auto rows = std::make_unique<CProject_ComponentsTable>();
+    if (!db->Query(*rows,
+                   L"SELECT id, comname, floorid, comtype, volume, showid, bz, editmode, vectorparms FROM Components "
+                   L"WHERE id = ?",
+                   {comId}))
+        return nullptr;
+    CVQMemoryManager::AddMemoryInfo(rows.get(), __FILE__, __LINE__);
+    return rows.release();
+}
+
+BOOL CExternVectorGraphTable::Insert2ProjectVectorGraph(int graphId, int& newId, CString& message) const
+{
+    CConnectBase* source = CExternManager::Connection();
+    CConnectBase* target = MakerProject::ProjectConnection();
+    if (!source || !target)
+        return FALSE;
+    NDataModelDataSet rows;
+    if (!source->HasTable(L"VectorGraph") ||
+        !source->Query(rows, L"SELECT vectorinfo FROM VectorGraph WHERE id = ?", {graphId}) || rows.GetRowCount() != 1) {
+        message.Format(L"截面图%d在源工程中不存在", graphId);
+        return FALSE;
+    }
+    // A project made before section drawings were kept in it gets their table with the first one.
+    if (!target->Execute(L"CREATE TABLE IF NOT EXISTS VectorGraph (id INTEGER PRIMARY KEY, vectorinfo BLOB)")) {
+        message = target->GetLastError();
+        return FALSE;
+    }
+    // New ids stay above the range of the system's own drawings, as the copied ones were.
+    const std::int64_t id = target->QueryInt(L"SELECT max(coalesce(max(id), 0), ?) + 1 FROM VectorGraph",
+                                             {kProjectVectorGraphBase}, 0);
+    if (id <= 0 || !target->Execute(L"INSERT INTO VectorGraph (id, vectorinfo) VALUES (?, ?)",
+                                    {id, rows.IsNull(L"vectorinfo", 1) ? CDbValue()
+                                                                       : CDbValue(rows.GetAsBlob(L"vectorinfo", 1))})) {
+        message = target->GetLastError();
+        return FALSE;
+    }
+    newId = static_cast<int>(id);
+    return TRUE;
 }

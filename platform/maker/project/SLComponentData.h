@@ -21,6 +21,8 @@ public:
     NDataModelDataSet* GetComParmDataSet(int comId) const;
     // Keeps a copy of the set until the next save.
     bool SetComParmDataSet(int comId, const NDataModelDataSet& parms);
+    // Forgets an unsaved set, when the stored rows were rewritten behind it.
+    void DropComParmDataSet(int comId) { m_pending.erase(comId); }
     int GetPendingCount() const { return static_cast<int>(m_pending.size()); }
     // 1 when every pending set was written (in one transaction), 0 otherwise (nothing written).
     int SaveProject();

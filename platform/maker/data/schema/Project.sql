@@ -67,3 +67,9 @@ CREATE TABLE PublicGJInfo (
     name TEXT NOT NULL,
     parms TEXT NOT NULL DEFAULT ''
 );
+
+-- The project's own section drawings; a component names one in its "VectorID" parameter.
+CREATE TABLE VectorGraph (
+    id INTEGER PRIMARY KEY,
+    vectorinfo BLOB
+);
