@@ -460,14 +460,19 @@ int CDialog_Drawer_Property::ReFreshBarUI(const CString& xml)
 
 std::vector<int> CDialog_Drawer_Property::GetFolderItemRows(int type) const
 {
+    return GetFolderItemRows(*m_pDrawBarDataSet, type);
+}
+
+std::vector<int> CDialog_Drawer_Property::GetFolderItemRows(const NDataModelDataSet& table, int type)
+{
     std::vector<int> rows;
     const long long folderId = static_cast<long long>(type) * 100;
-    const int folderRow = m_pDrawBarDataSet->FindInteger(Field::id, folderId);
+    const int folderRow = table.FindInteger(Field::id, folderId);
     if (folderRow < 0)
         return rows;
     std::vector<int> itemIds;
-    for (int row = folderRow + 1; row <= m_pDrawBarDataSet->GetRowCount(); ++row) {
-        const int id = m_pDrawBarDataSet->GetAsInteger(Field::id, row);
+    for (int row = folderRow + 1; row <= table.GetRowCount(); ++row) {
+        const int id = table.GetAsInteger(Field::id, row);
         if (id / 100 * 100 == folderId) {
             rows.push_back(row);
             itemIds.push_back(id);
@@ -510,17 +515,24 @@ int CDialog_Drawer_Property::ReBuildDrawer(int folderIndex, int type)
 int CDialog_Drawer_Property::GetCommandControlInfo(const CString& command, int& comType,
                                                    CString& disableComType, CString& checkGJ, int& mode)
 {
+    return FindCommandControlInfo(*m_pDrawBarDataSet, command, comType, disableComType, checkGJ, mode);
+}
+
+int CDialog_Drawer_Property::FindCommandControlInfo(const NDataModelDataSet& rows, const CString& command,
+                                                    int& comType, CString& disableComType, CString& checkGJ,
+                                                    int& mode)
+{
     if (command.IsEmpty())
         return 0;
-    int row = m_pDrawBarDataSet->FindString(Field::command, command);
+    int row = rows.FindString(Field::command, command);
     if (row < 0)
-        row = m_pDrawBarDataSet->FindString(Field::owncommand, command);
+        row = rows.FindString(Field::owncommand, command);
     if (row < 0)
         return 0;
-    comType = m_pDrawBarDataSet->GetAsInteger(Field::comtype, row);
-    disableComType = m_pDrawBarDataSet->GetAsString(Field::disablecomtype, row);
-    checkGJ = m_pDrawBarDataSet->GetAsString(Field::checkgj, row);
-    mode = m_pDrawBarDataSet->GetAsInteger(Field::mode, row);
+    comType = rows.GetAsInteger(Field::comtype, row);
+    disableComType = rows.GetAsString(Field::disablecomtype, row);
+    checkGJ = rows.GetAsString(Field::checkgj, row);
+    mode = rows.GetAsInteger(Field::mode, row);
     return 1;
 }
 
@@ -583,22 +595,30 @@ int CDialog_Drawer_Property::SendItemCommand(const CString& command)
     return 1;
 }
 
-int CDialog_Drawer_Property::MenuItemClick(int folder, int itemId)
+int CDialog_Drawer_Property::GetItemCommand(const NDataModelDataSet& rows, int itemId, CString& command)
 {
-    const int row = m_pDrawBarDataSet->FindInteger(Field::id, itemId);
+    const int row = rows.FindInteger(Field::id, itemId);
     if (row < 0) {
         Message(L"记录查找失败!");
         return 0;
     }
-    CString command = m_pDrawBarDataSet->GetAsString(Field::command, row);
+    command = rows.GetAsString(Field::command, row);
     if (command.IsEmpty()) {
-        const int entry = m_pDrawBarDataSet->FindInteger(Field::id, static_cast<long long>(itemId) * 100);
+        const int entry = rows.FindInteger(Field::id, static_cast<long long>(itemId) * 100);
         if (entry < 0) {
             Message(L"记录Menu查找失败!");
             return 0;
         }
-        command = m_pDrawBarDataSet->GetAsString(Field::command, entry);
+        command = rows.GetAsString(Field::command, entry);
     }
+    return 1;
+}
+
+int CDialog_Drawer_Property::MenuItemClick(int folder, int itemId)
+{
+    CString command;
+    if (!GetItemCommand(*m_pDrawBarDataSet, itemId, command))
+        return 0;
     m_nPopupMenuMode = 0;
     return SendItemCommand(command);
 }
@@ -725,18 +745,23 @@ void CDialog_Drawer_Property::OnPopupMenuClick(UINT menuId)
     CString disabled;
     CString checkGJ;
     GetCommandControlInfo(command, comType, disabled, checkGJ, mode);
-    if (checkGJ == L"1") {
-        CSLComponentManager* components = CSLComponentManager::Instance();
-        if (CProjectVar::GetRunMode() == 7)
-            CUIControl_Function::SelUI_Component(type, components->GetCurComID(), 1);
-        const int comId = components->GetCurComID();
-        // A current component of another type would have the command work on the wrong kind.
-        if (comId == -1 || CurrentComType(comId) != type) {
-            Message(L"请先添加构件!");
-            return;
-        }
-    }
+    if (checkGJ == L"1" && !CheckComponentForCommand(type))
+        return;
     SendItemCommand(command);
+}
+
+int CDialog_Drawer_Property::CheckComponentForCommand(int type)
+{
+    CSLComponentManager* components = CSLComponentManager::Instance();
+    if (CProjectVar::GetRunMode() == 7)
+        CUIControl_Function::SelUI_Component(type, components->GetCurComID(), 1);
+    const int comId = components->GetCurComID();
+    // A current component of another type would have the command work on the wrong kind.
+    if (comId == -1 || CurrentComType(comId) != type) {
+        Message(L"请先添加构件!");
+        return 0;
+    }
+    return 1;
 }
 
 int CDialog_Drawer_Property::SetDrawerSelFolder(int type)

@@ -63,10 +63,14 @@ public:
     NDataModelDataSet* GetDrawBarDataSet() { return m_pDrawBarDataSet; }
     // The rows of the items of folder type, in order (the folder's pop-up entries are not items).
     std::vector<int> GetFolderItemRows(int type) const;
+    static std::vector<int> GetFolderItemRows(const NDataModelDataSet& rows, int type);
     const CDWordArray& GetFolderTypes() const { return m_FolderTypes; }
 
     int GetCommandControlInfo(const CString& command, int& comType, CString& disableComType, CString& checkGJ,
                               int& mode);
+    // The same lookup on any drawer data set: the first row by command, else by alias; 0 when neither.
+    static int FindCommandControlInfo(const NDataModelDataSet& rows, const CString& command, int& comType,
+                                      CString& disableComType, CString& checkGJ, int& mode);
     int SetOwnCommand(CString command, CString alias);
     // Merges the aliases of Userdata\OwnCommand.ini; 0 (with a message, aliases unchanged) when the file
     // is there but cannot be opened for reading.
@@ -76,6 +80,9 @@ public:
     void SetPopupMenuMode(int flag) { m_nPopupMenuMode = flag; }
     int GetPopupMenuMode() const { return m_nPopupMenuMode; }
     int MenuItemClick(int folder, int itemId);
+    // The command an item's click sends: its own, or a menu holder's first entry's. 0 (with a message)
+    // when the item or the entry is not found.
+    static int GetItemCommand(const NDataModelDataSet& rows, int itemId, CString& command);
     int MenuItemRBClick(int folder, int itemId);
     // Builds the pop-up entries of an item (commands and types of the last menu); 1 built, 0 not.
     int CreatePopMenu(int folder, int itemId);
@@ -84,7 +91,13 @@ public:
     int SetDrawerSelFolder(int type);
     int GetSelFolder() const { return m_OutBar.GetSelFolder(); }
     CGfxOutBarCtrl& GetOutBar() { return m_OutBar; }
-    void DocumentGetFocus();
+    static void DocumentGetFocus();
+    // Runs a command line for the user; refused (with the message) while one of the module's commands
+    // runs, or when the text is no command line.
+    static int SendItemCommand(const CString& command);
+    // Whether a command that works on a component of the type may run: 0 (with "请先添加构件!") when no
+    // component of that type is current.
+    static int CheckComponentForCommand(int type);
     // The pop-up menu's message hook: while the drawer exists, menu messages go to OnPopupMenuMsgInput,
     // which closes the menu (and swallows the move) when the pointer leaves the item the menu is for.
     static LRESULT MenuInputFilter(int code, WPARAM wParam, LPARAM lParam);
@@ -138,9 +151,6 @@ private:
     void LayOut();
     // The item whose menu opens, on the screen: a strip item or an item of the open folder.
     CRect PopupItemScreenRect() const;
-    // Runs a command line for the user; refused (with the message) while one of the module's commands
-    // runs.
-    int SendItemCommand(const CString& command);
 
     CVQDrawBarInfoTable* m_pDrawBarDataSet = nullptr;
     CGfxOutBarCtrl m_OutBar;
