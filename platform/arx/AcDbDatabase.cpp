@@ -723,6 +723,367 @@ void AcDbDatabase::mvFireErased(const AcDbObject* object, bool erased) const
             reactor->objectErased(this, object, erased);
 }
 
+namespace {
+
+bool IsReferenceCode(int code)
+{
+    return code >= 330 && code <= 369;
+}
+
+// Hard pointers (340-349) and hard owners (360-369) take their object along; soft ones only follow it.
+bool IsHardReferenceCode(int code)
+{
+    return (code >= 340 && code <= 349) || (code >= 360 && code <= 369);
+}
+
+// The name under which the dictionary holds the object; empty when it does not.
+std::wstring EntryName(const AcDbDictionary& dictionary, AcDbObjectId id)
+{
+    std::unique_ptr<AcDbDictionaryIterator> it(dictionary.newIterator());
+    for (; !it->done(); it->next())
+        if (it->objectId() == id)
+            return it->name();
+    return std::wstring();
+}
+
+// One deep clone between two databases: the primary entities, what they own (extension dictionaries,
+// and their entries when the dictionary treats them as hard-owned), and every object a copied object
+// refers to by a hard reference, with the dictionaries that hold it. Records and dictionary entries
+// whose names the destination already has are merged as the duplicate-record rule says.
+class CloneRun
+{
+public:
+    CloneRun(AcDbDatabase& source, AcDbDatabase& dest, AcDbIdMapping& map, AcDb::DuplicateRecordCloning drc)
+        : m_source(source), m_dest(dest), m_map(map), m_drc(drc)
+    {
+    }
+
+    Acad::ErrorStatus CloneEntity(AcDbObjectId id, AcDbObjectId space, bool primary)
+    {
+        AcDbEntity* source = nullptr;
+        Acad::ErrorStatus es = acdbOpenObject(source, id, AcDb::kForRead);
+        if (es != Acad::eOk)
+            return es;
+        es = MapSymbol(m_source.layerTableId(), m_dest.layerTableId(), source->layerName());
+        auto* copy = es == Acad::eOk ? static_cast<AcDbEntity*>(source->mvCloneData()) : nullptr;
+        const AcDbObjectId extension = source->extensionDictionary();
+        if (copy != nullptr)
+            mvarx::ObjectSlot::SetXData(copy, mvarx::ObjectSlot::XData(source));
+        source->close();
+        if (es != Acad::eOk)
+            return es;
+        if (copy == nullptr)
+            return Acad::eNotApplicable;
+        AcDbBlockTableRecord* block = nullptr;
+        if ((es = acdbOpenObject(block, space, AcDb::kForWrite)) != Acad::eOk) {
+            delete copy;
+            return es == Acad::eNotThatKindOfClass ? Acad::eWrongObjectType : es;
+        }
+        AcDbObjectId copyId;
+        es = block->appendAcDbEntity(copyId, copy);
+        block->close();
+        if (es != Acad::eOk) {
+            delete copy;
+            return es;
+        }
+        m_map.assign(AcDbIdPair(id, copyId, true, primary));
+        m_cloned.push_back(copyId);
+        AcDbObjectId copyExtension;
+        if (!extension.isNull() && !extension.isErased())
+            es = CloneOwned(extension, copyId, copyExtension);
+        copy->mvSetExtensionDictionary(copyExtension);
+        copy->close();
+        return es;
+    }
+
+    // Follows the references of every copied record until nothing new is taken along.
+    Acad::ErrorStatus TranslateReferences()
+    {
+        for (size_t i = 0; i < m_records.size(); ++i) {
+            AcDbXrecord* record = nullptr;
+            Acad::ErrorStatus es = acdbOpenObject(record, m_records[i], AcDb::kForRead);
+            if (es != Acad::eOk)
+                return es;
+            resbuf* chain = nullptr;
+            record->rbChain(&chain);
+            record->close();
+            for (resbuf* rb = chain; rb != nullptr && es == Acad::eOk; rb = rb->rbnext) {
+                if (!IsReferenceCode(rb->restype))
+                    continue;
+                AcDbObjectId target;
+                acdbGetObjectId(target, rb->resval.rlname);
+                AcDbObjectId copy = Lookup(target);
+                if (copy.isNull() && IsHardReferenceCode(rb->restype) && target.database() == &m_source &&
+                    !target.isErased())
+                    es = CloneReferenced(target, copy);
+                acdbGetAdsName(rb->resval.rlname, copy);
+            }
+            if (es == Acad::eOk && (es = acdbOpenObject(record, m_records[i], AcDb::kForWrite)) == Acad::eOk) {
+                if (chain != nullptr)
+                    record->setFromRbChain(*chain);
+                record->close();
+            }
+            acutRelRb(chain);
+            if (es != Acad::eOk)
+                return es;
+        }
+        return Acad::eOk;
+    }
+
+    // Takes back everything this run added, so a failed clone leaves the destination as it was.
+    void Undo()
+    {
+        for (auto it = m_cloned.rbegin(); it != m_cloned.rend(); ++it) {
+            AcDbObject* object = nullptr;
+            if (mvarx::OpenSlot(it->slot(), AcDb::kForWrite, false, false) == Acad::eOk) {
+                object = it->slot()->object.get();
+                object->erase();
+                object->close();
+            }
+        }
+        for (const auto& [dictionary, name] : m_addedEntries) {
+            AcDbDictionary* owner = nullptr;
+            if (acdbOpenObject(owner, dictionary, AcDb::kForWrite) == Acad::eOk) {
+                owner->remove(name.c_str());
+                owner->close();
+            }
+        }
+    }
+
+private:
+    AcDbObjectId Lookup(AcDbObjectId source) const
+    {
+        AcDbIdPair pair(source, AcDbObjectId(), false);
+        return m_map.compute(pair) ? pair.value() : AcDbObjectId();
+    }
+
+    // A layer or text style of the source: the destination's record of that name when it has one (its
+    // definition kept, or replaced under kDrcReplace), else a copy.
+    Acad::ErrorStatus MapSymbol(AcDbObjectId sourceTableId, AcDbObjectId destTableId, const ACHAR* name)
+    {
+        AcDbSymbolTable* sourceTable = nullptr;
+        if (acdbOpenObject(sourceTable, sourceTableId, AcDb::kForRead) != Acad::eOk)
+            return Acad::eNotApplicable;
+        AcDbObjectId sourceId;
+        sourceTable->getAt(name, sourceId);
+        sourceTable->close();
+        if (sourceId.isNull() || !Lookup(sourceId).isNull())
+            return Acad::eOk;
+        return MapRecord(sourceId, destTableId);
+    }
+
+    Acad::ErrorStatus MapRecord(AcDbObjectId sourceId, AcDbObjectId destTableId)
+    {
+        AcDbSymbolTableRecord* sourceRecord = nullptr;
+        Acad::ErrorStatus es = acdbOpenObject(sourceRecord, sourceId, AcDb::kForRead);
+        if (es != Acad::eOk)
+            return es;
+        AcDbSymbolTable* destTable = nullptr;
+        if ((es = acdbOpenObject(destTable, destTableId, AcDb::kForWrite)) != Acad::eOk) {
+            sourceRecord->close();
+            return es;
+        }
+        AcDbObjectId destId;
+        if (destTable->getAt(sourceRecord->name(), destId) == Acad::eOk) {
+            AcDbLayerTableRecord* destLayer = nullptr;
+            const auto* sourceLayer = AcDbLayerTableRecord::cast(sourceRecord);
+            if (m_drc == AcDb::kDrcReplace && sourceLayer != nullptr &&
+                acdbOpenObject(destLayer, destId, AcDb::kForWrite) == Acad::eOk) {
+                destLayer->setColor(sourceLayer->color());
+                destLayer->setIsOff(sourceLayer->isOff());
+                destLayer->setIsFrozen(sourceLayer->isFrozen());
+                destLayer->setIsLocked(sourceLayer->isLocked());
+                destLayer->setLinetypeName(sourceLayer->linetypeName());
+                destLayer->close();
+            }
+            m_map.assign(AcDbIdPair(sourceId, destId, false));
+        } else {
+            auto* copy = static_cast<AcDbSymbolTableRecord*>(sourceRecord->mvCloneData());
+            es = copy ? destTable->add(destId, copy) : Acad::eNotApplicable;
+            if (es == Acad::eOk) {
+                copy->close();
+                m_map.assign(AcDbIdPair(sourceId, destId, true));
+                m_cloned.push_back(destId);
+            } else {
+                delete copy;
+            }
+        }
+        destTable->close();
+        sourceRecord->close();
+        return es;
+    }
+
+    // A copy of a dictionary or record, owned by destOwner, with what it owns.
+    Acad::ErrorStatus CloneOwned(AcDbObjectId id, AcDbObjectId destOwner, AcDbObjectId& copyId)
+    {
+        AcDbObject* source = nullptr;
+        Acad::ErrorStatus es = acdbOpenObject(source, id, AcDb::kForRead);
+        if (es != Acad::eOk)
+            return es;
+        AcDbObject* copy = source->mvCloneData();
+        const AcDbObjectId extension = source->extensionDictionary();
+        std::vector<std::pair<std::wstring, AcDbObjectId>> entries;
+        const auto* dictionary = AcDbDictionary::cast(source);
+        if (dictionary != nullptr && dictionary->treatElementsAsHard()) {
+            std::unique_ptr<AcDbDictionaryIterator> it(dictionary->newIterator());
+            for (; !it->done(); it->next())
+                entries.emplace_back(it->name(), it->objectId());
+        }
+        const bool record = AcDbXrecord::cast(source) != nullptr;
+        if (copy != nullptr)
+            mvarx::ObjectSlot::SetXData(copy, mvarx::ObjectSlot::XData(source));
+        source->close();
+        if (copy == nullptr)
+            return Acad::eNotApplicable;
+        if ((es = m_dest.addAcDbObject(copyId, copy)) != Acad::eOk) {
+            delete copy;
+            return es;
+        }
+        copy->setOwnerId(destOwner);
+        m_map.assign(AcDbIdPair(id, copyId, true));
+        m_cloned.push_back(copyId);
+        if (record)
+            m_records.push_back(copyId);
+        AcDbObjectId copyExtension;
+        if (!extension.isNull() && !extension.isErased())
+            es = CloneOwned(extension, copyId, copyExtension);
+        copy->mvSetExtensionDictionary(copyExtension);
+        copy->close();
+        for (const auto& [name, entry] : entries) {
+            AcDbObjectId entryCopy;
+            if (es == Acad::eOk)
+                es = CloneOwned(entry, copyId, entryCopy);
+            if (es == Acad::eOk)
+                es = SetEntry(copyId, name, entryCopy);
+        }
+        return es;
+    }
+
+    Acad::ErrorStatus SetEntry(AcDbObjectId dictionaryId, const std::wstring& name, AcDbObjectId entryId)
+    {
+        AcDbDictionary* dictionary = nullptr;
+        Acad::ErrorStatus es = acdbOpenObject(dictionary, dictionaryId, AcDb::kForWrite);
+        if (es != Acad::eOk)
+            return es;
+        AcDbObject* entry = nullptr;
+        if ((es = acdbOpenObject(entry, entryId, AcDb::kForRead)) == Acad::eOk) {
+            AcDbObjectId stored;
+            es = dictionary->setAt(name.c_str(), entry, stored);
+            entry->close();
+        }
+        dictionary->close();
+        return es;
+    }
+
+    // The destination's counterpart of a source dictionary that holds a referenced object: the named
+    // objects dictionary for the source's, a dictionary of the same name under the counterpart of its
+    // owner (merged, not copied), the copy of an extension dictionary that came with its owner.
+    Acad::ErrorStatus MapContainer(AcDbObjectId id, AcDbObjectId& destId)
+    {
+        if (!(destId = Lookup(id)).isNull())
+            return Acad::eOk;
+        if (id == m_source.namedObjectsDictionaryId()) {
+            destId = m_dest.namedObjectsDictionaryId();
+            m_map.assign(AcDbIdPair(id, destId, false));
+            return Acad::eOk;
+        }
+        return MapEntry(id, destId);
+    }
+
+    // An object held by a dictionary, or the extension dictionary of an object: merged with the
+    // destination's entry of its name or copied into the counterpart of its owner.
+    Acad::ErrorStatus MapEntry(AcDbObjectId id, AcDbObjectId& destId)
+    {
+        AcDbObject* object = nullptr;
+        Acad::ErrorStatus es = acdbOpenObject(object, id, AcDb::kForRead);
+        if (es != Acad::eOk)
+            return es;
+        const AcDbObjectId owner = object->ownerId();
+        object->close();
+        AcDbObject* ownerObject = nullptr;
+        if (owner.isNull() || (es = acdbOpenObject(ownerObject, owner, AcDb::kForRead)) != Acad::eOk)
+            return Acad::eNotApplicable;
+        const bool extension = ownerObject->extensionDictionary() == id;
+        const auto* ownerDictionary = AcDbDictionary::cast(ownerObject);
+        const std::wstring name = ownerDictionary ? EntryName(*ownerDictionary, id) : std::wstring();
+        const bool ownerIsEntity = AcDbEntity::cast(ownerObject) != nullptr;
+        const AcDbObjectId ownerBlock = ownerIsEntity ? ownerObject->ownerId() : AcDbObjectId();
+        ownerObject->close();
+        if (extension) {
+            // The dictionary travels with its owner.
+            AcDbObjectId ownerCopy;
+            if ((es = CloneReferenced(owner, ownerCopy)) != Acad::eOk)
+                return es;
+            destId = Lookup(id);
+            return destId.isNull() ? Acad::eNotApplicable : Acad::eOk;
+        }
+        if (name.empty())
+            return Acad::eNotApplicable;
+        AcDbObjectId destOwner;
+        if ((es = MapContainer(owner, destOwner)) != Acad::eOk)
+            return es;
+        AcDbDictionary* destDictionary = nullptr;
+        if ((es = acdbOpenObject(destDictionary, destOwner, AcDb::kForRead)) != Acad::eOk)
+            return es;
+        AcDbObjectId existing;
+        destDictionary->getAt(name.c_str(), existing);
+        destDictionary->close();
+        if (!existing.isNull() && (m_drc != AcDb::kDrcReplace || AcDbDictionary::cast(existing.slot()->object.get()))) {
+            destId = existing;
+            m_map.assign(AcDbIdPair(id, destId, false));
+            return Acad::eOk;
+        }
+        if ((es = CloneOwned(id, destOwner, destId)) != Acad::eOk)
+            return es;
+        if (existing.isNull())
+            m_addedEntries.emplace_back(destOwner, name);
+        return SetEntry(destOwner, name, destId);
+    }
+
+    // The object a hard reference points at, taken along: an entity into the counterpart of its block,
+    // a layer or text style merged by name, a dictionary entry with the dictionaries that hold it.
+    Acad::ErrorStatus CloneReferenced(AcDbObjectId id, AcDbObjectId& copyId)
+    {
+        if (!(copyId = Lookup(id)).isNull())
+            return Acad::eOk;
+        AcDbObject* object = nullptr;
+        Acad::ErrorStatus es = acdbOpenObject(object, id, AcDb::kForRead);
+        if (es != Acad::eOk)
+            return es;
+        const bool entity = AcDbEntity::cast(object) != nullptr;
+        const bool layer = AcDbLayerTableRecord::cast(object) != nullptr;
+        const bool style = AcDbTextStyleTableRecord::cast(object) != nullptr;
+        const AcDbObjectId owner = object->ownerId();
+        object->close();
+        if (entity) {
+            AcDbObjectId space = owner == m_source.currentSpaceId() ? m_dest.currentSpaceId() : Lookup(owner);
+            if (space.isNull())
+                return Acad::eNotApplicable;
+            es = CloneEntity(id, space, false);
+        } else if (layer) {
+            es = MapRecord(id, m_dest.layerTableId());
+        } else if (style) {
+            es = MapRecord(id, m_dest.textStyleTableId());
+        } else {
+            es = MapEntry(id, copyId);
+        }
+        copyId = Lookup(id);
+        return es != Acad::eOk ? es : copyId.isNull() ? Acad::eNotApplicable : Acad::eOk;
+    }
+
+    AcDbDatabase& m_source;
+    AcDbDatabase& m_dest;
+    AcDbIdMapping& m_map;
+    AcDb::DuplicateRecordCloning m_drc;
+    // What this run added to the destination, in order.
+    std::vector<AcDbObjectId> m_cloned;
+    std::vector<std::pair<AcDbObjectId, std::wstring>> m_addedEntries;
+    // The copied records, whose references are translated at the end.
+    std::vector<AcDbObjectId> m_records;
+};
+
+} // namespace
+
 Acad::ErrorStatus AcDbDatabase::wblockCloneObjects(const AcDbObjectIdArray& objectIds,
                                                    const AcDbObjectId& owner, AcDbIdMapping& idMap,
                                                    AcDb::DuplicateRecordCloning drc, bool deferXlation)
@@ -730,103 +1091,57 @@ Acad::ErrorStatus AcDbDatabase::wblockCloneObjects(const AcDbObjectIdArray& obje
     AcDbDatabase* dest = owner.database();
     if (dest == nullptr)
         return Acad::eNullObjectId;
+    if (dest == this)
+        return Acad::eWrongDatabase;
+    AcDbBlockTableRecord* space = nullptr;
+    Acad::ErrorStatus es = acdbOpenObject(space, owner, AcDb::kForRead);
+    if (es != Acad::eOk)
+        return es == Acad::eNotThatKindOfClass ? Acad::eWrongObjectType : es;
+    space->close();
+    for (const AcDbObjectId& id : objectIds)
+        if (id.database() != this)
+            return Acad::eWrongDatabase;
     idMap.m_orig = this;
     idMap.m_dest = dest;
     idMap.m_drc = drc;
-    AcDbBlockTableRecord* space = nullptr;
-    Acad::ErrorStatus es = acdbOpenObject(space, owner, AcDb::kForWrite);
-    if (es != Acad::eOk)
-        return es == Acad::eNotThatKindOfClass ? Acad::eWrongObjectType : es;
 
-    // A layer the copies use comes along unless the destination has one of that name.
-    const auto mapLayer = [&](const ACHAR* layerName) {
-        AcDbLayerTable* sourceLayers = nullptr;
-        AcDbLayerTable* destLayers = nullptr;
-        if (getLayerTable(sourceLayers, AcDb::kForRead) != Acad::eOk)
-            return;
-        AcDbObjectId sourceId;
-        sourceLayers->getAt(layerName, sourceId);
-        sourceLayers->close();
-        AcDbIdPair known(sourceId, {}, false);
-        if (sourceId.isNull() || idMap.compute(known))
-            return;
-        if (dest->getLayerTable(destLayers, AcDb::kForWrite) != Acad::eOk)
-            return;
-        AcDbObjectId destId;
-        AcDbLayerTableRecord* sourceLayer = nullptr;
-        if (acdbOpenObject(sourceLayer, sourceId, AcDb::kForRead) == Acad::eOk) {
-            if (destLayers->getAt(layerName, destId) == Acad::eOk) {
-                AcDbLayerTableRecord* destLayer = nullptr;
-                if (drc == AcDb::kDrcReplace &&
-                    acdbOpenObject(destLayer, destId, AcDb::kForWrite) == Acad::eOk) {
-                    destLayer->setColor(sourceLayer->color());
-                    destLayer->setIsOff(sourceLayer->isOff());
-                    destLayer->setIsFrozen(sourceLayer->isFrozen());
-                    destLayer->setIsLocked(sourceLayer->isLocked());
-                    destLayer->close();
-                }
-                idMap.assign(AcDbIdPair(sourceId, destId, false));
-            } else {
-                auto* copy = static_cast<AcDbLayerTableRecord*>(sourceLayer->mvCloneData());
-                destLayers->add(destId, copy);
-                copy->close();
-                idMap.assign(AcDbIdPair(sourceId, destId, true));
-            }
-            sourceLayer->close();
-        }
-        destLayers->close();
-    };
-
+    CloneRun run(*this, *dest, idMap, drc);
     for (const AcDbObjectId& id : objectIds) {
-        if (id.database() != this) {
-            es = Acad::eWrongDatabase;
+        if (!idMap.lookup(id).isNull())
+            continue;
+        if ((es = run.CloneEntity(id, owner, true)) != Acad::eOk)
             break;
-        }
-        AcDbEntity* source = nullptr;
-        es = acdbOpenObject(source, id, AcDb::kForRead);
-        if (es != Acad::eOk)
-            break;
-        mapLayer(source->layerName());
-        auto* copy = static_cast<AcDbEntity*>(source->mvCloneData());
-        if (copy != nullptr)
-            mvarx::ObjectSlot::SetXData(copy, mvarx::ObjectSlot::XData(source));
-        source->close();
-        if (copy == nullptr) {
-            es = Acad::eNotApplicable;
-            break;
-        }
-        AcDbObjectId copyId;
-        es = space->appendAcDbEntity(copyId, copy);
-        if (es != Acad::eOk) {
-            delete copy;
-            break;
-        }
-        copy->close();
-        idMap.assign(AcDbIdPair(id, copyId, true, true));
     }
-    space->close();
+    if (es == Acad::eOk)
+        es = run.TranslateReferences();
+    if (es != Acad::eOk)
+        run.Undo();
     return es;
 }
 
 Acad::ErrorStatus AcDbIdMapping::assign(const AcDbIdPair& pair)
 {
-    for (AcDbIdPair& existing : m_pairs)
-        if (existing.key() == pair.key()) {
-            existing = pair;
-            return Acad::eOk;
-        }
-    m_pairs.push_back(pair);
+    const auto [it, added] = m_index.emplace(pair.key(), m_pairs.size());
+    if (added)
+        m_pairs.push_back(pair);
+    else
+        m_pairs[it->second] = pair;
     return Acad::eOk;
 }
 
 bool AcDbIdMapping::compute(AcDbIdPair& pair) const
 {
-    for (const AcDbIdPair& existing : m_pairs)
-        if (existing.key() == pair.key()) {
-            pair = existing;
-            return true;
-        }
-    return false;
+    const auto it = m_index.find(pair.key());
+    if (it == m_index.end())
+        return false;
+    pair = m_pairs[it->second];
+    return true;
+}
+
+AcDbObjectId AcDbIdMapping::lookup(AcDbObjectId key) const
+{
+    const auto it = m_index.find(key);
+    return it == m_index.end() ? AcDbObjectId() : m_pairs[it->second].value();
 }
 
 Acad::ErrorStatus AcDbIdMapping::origDb(AcDbDatabase*& db) const

@@ -335,8 +335,13 @@ public:
     Acad::ErrorStatus getAcDbObjectId(AcDbObjectId& retId, bool createIfNotFound, const AcDbHandle& objHandle,
                                       Adesk::UInt32 xRefId = 0);
 
-    // Copies the objects (all of one database) into the database of
-    // `owner` (a block table record or dictionary), with the layers and text styles they use.
+    // Copies the entities (all of this database) into the block `owner` of another database: with
+    // their extension dictionaries (and the entries of those that treat them as hard-owned), every
+    // object a copied record refers to by a hard reference (group codes 340-349 and 360-369, with the
+    // dictionaries that hold it), and the layers they use. A layer, text style or dictionary entry the
+    // destination already has by that name is kept (kDrcIgnore) or, for layers and records, replaced
+    // (kDrcReplace). Soft references are translated when their object came along, else cleared. An
+    // entity already in the mapping is not copied again. On failure nothing stays in the destination.
     Acad::ErrorStatus wblockCloneObjects(const AcDbObjectIdArray& objectIds, const AcDbObjectId& owner,
                                          AcDbIdMapping& idMap, AcDb::DuplicateRecordCloning drc,
                                          bool deferXlation = false);
@@ -410,6 +415,8 @@ public:
     Acad::ErrorStatus assign(const AcDbIdPair& pair);
     // Finds the pair whose key is pair.key() and fills the rest in.
     bool compute(AcDbIdPair& pair) const;
+    // The host's side: the value of the pair of that key, null when there is none.
+    AcDbObjectId lookup(AcDbObjectId key) const;
     Acad::ErrorStatus origDb(AcDbDatabase*& db) const;
     Acad::ErrorStatus destDb(AcDbDatabase*& db) const;
     AcDb::DuplicateRecordCloning duplicateRecordCloning() const { return m_drc; }
@@ -418,6 +425,7 @@ public:
 private:
     friend class AcDbDatabase;
     std::vector<AcDbIdPair> m_pairs;
+    std::map<AcDbObjectId, size_t> m_index;
     AcDbDatabase* m_orig = nullptr;
     AcDbDatabase* m_dest = nullptr;
     AcDb::DuplicateRecordCloning m_drc = AcDb::kDrcNotApplicable;

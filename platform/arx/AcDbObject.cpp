@@ -234,6 +234,19 @@ AcDbObjectId& AcDbObjectId::setFromOldId(Adesk::IntDbId oldId)
     return *this;
 }
 
+Acad::ErrorStatus acdbGetAdsName(Adesk::LongPtr (&objName)[2], AcDbObjectId objId)
+{
+    objName[0] = objId.asOldId();
+    objName[1] = 0;
+    return objId.isNull() ? Acad::eNullObjectId : Acad::eOk;
+}
+
+Acad::ErrorStatus acdbGetObjectId(AcDbObjectId& objId, const Adesk::LongPtr objName[2])
+{
+    objId.setFromOldId(objName[0]);
+    return objId.isNull() ? Acad::eNullObjectId : Acad::eOk;
+}
+
 Acad::ErrorStatus mvarx::OpenSlot(ObjectSlot* slot, AcDb::OpenMode mode, bool openErased, bool checkLayerLock)
 {
     if (slot == nullptr)

@@ -153,6 +153,8 @@ public:
     AcDbObjectId extensionDictionary() const { return m_extensionDictionary; }
     Acad::ErrorStatus createExtensionDictionary();
     Acad::ErrorStatus releaseExtensionDictionary();
+    // The host's side: a copy between databases takes the copy of its extension dictionary.
+    void mvSetExtensionDictionary(AcDbObjectId dictionary) { m_extensionDictionary = dictionary; }
 
     // Extended data: a chain that starts with a (1001, application) group. xData gives a copy
     // (free it with acutRelRb); null when there is none.
@@ -337,6 +339,11 @@ Acad::ErrorStatus acdbOpenObject(T*& obj, AcDbObjectId id, AcDb::OpenMode mode, 
     }
     return Acad::eOk;
 }
+
+// An object reference in a result buffer (group codes 330 to 369) holds the id as an entity name.
+// (An entity name is Adesk::LongPtr[2], the ads_name of the editor's functions.)
+Acad::ErrorStatus acdbGetAdsName(Adesk::LongPtr (&objName)[2], AcDbObjectId objId);
+Acad::ErrorStatus acdbGetObjectId(AcDbObjectId& objId, const Adesk::LongPtr objName[2]);
 
 ACHAR* acutNewString(const ACHAR* text);
 void acutDelString(ACHAR*& text);
