@@ -1,6 +1,7 @@
 #include "core/CommandTable.h"
 
 #include "core/CommandGuard.h"
+#include "core/DisplayCommands.h"
 #include "core/NetCommands.h"
 #include "core/ProjectCommands.h"
 #include "core/Startup.h"
@@ -67,7 +68,7 @@ const CommandRow kCommandTable[] = {
     Guarded<L"WQvqgjt">(L"DVO", kTransparentPickSet),
     Guarded<L"VqToolBar">(L"DVO", kTransparentPickSet),
     Guarded<L"TESTCMD">(L"DVO", kPickSetRedraw),
-    Guarded<L"VQGJXSKZ">(L"DVO", kTransparentPickSet),
+    Guarded<L"VQGJXSKZ", &ShowGJBarBody>(L"DVO", kTransparentPickSet),
     Guarded<L"TESTGJPARM">(L"DVO", kTransparentPickSet),
     Guarded<L"TESTSELGJPARM">(L"DVO", kTransparentPickSet),
     Guarded<L"TESTGJQd", &NoEffectBody>(L"DVO", kTransparentPickSet),
@@ -91,18 +92,18 @@ const CommandRow kCommandTable[] = {
     Guarded<L"CLEARCOMPONENTS">(L"WQ", kTransparentPickSet),
     Guarded<L"EMPTYCOM">(L"WQ", kTransparentPickSet),
     Guarded<L"VQGCBZSM">(L"DVO", kSession),
-    Guarded<L"VQSHOW_YCZDC">(L"DVO", kTransparentPickSet),
-    Guarded<L"VQSHOW_DKZDC">(L"DVO", kTransparentPickSet),
-    Guarded<L"VQ_SHOWCONTORL_SXDQGJ">(L"DVO", kTransparentPickSet),
-    Guarded<L"VQ_SHOWCONTORL_XSXGGJ">(L"DVO", kTransparentPickSet),
-    Guarded<L"VQ_SHOWCONTORL_XSSYGJ">(L"DVO", kTransparentPickSet),
+    Guarded<L"VQSHOW_YCZDC", &HideSelEntLayerBody>(L"DVO", kTransparentPickSet),
+    Guarded<L"VQSHOW_DKZDC", &ShowSelEntLayerBody>(L"DVO", kTransparentPickSet),
+    Guarded<L"VQ_SHOWCONTORL_SXDQGJ", &ShowCurComTypeBody>(L"DVO", kTransparentPickSet),
+    Guarded<L"VQ_SHOWCONTORL_XSXGGJ", &ShowRelateComTypeBody>(L"DVO", kTransparentPickSet),
+    Guarded<L"VQ_SHOWCONTORL_XSSYGJ", &ShowAllComTypeBody>(L"DVO", kTransparentPickSet),
     Guarded<L"VQ_SSAVEMBDLG">(L"DVO", kTransparentPickSet),
     Guarded<L"FDXSKG">(L"VQ", kTransparentPickSet),
     Guarded<L"VQGJ_XSSZ">(L"VQ", kTransparentPickSet),
     Guarded<L"WQUNITEPROJECT", &WqUniteProjectBody>(L"WQ", kTransparentPickSet),
     Guarded<L"WQzzjsjg", &NoEffectBody>(L"VQ", kTransparentPickSet),
     Guarded<L"VQ_SELALLFLOOR", &VqSelAllFloorBody>(L"DVO", kTransparentPickSet),
-    Guarded<L"VQGJ_SHOWGJ">(L"DVO", kTransparentPickSet),
+    Guarded<L"VQGJ_SHOWGJ", &ToggleShowGJBarBody>(L"DVO", kTransparentPickSet),
     Guarded<L"VQ_ZRCADJM">(L"DVO", kTransparentPickSet),
     Guarded<L"COMPROPERTY_CHANGEVECTOR">(L"DVO", kTransparentPickSet),
     Guarded<L"UNITPROPERTY", &UnitPropertyBody>(L"DVO", kTransparentPickSet),

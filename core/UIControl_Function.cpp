@@ -12,6 +12,7 @@
 #include "panels/Morvane_Control.h"
 #include "panels/PFInputTable_Control.h"
 #include "panels/PYSZ_ToolBar.h"
+#include "panels/ShowGJBar_Control.h"
 #include "project/Project_Control.h"
 
 #include "arx/AcApDocManager.h"
@@ -338,34 +339,58 @@ int CUIControl_Function::SetRZKTLoginState(int loggedIn)
     return 0;
 }
 
-// The display bar's tab keeps no layer or type trees in this build; there is nothing to forward to.
+namespace {
+
+VqArray<UINT> ToVqArray(const CUIntArray& types)
+{
+    VqArray<UINT> list;
+    for (int i = 0; i < types.GetSize(); ++i)
+        list.append(types[i]);
+    return list;
+}
+
+} // namespace
+
+// The 3D trees are not kept by the display bar: nothing changes, and 0 says so.
 int CUIControl_Function::ReSetAll3DLayerShowMode(int mode)
 {
     return 0;
 }
 int CUIControl_Function::ReSetAll2DLayerShowMode(int mode)
 {
-    return 0;
+    CShowGJBar_Control* bar = GetShowGJBar();
+    if (!bar)
+        return 0;
+    bar->GetShowGJTab().ReSetAll2DLayerShowMode(mode);
+    return 1;
 }
 int CUIControl_Function::Set3DLayerShow(CUIntArray& types, int show)
 {
-    return 0;
+    CShowGJBar_Control* bar = GetShowGJBar();
+    return bar ? bar->GetShowGJTab().Set3DLayerShow(ToVqArray(types), show) : 0;
 }
 int CUIControl_Function::ReloadAllCADLayer()
 {
-    return 0;
+    CShowGJBar_Control* bar = GetShowGJBar();
+    return bar ? bar->ReloadAllCADLayer() : 0;
 }
 int CUIControl_Function::UpdataShowGJ_CAD()
 {
-    return 0;
+    CShowGJBar_Control* bar = GetShowGJBar();
+    if (!bar)
+        return 0;
+    bar->UpdataShowGJ_CAD();
+    return 1;
 }
 int CUIControl_Function::ShowGJAddCADLayerNodeInfo(CStringArray& layers)
 {
-    return 0;
+    CShowGJBar_Control* bar = GetShowGJBar();
+    return bar ? bar->AddCADLayerNodeInfo(layers) : 0;
 }
 int CUIControl_Function::ShowGJComTypeArray(CUIntArray& types, int state)
 {
-    return 0;
+    CShowGJBar_Control* bar = GetShowGJBar();
+    return bar ? bar->ShowGJComTypeArray(ToVqArray(types), state) : 0;
 }
 
 int CUIControl_Function::SaveAllDwg()
@@ -491,6 +516,7 @@ int CUIControl_Function::ReSetSoftRunMode()
     SL_UIFunction::sendErrorMsg(L"CUIControl_Function::changeFloorComboBox", 1000);
     if (CDialog_Drawer_Property* drawer = DrawerDialog())
         drawer->ReFreshBarUI(CVQUI_Context::Instance()->GetMorvaneXML());
+    ReloadAllCADLayer();
     CProject_Control::Instance()->SetCADFrameTitle();
     RepaintDrawer();
     return 1;

@@ -1,7 +1,9 @@
 #include "panels/Dialog_DrawBar_ComType.h"
 
 #include "core/UIControl_Function.h"
+#include "core/Startup.h"
 #include "core/VQLayerRecorderDatabaseReactor.h"
+#include "dialogs/ToolsCommand.h"
 #include "panels/Dialog_Drawer_Property.h"
 #include "panels/FloorSwitch.h"
 #include "resources/MorvaneResources.h"
@@ -189,6 +191,8 @@ void CDialog_DrawBar_ComType::OnSelchangeTypeCombo()
 {
     m_strType = m_TypeCombo.GetValue();
     LoadComTypeItems(_wtoi(m_strType));
+    if (CToolsCommand* tools = GetToolsCommandWnd())
+        tools->ReFreshShowGJ();
 }
 
 int CDialog_DrawBar_ComType::ReSetGJInfo(int comType, const CString& hiddenTypes, const CString& check,
@@ -542,6 +546,10 @@ int CDialog_DrawBar_ComType::ChangeFloorDrawing(int flag)
             FloorSwitch::OpenFloorDrawingIfClosed(oldFloor);
             return 0;
         }
+        // The display trees read the new floor's drawing, and the display mode is applied to it.
+        CUIControl_Function::ReloadAllCADLayer();
+        if (CToolsCommand* tools = GetToolsCommandWnd())
+            tools->ReFreshShowGJ();
         if (CProjectVar::GetRunMode() != 7 && m_nComType > 0)
             LoadComTypeItems(m_nComType);
     }

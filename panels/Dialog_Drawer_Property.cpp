@@ -10,6 +10,7 @@
 #include "arx/AcadApp.h"
 #include "arx/Aced.h"
 #include "dialogs/Dialog_ShowGJ_Tab.h"
+#include "panels/ShowGJBar_Control.h"
 #include "maker/base/VqConfig.h"
 #include "maker/base/VqMfcFun.h"
 #include "maker/context/ProjectVar.h"
@@ -201,7 +202,10 @@ int GetWholeBuilding3DFlag()
 
 void SetWholeBuilding3DFlag(int flag)
 {
+    const bool changed = (g_nWholeBuilding3D != 0) != (flag != 0);
     g_nWholeBuilding3D = flag;
+    if (CShowGJBar_Control* bar = GetShowGJBar(); bar && changed)
+        bar->SetShowGJTreeMode(flag);
     g_nShowGJFloorPage = flag;
 }
 

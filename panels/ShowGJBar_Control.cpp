@@ -29,8 +29,19 @@ BOOL CShowGJBar_Control::CreateBar(CWnd* frame)
 void CShowGJBar_Control::OnSize(UINT type, int cx, int cy)
 {
     CControlBar::OnSize(type, cx, cy);
-    if (::IsWindow(m_ShowGJTab.GetSafeHwnd()))
-        m_ShowGJTab.MoveWindow(0, 15, cx, std::min(cy, 550) - 15);
+    if (!::IsWindow(m_ShowGJTab.GetSafeHwnd()))
+        return;
+    CRect client;
+    GetClientRect(&client);
+    client.bottom = std::min<LONG>(client.bottom, 550) - 15;
+    m_ShowGJTab.SetDlgRect(client);
+}
+
+LRESULT CShowGJBar_Control::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == 0x7101)
+        return 0;
+    return CControlBar::WindowProc(message, wParam, lParam);
 }
 
 int CreateShowGJBar()

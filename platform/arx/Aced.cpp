@@ -71,6 +71,7 @@ std::map<std::wstring, Variable> DefaultVariables()
         {L"GROUPDISPLAYMODE", {RTSHORT, 0, 2, {}}},
         {L"MENUBAR", {RTSHORT, 0, 0, {}}},
         {L"TILEMODE", {RTSHORT, 0, 1, {}}},
+        {L"OSMODE", {RTSHORT, 0, 4133, {}}},
         {L"SDI", {RTSHORT, 0, 0, {}}},
         {L"DIMTXT", {RTREAL, 2.5, 0, {}}},
         {L"TEXTSIZE", {RTREAL, 2.5, 0, {}}},

@@ -256,4 +256,5 @@ INSERT INTO LayerInfo (layername, comtype) VALUES ('VQ_筏板', 503);
 INSERT INTO LayerInfo (layername, comtype) VALUES ('VQ_楼梯', 601);
 INSERT INTO LayerInfo (layername, comtype) VALUES ('VQ_门', 701);
 INSERT INTO LayerInfo (layername, comtype) VALUES ('VQ_窗', 702);
+INSERT INTO LayerInfo (layername, comtype) VALUES ('VQ_轴网', 1001);
 COMMIT;

@@ -2,7 +2,9 @@
 
 #include "maker/project/FloorDwg_Control.h"
 
+#include "arx/AcDbDatabase.h"
 #include "arx/AcDbObject.h"
+#include "arx/Aced.h"
 
 namespace SLPubFun {
 
@@ -65,6 +67,42 @@ int UnHighLightGJ(AcDbObjectId entityId)
 {
     const ReadEntity entity(entityId);
     return entity.get() && entity.get()->unhighlight() == Acad::eOk ? 1 : 0;
+}
+
+int SelWithoutDwhSubEnt(AcDbObjectIdArray& ids)
+{
+    ids.setLogicalLength(0);
+    for (;;) {
+        ads_name picked = {0, 0};
+        ads_point point = {0, 0, 0};
+        const int status = acedEntSel(L"\n选择对象: ", picked, point);
+        if (status == RTNONE)
+            return RTNORM;
+        if (status == RTCAN)
+            return RTCAN;
+        if (status != RTNORM)
+            continue;
+        AcDbObjectId id;
+        id.setFromOldId(picked[0]);
+        if (!ids.contains(id))
+            ids.append(id);
+    }
+}
+
+int GetAllCustomEnt(AcDbDatabase* db, AcDbObjectIdArray& ids)
+{
+    ids.setLogicalLength(0);
+    AcDbBlockTableRecord* space = nullptr;
+    if (!db || acdbOpenObject(space, db->currentSpaceId(), AcDb::kForRead) != Acad::eOk)
+        return 0;
+    const std::vector<AcDbObjectId> entities = space->mvEntityIds();
+    space->close();
+    for (const AcDbObjectId& id : entities) {
+        const ReadEntity entity(id);
+        if (entity.get() && CFloorDwg_Control::GetEntityComID(entity.get(), nullptr, nullptr))
+            ids.append(id);
+    }
+    return ids.length();
 }
 
 } // namespace SLPubFun

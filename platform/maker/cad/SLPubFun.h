@@ -1,8 +1,10 @@
 #pragma once
-// The maker's component logic library, as the input point monitor uses it: the tip texts of a
-// component's entity and its highlight on screen.
+// The maker's component logic library, as the input point monitor and the display commands use it: the
+// tip texts of a component's entity, its highlight on screen, and picking entities.
 
 #include "arx/AcDbObject.h"
+
+class AcDbDatabase;
 #include "base/String.h"
 
 namespace SLPubFun {
@@ -14,5 +16,10 @@ int GetTipInfo(AcDbObjectId entityId, CString& text1, CString& text2, CString& t
 // Highlights / removes the highlight of the entity; 0 when it cannot be opened.
 int HighLightGJ(AcDbObjectId entityId);
 int UnHighLightGJ(AcDbObjectId entityId);
+// Lets the user pick entities one at a time until an empty answer; an answer that names no entity is
+// asked again. RTNORM (5100) at the empty answer, RTCAN when the user cancels.
+int SelWithoutDwhSubEnt(AcDbObjectIdArray& ids);
+// The model-space entities of the database that carry a component.
+int GetAllCustomEnt(AcDbDatabase* db, AcDbObjectIdArray& ids);
 
 } // namespace SLPubFun

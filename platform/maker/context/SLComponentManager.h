@@ -17,6 +17,11 @@ public:
     int GetCurComID() const { return m_curComId; }
     void SetCurComID(int comId) { m_curComId = comId; }
 
+    // The component's type from the project's component table; -1 when there is no such component.
+    int GetComType(int comId) const;
+    // The type of the current component; -1 when none is current.
+    int GetCurComType() const { return m_curComId < 0 ? -1 : GetComType(m_curComId); }
+
     // Writes the project's component data; 1 done, 0 not.
     int SaveProject();
 

@@ -1,55 +1,18 @@
 #include "maker/context/VQUI_Context.h"
 
-#include "base/Charset.h"
 #include "maker/data/ConnectBase.h"
 #include "maker/data/ConnectManager.h"
 #include "maker/data/NDataModelDataSet.h"
 #include "maker/base/VQMemoryManager.h"
 #include "maker/base/VqConfig.h"
 #include "maker/base/VqMfcFun.h"
+#include "maker/base/XmlFileText.h"
 #include "maker/ui/MakerDialog.h"
 #include "maker/ui/UIFunction.h"
-#include "mfc/File.h"
-
-#include <string>
 
 namespace {
 
 CVQUI_Context* g_instance = nullptr;
-
-// The encoding named by the XML declaration at the start of the text; empty when it names none.
-std::string DeclaredEncoding(const std::string& bytes)
-{
-    if (bytes.rfind("<?xml", 0) != 0)
-        return {};
-    const std::string declaration = bytes.substr(0, bytes.find("?>"));
-    size_t at = declaration.find("encoding");
-    if (at == std::string::npos)
-        return {};
-    at = declaration.find_first_not_of(" \t\r\n", at + 8);
-    if (at == std::string::npos || declaration[at] != '=')
-        return {};
-    at = declaration.find_first_not_of(" \t\r\n", at + 1);
-    if (at == std::string::npos || (declaration[at] != '"' && declaration[at] != '\''))
-        return {};
-    const size_t end = declaration.find(declaration[at], at + 1);
-    return end == std::string::npos ? std::string() : declaration.substr(at + 1, end - at - 1);
-}
-
-bool IsUtf8Name(const CString& name)
-{
-    return name.CompareNoCase(L"UTF-8") == 0 || name.CompareNoCase(L"UTF8") == 0;
-}
-
-// Files declared GB2312 often hold GBK characters; GB18030 reads both, and every GBK text.
-std::string CharsetOf(const CString& name)
-{
-    for (const wchar_t* chinese : {L"GB2312", L"GBK", L"CP936", L"GB18030"}) {
-        if (name.CompareNoCase(chinese) == 0)
-            return mvplatform::kChineseAnsiCharset;
-    }
-    return name.ToUtf8();
-}
 
 } // namespace
 
@@ -82,31 +45,7 @@ CString CVQUI_Context::GetMorvaneXMLPath()
 
 CString CVQUI_Context::GetMorvaneXML() const
 {
-    CFile file;
-    if (!file.Open(GetMorvaneXMLPath(), CFile::modeRead | CFile::shareDenyWrite))
-        return CString();
-    const ULONGLONG length = file.GetLength();
-    std::string bytes(static_cast<size_t>(length), '\0');
-    const UINT read = length ? file.Read(bytes.data(), static_cast<UINT>(length)) : 0;
-    file.Close();
-    bytes.resize(read);
-    // A byte-order mark says UTF-8 whatever the declaration names.
-    if (bytes.rfind("\xEF\xBB\xBF", 0) == 0)
-        return CString::FromUtf8(std::string_view(bytes).substr(3));
-    const CString declared = CString::FromUtf8(DeclaredEncoding(bytes));
-    if (declared.IsEmpty() || IsUtf8Name(declared))
-        return CString::FromUtf8(bytes);
-    std::wstring text;
-    const mvplatform::CharsetResult decoded = mvplatform::DecodeCharset(bytes, CharsetOf(declared), text);
-    if (decoded == mvplatform::CharsetResult::Ok)
-        return CString(text.c_str());
-    const CString where = L"抽屉数据文件" + GetMorvaneXMLPath();
-    UIFunction::VQMessageBox(decoded == mvplatform::CharsetResult::UnknownCharset
-                                 ? where + L"声明的编码\"" + declared + L"\"无法识别，抽屉数据未读入!"
-                                 : where + L"中有不属于其声明编码\"" + declared +
-                                       L"\"的字节，抽屉数据未读入!",
-                             L"", 0);
-    return CString();
+    return maker::ReadXmlFileText(GetMorvaneXMLPath(), L"抽屉数据文件", L"抽屉数据未读入!");
 }
 
 BOOL CVQUI_Context::GetComType_Array(int classType, CUIntArray& types, CStringArray& names) const
@@ -129,4 +68,15 @@ BOOL CVQUI_Context::GetComType_Array(int classType, CUIntArray& types, CStringAr
         names.Add(rows.GetAsString(L"name", row));
     }
     return TRUE;
+}
+
+BOOL CVQUI_Context::TransComType(int type, CUIntArray& types) const
+{
+    types.RemoveAll();
+    if (type <= 0 || type % 100 != 0) {
+        types.Add(static_cast<UINT>(type));
+        return TRUE;
+    }
+    CStringArray names;
+    return GetComType_Array(type, types, names);
 }

@@ -35,6 +35,11 @@ public:
     // the system database's ComClass and ComType tables, in number order. FALSE when the system
     // database is not connected (slot 2) or cannot be read; the arrays are then empty.
     BOOL GetComType_Array(int classType, CUIntArray& types, CStringArray& names) const;
+    // Whether the type belongs in this product's display tree: every type and class that is not negative.
+    static int CheckComType_CanShow(int type) { return type >= 0 ? 1 : 0; }
+    // The concrete types a type stands for: the types of a class (a multiple of 100) from the system
+    // database, else the type itself. FALSE when a class's types cannot be read.
+    BOOL TransComType(int type, CUIntArray& types) const;
     // The type the drawer shows for a type: the type itself (the quantity strategy maps none).
     static int TransSpec_ComType(int type) { return type; }
 

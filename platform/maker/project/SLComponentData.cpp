@@ -108,3 +108,12 @@ int CSLComponentManager::SaveProject()
 {
     return CSLComponentData::Instance()->SaveProject();
 }
+
+int CSLComponentManager::GetComType(int comId) const
+{
+    CConnectBase* db = MakerProject::ProjectConnection();
+    NDataModelDataSet rows;
+    if (!db || !db->Query(rows, L"SELECT comtype FROM Components WHERE id = ?", {comId}) || rows.GetRowCount() < 1)
+        return -1;
+    return rows.GetAsInteger(L"comtype", 1);
+}

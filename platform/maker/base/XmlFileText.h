@@ -1,0 +1,14 @@
+#pragma once
+// The text of an XML file of the system data, decoded by the encoding its declaration names.
+
+#include "base/String.h"
+
+namespace maker {
+
+// The text of the file, decoded by the encoding its XML declaration names (UTF-8 when it names none; a
+// leading byte-order mark says UTF-8 and is dropped). Empty when the file cannot be read; empty, with a
+// message naming the file (what + path) and ending in lost, when the declared encoding is unknown or
+// the text does not follow it.
+CString ReadXmlFileText(const CString& path, const CString& what, const CString& lost);
+
+} // namespace maker

@@ -1,0 +1,25 @@
+#pragma once
+// CGridFaceManager: the maker's store of layout texts. Each layout is an XML text kept as
+// "\界面数据\<name>.xml" in the system-data folder, decoded by the encoding its declaration names.
+
+#include "base/String.h"
+
+class CGridFaceManager
+{
+public:
+    // The layout of the display-control trees.
+    static constexpr const wchar_t* ShowGJ = L"ShowGJ";
+    // The layout of the tabbed drawer.
+    static constexpr const wchar_t* DarwBarControl = L"DarwBarControl";
+
+    static CGridFaceManager* Instance();
+    static void Release();
+
+    static CString GetGridFacePath(const CString& name);
+    // The layout's text; empty when there is no such layout or it cannot be read (a message says so
+    // when its bytes do not follow its declared encoding).
+    CString GetGridFace(const CString& name) const;
+
+private:
+    CGridFaceManager() = default;
+};
