@@ -56,6 +56,7 @@ CSL_UnitProject::CSL_UnitProject()
 
 CSL_UnitProject::~CSL_UnitProject()
 {
+    ReleaseMergedDrawings();
     ClearFloorInfos();
 }
 
@@ -204,20 +205,35 @@ int CSL_UnitProject::ImportSelection()
         ProjectUi::Message(L"导入工程失败:工程数据库正被使用!");
         return 0;
     }
+    bool done = false;
+    CString savedFloors;
     try {
-        if (!ImportComponents()) {
-            transaction.Rollback();
-            ProjectUi::Message(L"导入工程失败:" + m_strError);
-            return 0;
+        done = ImportComponents() != 0;
+        for (auto it = m_floorInfos.begin(); done && it != m_floorInfos.end(); ++it)
+            done = ImportFloorDwg(**it) != 0;
+        done = done && SaveMergedDrawings(savedFloors);
+        if (done && !transaction.Commit()) {
+            done = false;
+            m_strError = L"工程数据库无法写入!";
         }
     } catch (...) {
+        UndoMergedDrawings();
+        ReleaseMergedDrawings();
         transaction.Rollback();
         throw;
     }
-    if (!transaction.Commit()) {
-        ProjectUi::Message(L"导入工程失败:工程数据库无法写入!");
+    if (!done) {
+        UndoMergedDrawings();
+        ReleaseMergedDrawings();
+        transaction.Rollback();
+        // Drawing files written before the failure cannot be taken back with the database: say which.
+        CString message = L"导入工程失败:" + m_strError;
+        if (!savedFloors.IsEmpty())
+            message += L"\n已写入图形的楼层:" + savedFloors;
+        ProjectUi::Message(message);
         return 0;
     }
+    ReleaseMergedDrawings();
     // The stored parameters of the copies are now the imported ones; no older unsaved set may win.
     for (const CUnitProject_FloorInfo* floor : m_floorInfos) {
         for (const auto& [id, com] : floor->mapComInfo) {

@@ -4,17 +4,15 @@
 // remapped references, and their drawing entities are merged into those floors' drawings. The
 // database rows and the drawings change together or not at all, as far as files allow.
 
+#include "arx/AcDbObject.h"
 #include "base/String.h"
 #include "mfc/Arrays.h"
 
 #include <map>
-#include <memory>
 #include <vector>
 
 class AcDbDatabase;
-class AcDbEntity;
 class AcDbIdMapping;
-class AcDbObjectId;
 
 class CSL_UnitProject
 {
@@ -66,10 +64,43 @@ public:
     // floor is missing.
     int MatchFloors();
     // The copy of the records into the open project, database and drawings, as one step: 1 done; 0
-    // with the project's database as it was and the message shown.
+    // with the project's database as it was and the message shown, which names the floors whose
+    // drawing files were written all the same.
     int ImportSelection();
 
+    // Merges the floor's selected source entities into its target drawing, in memory: the target
+    // drawing read from its file is kept until SaveMergedDrawings. 1 done (or nothing to merge), 0
+    // failed with the target as it was (the reason in GetLastError).
+    int ImportFloorDwg(CUnitProject_FloorInfo& floor);
+    // Whether the entity belongs to the selection of that floor.
+    int IsImportEntity(const CUnitProject_FloorInfo& floor, const AcDbEntity& entity) const;
+    // 1 with the id of the drawing's model space.
+    static int GetModelSpaceId(AcDbDatabase& db, AcDbObjectId& id);
+    // Gives each clone of a selected component entity the new id and name of its component.
+    void SetNewComIds(const CUnitProject_FloorInfo& floor, const AcDbIdMapping& mapping) const;
+
 private:
+    // One floor's merge until it is saved or taken back.
+    struct CFloorMerge
+    {
+        const CUnitProject_FloorInfo* floor = nullptr;
+        CString targetPath;
+        AcDbDatabase* target = nullptr;
+        int targetReadFromFile = 0;
+        std::vector<AcDbObjectId> clones;
+        std::vector<AcDbObjectId> erased;
+    };
+
+    // The target entities of the floor's selected types, as the clear-target choice erases them.
+    std::vector<AcDbObjectId> TargetEntitiesToErase(AcDbDatabase& target, const CUnitProject_FloorInfo& floor) const;
+    // Writes the merged drawings read from their files; 0 at the first that fails, with the floors
+    // written before it in savedFloors.
+    int SaveMergedDrawings(CString& savedFloors);
+    // Takes back what is still only in memory: clones erased, erased entities restored.
+    void UndoMergedDrawings();
+    void ReleaseMergedDrawings();
+    CString FloorName(const CUnitProject_FloorInfo& floor) const;
+
     void ClearFloorInfos();
     CUnitProject_FloorInfo* FindOrAddFloorInfo(int unitFloorId);
     CUnitProject_FloorInfo* FindFloorInfo(int unitFloorId) const;
@@ -81,5 +112,6 @@ private:
     int m_nSameName = 0;
     int m_nClearTarget = 1;
     std::vector<CUnitProject_FloorInfo*> m_floorInfos;
+    std::vector<CFloorMerge> m_merges;
     CString m_strError;
 };

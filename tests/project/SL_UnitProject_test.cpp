@@ -3,13 +3,19 @@
 
 #include "project/SL_UnitProject.h"
 
+#include "arx/AcApDocManager.h"
+#include "arx/AcDbDatabase.h"
+#include "arx/Aced.h"
 #include "maker/Maker.h"
 #include "maker/data/Data.h"
 #include "maker/project/ExternProject.h"
+#include "maker/project/FloorDwg_Control.h"
 #include "win32/Windows.h"
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 
 namespace {
 
@@ -79,6 +85,69 @@ protected:
                           {{1001, components}, {1002, types}, {1003, sameName ? L"1" : L"0"}});
         Ui().ExpectMessageBox(IDNO);
     }
+    // Adds a line to a floor drawing on its file: a component's entity when comId is given.
+    void Draw(const std::string& drawing, const wchar_t* layer, int comId = -1)
+    {
+        AcDbDatabase db(false, true);
+        ASSERT_EQ(db.readDwgFile(Win(drawing)), Acad::eOk) << drawing;
+        AcDbLayerTable* layers = nullptr;
+        ASSERT_EQ(db.getLayerTable(layers, AcDb::kForWrite), Acad::eOk);
+        if (!layers->has(layer)) {
+            auto* added = new AcDbLayerTableRecord;
+            added->setName(layer);
+            layers->add(added);
+            added->close();
+        }
+        layers->close();
+        AcDbBlockTableRecord* space = nullptr;
+        ASSERT_EQ(acdbOpenObject(space, db.currentSpaceId(), AcDb::kForWrite), Acad::eOk);
+        auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1000, 0, 0));
+        space->appendAcDbEntity(line);
+        space->close();
+        line->setLayer(layer);
+        if (comId > 0)
+            CFloorDwg_Control::SetEntityComID(line, comId, L"source");
+        line->close();
+        db.closeInput(true);
+        ASSERT_EQ(db.saveAs(Win(drawing), false, AcDb::kDHL_1024), Acad::eOk);
+    }
+    // The live entities of a drawing: "layer", or "layer #id name" for component entities.
+    std::vector<std::wstring> Drawn(const std::string& drawing)
+    {
+        std::vector<std::wstring> drawn;
+        AcDbDatabase* db = nullptr;
+        int read = 0;
+        db = CFloorDwg_Control::GetDWGFileDataBase(Win(drawing), read);
+        EXPECT_NE(db, nullptr);
+        if (!db)
+            return drawn;
+        AcDbBlockTableRecord* space = nullptr;
+        EXPECT_EQ(acdbOpenObject(space, db->currentSpaceId(), AcDb::kForRead), Acad::eOk);
+        for (const AcDbObjectId& id : space->mvEntityIds()) {
+            AcDbEntity* entity = nullptr;
+            if (id.isErased() || acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk)
+                continue;
+            std::wstring text = entity->layerName();
+            int comId = -1;
+            CString name;
+            if (CFloorDwg_Control::GetEntityComID(entity, &comId, &name))
+                text += L" #" + std::to_wstring(comId) + L" " + name.GetString();
+            entity->close();
+            drawn.push_back(text);
+        }
+        space->close();
+        if (read)
+            delete db;
+        return drawn;
+    }
+    static std::string FileText(const std::filesystem::path& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
     static CString Entry(int floor, int type, std::int64_t id)
     {
         CString entry;
@@ -190,6 +259,59 @@ TEST_F(UnitProjectTest, FloorsAreMatchedByNameNotById)
 
     EXPECT_GT(TargetId(kSecondFloor, kFrameColumn, L"TZ1"), 0);
     EXPECT_EQ(TargetId(kFirstFloor, kFrameColumn, L"TZ1"), -1);
+}
+
+TEST_F(UnitProjectTest, TheSelectedEntitiesArriveOnTheTargetFloorWithTheNewIdsAndTheClearedOnesGo)
+{
+    const std::int64_t column = AddComponent(Source(), kFirstFloor, kFrameColumn, L"TZ1");
+    const std::int64_t other = AddComponent(Source(), kFirstFloor, kFrameColumn, L"TZ2");
+    const std::int64_t grid = AddComponent(Source(), kFirstFloor, 1001, L"AXIS");
+    AddComponent(Target(), kFirstFloor, kFrameColumn, L"TZ1");
+    Draw("Source/1F.dwg", L"VQ_柱", static_cast<int>(column));
+    Draw("Source/1F.dwg", L"VQ_柱", static_cast<int>(other));
+    Draw("Source/1F.dwg", L"vq_轴网DIM");
+    Draw("Source/1F.dwg", L"VQ_标注");
+    Draw("Target/1F.dwg", L"VQ_柱", 4242);
+    Draw("Target/1F.dwg", L"VQ_框架梁", 4343);
+    const std::string sourceBefore = FileText(Posix("Source/1F.dwg"));
+
+    Ui().ExpectFileDialog(MainFileOf("Source"));
+    Ui().ExpectDialog(L"CDialog_UnitProject_Sel", IDOK,
+                      {{1001, Entry(kFirstFloor, kFrameColumn, column) + L";" + Entry(kFirstFloor, 1001, grid)},
+                       {1002, CString()},
+                       {1003, L"0"}});
+    Ui().ExpectMessageBox(IDYES);
+    EXPECT_EQ(CSL_UnitProject().ImportUnitProject(), 1);
+
+    const std::int64_t copy = TargetId(kFirstFloor, kFrameColumn, L"TZ1[1]");
+    ASSERT_GT(copy, 0);
+    // The old column went with the clear; the beam, of a type not chosen, stays; the grid line travels
+    // with the grid component; the other column and the plain annotation stay behind.
+    std::vector<std::wstring> drawn = Drawn("Target/1F.dwg");
+    std::sort(drawn.begin(), drawn.end());
+    EXPECT_EQ(drawn, (std::vector<std::wstring>{L"VQ_柱 #" + std::to_wstring(copy) + L" TZ1[1]", L"VQ_框架梁 #4343 source",
+                                                L"vq_轴网DIM"}));
+    EXPECT_EQ(TargetId(kFirstFloor, 1001, L"AXIS"), -1);
+    EXPECT_EQ(FileText(Posix("Source/1F.dwg")), sourceBefore);
+}
+
+TEST_F(UnitProjectTest, ADrawingThatCannotBeWrittenLeavesTheDatabaseAsItWasAndNamesTheFloorsWritten)
+{
+    const std::int64_t first = AddComponent(Source(), kFirstFloor, kFrameColumn, L"TZ1");
+    const std::int64_t second = AddComponent(Source(), kSecondFloor, kFrameColumn, L"TZ2");
+    Draw("Source/1F.dwg", L"VQ_柱", static_cast<int>(first));
+    Draw("Source/2F.dwg", L"VQ_柱", static_cast<int>(second));
+    const CString before = TargetRows();
+    // Another reader holds the second floor's drawing, so it cannot be replaced.
+    AcDbDatabase holder(false, true);
+    ASSERT_EQ(holder.readDwgFile(Win("Target/2F.dwg")), Acad::eOk);
+
+    Answer(Entry(kFirstFloor, kFrameColumn, first) + L";" + Entry(kSecondFloor, kFrameColumn, second));
+    EXPECT_EQ(CSL_UnitProject().ImportUnitProject(), 0);
+
+    EXPECT_TRUE(Shown(L"导入工程失败:楼层2的图形无法保存!\n已写入图形的楼层:1"));
+    EXPECT_EQ(TargetRows(), before);
+    EXPECT_EQ(CExternManager::Connection(), nullptr);
 }
 
 struct FailedImport
