@@ -34,6 +34,11 @@ void DVODocManagerReactor::documentCreated(AcApDocument* doc)
 
 void DVODocManagerReactor::documentToBeDestroyed(AcApDocument* doc)
 {
+    RemoveInputPointMonitor(doc);
+}
+
+void DVODocManagerReactor::RemoveInputPointMonitor(AcApDocument* doc)
+{
     const auto it = m_monitors.find(doc);
     if (it == m_monitors.end())
         return;

@@ -24,6 +24,8 @@ public:
 
     // Gives the document a monitor unless the floating display is off or it has one already.
     void AddInputPointMonitor(AcApDocument* doc);
+    // Takes the document's monitor away; nothing when it has none.
+    void RemoveInputPointMonitor(AcApDocument* doc);
     void RemoveAllInputPointMonitors();
     // The document's monitor; null when it has none.
     CIPM* GetInputPointMonitor(const AcApDocument* doc) const;

@@ -1,32 +1,27 @@
 #include "core/DisplayCommands.h"
 
+#include "core/DVODocManagerReactor.h"
 #include "core/Startup.h"
 #include "core/UIControl_Function.h"
 #include "dialogs/Dialog_ShowGJ.h"
 #include "dialogs/ToolsCommand.h"
-#include "panels/Dialog_Drawer_Property.h"
 #include "panels/ShowGJBar_Control.h"
 
+#include "arx/AcApDocManager.h"
 #include "arx/AcadApp.h"
 #include "maker/cad/HideVQOsnap.h"
 #include "mfc/MDIFrameWnd.h"
+#include "win32/Time.h"
 
 namespace {
 
-// The display dialog the commands work on: the floor tree while the whole-building 3D flag is set.
-CDialog_ShowGJ* DisplayDialog()
-{
-    CShowGJBar_Control* bar = GetShowGJBar();
-    if (!bar)
-        return nullptr;
-    return GetWholeBuilding3DFlag() ? static_cast<CDialog_ShowGJ*>(bar->GetShowNewGJDlg()) : bar->GetShowGJDlg();
-}
+int g_nCADMenuFlag = 0;
 
 void SetModeAndRun(int mode, void (CDialog_ShowGJ::*operation)())
 {
     if (CToolsCommand* tools = GetToolsCommandWnd())
         tools->SetShowGJMode(mode);
-    if (CDialog_ShowGJ* dialog = DisplayDialog())
+    if (CDialog_ShowGJ* dialog = GetShowGJTreeInUse())
         (dialog->*operation)();
 }
 
@@ -56,14 +51,14 @@ void ToggleShowGJBarBody()
 void HideSelEntLayerBody()
 {
     const CHideVQOsnap noSnap;
-    if (CDialog_ShowGJ* dialog = DisplayDialog())
+    if (CDialog_ShowGJ* dialog = GetShowGJTreeInUse())
         dialog->HideSelEntLayer();
 }
 
 void ShowSelEntLayerBody()
 {
     const CHideVQOsnap noSnap;
-    if (CDialog_ShowGJ* dialog = DisplayDialog())
+    if (CDialog_ShowGJ* dialog = GetShowGJTreeInUse())
         dialog->ShowSelEntLayer();
 }
 
@@ -80,4 +75,49 @@ void ShowRelateComTypeBody()
 void ShowAllComTypeBody()
 {
     SetModeAndRun(2, &CDialog_ShowGJ::ShowAllComType);
+}
+
+void SetShowModeBody()
+{
+    if (CToolsCommand* tools = GetToolsCommandWnd())
+        tools->OnSetShowMode();
+}
+
+void FloatingDisplayBody()
+{
+    CToolsCommand* tools = GetToolsCommandWnd();
+    if (!tools)
+        return;
+    tools->m_nFloatingDisplay = tools->m_nFloatingDisplay ? 0 : 1;
+    DVODocManagerReactor* reactor = GetDocManagerReactor();
+    AcApDocument* document = acDocManager ? acDocManager->curDocument() : nullptr;
+    if (!reactor || !document)
+        return;
+    if (tools->m_nFloatingDisplay)
+        reactor->AddInputPointMonitor(document);
+    else
+        reactor->RemoveInputPointMonitor(document);
+}
+
+void NumberTrackingBody()
+{
+    if (CToolsCommand* tools = GetToolsCommandWnd())
+        tools->m_nNumberTracking = tools->m_nNumberTracking ? 0 : 1;
+}
+
+void SwitchCADMenuBody()
+{
+    if (g_nCADMenuFlag == 1) {
+        CUIControl_Function::ReSetCADMenu(1);
+        g_nCADMenuFlag = 0;
+    } else {
+        CUIControl_Function::ReSetCADMenu(0);
+        g_nCADMenuFlag = 1;
+    }
+    Sleep(100);
+}
+
+int GetCADMenuFlag()
+{
+    return g_nCADMenuFlag;
 }

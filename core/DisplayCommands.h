@@ -9,3 +9,11 @@ void ShowSelEntLayerBody();
 void ShowCurComTypeBody();
 void ShowRelateComTypeBody();
 void ShowAllComTypeBody();
+void SetShowModeBody();
+// The switches of the toolbar command window.
+void FloatingDisplayBody();
+void NumberTrackingBody();
+// Switches between the product's menu and the plain CAD menu.
+void SwitchCADMenuBody();
+// The module-wide CAD-menu flag (0 at load): 1 while the plain CAD menu is loaded.
+int GetCADMenuFlag();

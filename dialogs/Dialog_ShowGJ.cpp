@@ -333,13 +333,20 @@ int CDialog_ShowGJ::AddCADLayerNodeInfo(const CStringArray& names, const CUIntAr
 
 void CDialog_ShowGJ::UpdataShowGJ_CAD()
 {
-    CStringArray names;
-    CUIntArray states;
-    DrawingLayers(names, states);
     if (!m_cadLayerNode) {
         UIFunction::VQMessageBox(kNoCADLayerNode, L"", 0);
         return;
     }
+    SyncLayerItems();
+}
+
+void CDialog_ShowGJ::SyncLayerItems()
+{
+    if (!m_cadLayerNode)
+        return;
+    CStringArray names;
+    CUIntArray states;
+    DrawingLayers(names, states);
     for (HTREEITEM child = m_tree.GetChildItem(m_cadLayerNode); child; child = m_tree.GetNextSiblingItem(child)) {
         const CShowGJItemInfo* info = GetItemInfo(child);
         if (!info)
@@ -503,6 +510,8 @@ void CDialog_ShowGJ::ShowOnlyTypes(const std::vector<UINT>& types)
         items.push_back(m_tree.GetNextSiblingItem(first));
     }
     ApplyTreeCheck(items);
+    // The modes leave the drawing's layers as they are, so their boxes say so again.
+    SyncLayerItems();
 }
 
 void CDialog_ShowGJ::ShowCurComType()

@@ -126,6 +126,8 @@ protected:
 
 private:
     template <typename Match> HTREEITEM FindItem(const Match& match) const;
+    // Gives the layer items the on/off state of their layers in the working drawing.
+    void SyncLayerItems();
     // Sets the layer items of the entities' layers to the check and lists them.
     std::vector<HTREEITEM> CheckPickedLayers(const AcDbObjectIdArray& ids, int check);
     // Every item, depth-first in pre-order.

@@ -1,6 +1,7 @@
 #include "panels/ShowGJBar_Control.h"
 
 #include "core/Startup.h"
+#include "panels/Dialog_Drawer_Property.h"
 #include "resources/MorvaneResources.h"
 
 #include "arx/AcApDocManager.h"
@@ -71,6 +72,13 @@ void LayoutShowGJBar()
     bar->GetShowGJTab().GetClientRect(&tabClient);
     bar->SetWindowPos(nullptr, 0, 0, tabClient.Width() + 10, floating.Height(), SWP_NOMOVE | SWP_NOZORDER);
     bar->GetShowGJTab().MoveWindow(2, 15, tabClient.Width(), floating.Height());
+}
+
+CDialog_ShowGJ* GetShowGJTreeInUse()
+{
+    if (!g_pShowGJBar)
+        return nullptr;
+    return g_pShowGJBar->GetShowGJTab().GetTree(GetWholeBuilding3DFlag());
 }
 
 void DestroyShowGJBar()

@@ -55,3 +55,6 @@ CShowGJBar_Control* GetShowGJBar();
 // First layout from the bar's floating rectangle: width = the tab's client width + 10.
 void LayoutShowGJBar();
 void DestroyShowGJBar();
+// The display tree the display commands work on: the floor tree while the whole-building 3D flag is
+// set, else the component-type tree; null without the bar.
+CDialog_ShowGJ* GetShowGJTreeInUse();

@@ -152,6 +152,8 @@ std::vector<CString> RecentCommandLines(size_t count);
 // eNoDatabase without a current drawing.
 Acad::ErrorStatus AddLayer(const CString& name);
 Acad::ErrorStatus AddLine(const AcGePoint3d& from, const AcGePoint3d& to, AcDbObjectId* lineId = nullptr);
+// Appends the entity (the call takes it) to the current drawing's model space on the current layer.
+Acad::ErrorStatus AddEntity(AcDbEntity* entity, AcDbObjectId* entityId = nullptr);
 // "x,y" or "x,y,z"; false for anything else.
 bool ParsePoint(const CString& text, AcGePoint3d& point);
 

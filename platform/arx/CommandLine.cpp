@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cwchar>
 #include <deque>
 #include <exception>
 #include <functional>
@@ -274,20 +275,60 @@ bool PromptPoint(const CString& prompt, AcGePoint3d& point)
     return false;
 }
 
+// Draws the entity and tells its handle, as the host's drawing commands do.
+void ReportDrawn(const wchar_t* what, Acad::ErrorStatus es, const AcDbObjectId& id)
+{
+    if (es != Acad::eOk) {
+        acutPrintf(L"\nCannot draw the %ls (error %d).\n", what, static_cast<int>(es));
+        return;
+    }
+    ACHAR handle[17] = {};
+    id.handle().getIntoAsciiBuffer(handle);
+    acutPrintf(L"\n%ls %ls drawn.\n", what, handle);
+}
+
+bool PromptDistance(const CString& prompt, double& value)
+{
+    const CString text = PromptWord(prompt);
+    wchar_t* end = nullptr;
+    value = text.IsEmpty() ? 0 : std::wcstod(text.GetString(), &end);
+    if (!text.IsEmpty() && end && *end == 0 && value > 0)
+        return true;
+    acutPrintf(L"\nNot a positive number: \"%ls\".\n", text.GetString());
+    return false;
+}
+
 void AddLineCommand()
 {
     AcGePoint3d from, to;
     if (!PromptPoint(L"Specify first point: ", from) || !PromptPoint(L"Specify next point: ", to))
         return;
     AcDbObjectId id;
-    const Acad::ErrorStatus es = mvarx::AddLine(from, to, &id);
-    if (es != Acad::eOk) {
-        acutPrintf(L"\nCannot draw the line (error %d).\n", static_cast<int>(es));
+    ReportDrawn(L"Line", mvarx::AddLine(from, to, &id), id);
+}
+
+void AddCircleCommand()
+{
+    AcGePoint3d center;
+    double radius = 0;
+    if (!PromptPoint(L"Specify center point: ", center) || !PromptDistance(L"Specify radius: ", radius))
         return;
-    }
-    ACHAR handle[17] = {};
-    id.handle().getIntoAsciiBuffer(handle);
-    acutPrintf(L"\nLine %ls drawn.\n", handle);
+    AcDbObjectId id;
+    ReportDrawn(L"Circle", mvarx::AddEntity(new AcDbCircle(center, AcGeVector3d::kZAxis, radius), &id), id);
+}
+
+void AddTextCommand()
+{
+    AcGePoint3d position;
+    double height = 0;
+    if (!PromptPoint(L"Specify start point: ", position) || !PromptDistance(L"Specify height: ", height))
+        return;
+    const CString text = PromptWord(L"Enter text: ");
+    if (text.IsEmpty())
+        return;
+    AcDbObjectId id;
+    ReportDrawn(L"Text", mvarx::AddEntity(new AcDbText(position, text.GetString(), AcDbObjectId::kNull, height), &id),
+                id);
 }
 
 void HoverCommand()
@@ -415,6 +456,8 @@ const BuiltinCommand kBuiltins[] = {
     {L"PASTECLIP", [](const CString&) { NoScreenCommand(L"Specify insertion point: "); }},
     {L"MVADDLAYER", [](const CString&) { AddLayerCommand(); }},
     {L"MVADDLINE", [](const CString&) { AddLineCommand(); }},
+    {L"MVADDCIRCLE", [](const CString&) { AddCircleCommand(); }},
+    {L"MVADDTEXT", [](const CString&) { AddTextCommand(); }},
     {L"MVHOVER", [](const CString&) { HoverCommand(); }},
     {L"MVCLICK", [](const CString&) { PointerCommand(mvarx::PointerAction::Click); }, true},
     {L"MVRCLICK", [](const CString&) { PointerCommand(mvarx::PointerAction::RightClick); }, true},

@@ -5,6 +5,8 @@
 #include "arx/AcDbDatabase.h"
 #include "arx/ArxHost.h"
 
+#include <memory>
+
 #include <algorithm>
 #include <cmath>
 #include <cwchar>
@@ -49,6 +51,8 @@ std::vector<CString> mvarx::HostCommandsHelp()
         L"host commands (type them in a script or at the prompt):",
         L"  _MVADDLAYER name        add the layer to the current drawing and make it current",
         L"  _MVADDLINE x1,y1 x2,y2  draw a line on the current layer",
+        L"  _MVADDCIRCLE x,y r      draw a circle on the current layer",
+        L"  _MVADDTEXT x,y h TEXT   write the text (one word) at the point, h high, on the current layer",
         L"  _MVHOVER x,y            rest the cursor there; prints the tooltip as \"[tooltip] \"",
         L"pointer and keys (WINDOW: bar:CAPTION, dialog:ID, control:ID or list:ID, parts joined by \"/\" to",
         L"look inside: bar:中文工具栏/control:317; x,y in the window's client coordinates):",
@@ -89,8 +93,9 @@ Acad::ErrorStatus mvarx::AddLayer(const CString& name)
     return db->setClayer(layerId);
 }
 
-Acad::ErrorStatus mvarx::AddLine(const AcGePoint3d& from, const AcGePoint3d& to, AcDbObjectId* lineId)
+Acad::ErrorStatus mvarx::AddEntity(AcDbEntity* entity, AcDbObjectId* entityId)
 {
+    std::unique_ptr<AcDbEntity> owned(entity);
     AcDbDatabase* db = CurrentDatabase();
     if (db == nullptr)
         return Acad::eNoDatabase;
@@ -98,23 +103,25 @@ Acad::ErrorStatus mvarx::AddLine(const AcGePoint3d& from, const AcGePoint3d& to,
     Acad::ErrorStatus es = acdbOpenObject(space, db->currentSpaceId(), AcDb::kForWrite);
     if (es != Acad::eOk)
         return es;
-    auto* line = new AcDbLine(from, to);
     AcDbLayerTableRecord* layer = nullptr;
     if (acdbOpenObject(layer, db->clayer(), AcDb::kForRead) == Acad::eOk) {
-        line->setLayer(layer->name());
+        entity->setLayer(layer->name());
         layer->close();
     }
     AcDbObjectId id;
-    es = space->appendAcDbEntity(id, line);
+    es = space->appendAcDbEntity(id, entity);
     space->close();
-    if (es != Acad::eOk) {
-        delete line;
+    if (es != Acad::eOk)
         return es;
-    }
-    line->close();
-    if (lineId)
-        *lineId = id;
+    owned.release()->close();
+    if (entityId)
+        *entityId = id;
     return Acad::eOk;
+}
+
+Acad::ErrorStatus mvarx::AddLine(const AcGePoint3d& from, const AcGePoint3d& to, AcDbObjectId* lineId)
+{
+    return AddEntity(new AcDbLine(from, to), lineId);
 }
 
 bool mvarx::ParsePoint(const CString& text, AcGePoint3d& point)

@@ -363,12 +363,16 @@ int mvarx::WriteSnapshotSet(const CString& folder)
     if (frame && frame->GetSafeHwnd()) {
         frame->RecalcLayout();
         // The drawing area fills the space the bars leave, as the frame's MDI child does.
-        if (CWnd* view = acedGetAcadDwgView(); view && view->GetSafeHwnd()) {
+        CWnd* view = acedGetAcadDwgView();
+        if (view && view->GetSafeHwnd()) {
             CRect client;
             ::GetClientRect(::GetParent(view->GetSafeHwnd()), &client);
             view->MoveWindow(0, 0, client.Width(), client.Height(), FALSE);
         }
         if (mvplatform::RenderWindowToPng(frame->GetSafeHwnd(), folder + L"/frame.png"))
+            ++written;
+        // The drawing area alone, as the frame shows it.
+        if (view && view->GetSafeHwnd() && mvplatform::RenderWindowToPng(view->GetSafeHwnd(), folder + L"/drawing.png"))
             ++written;
     }
     return written;

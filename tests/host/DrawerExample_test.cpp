@@ -1,67 +1,24 @@
 // examples/drawer.scr as a user's session in acadhost: the commands its clicks ran, and the pictures in
 // which the strip item it clicked carries the highlight band.
 
+#include "host/ExampleSession.h"
 #include "support/TempFolder.h"
-
-#include "win32/GdiPlus.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <memory>
-#include <sstream>
 #include <string>
 
 namespace {
 
-std::string ReadText(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void WriteExpanded(const std::filesystem::path& from, const std::filesystem::path& to, const std::string& work)
-{
-    std::string text = ReadText(from);
-    for (size_t at = text.find("@WORK@"); at != std::string::npos; at = text.find("@WORK@", at + work.size()))
-        text.replace(at, 6, work);
-    std::ofstream(to, std::ios::binary) << text;
-}
-
-// The colour of a pixel of a snapshot, as RGB.
-COLORREF PixelOf(const std::filesystem::path& png, int x, int y)
-{
-    std::unique_ptr<Gdiplus::Bitmap> picture(Gdiplus::Bitmap::FromFile(CString::FromUtf8(png.string())));
-    if (!picture || picture->GetLastStatus() != Gdiplus::Ok)
-        return CLR_INVALID;
-    Gdiplus::Color colour;
-    if (picture->GetPixel(x, y, &colour) != Gdiplus::Ok)
-        return CLR_INVALID;
-    return RGB(colour.GetR(), colour.GetG(), colour.GetB());
-}
+using mvtest::PixelOf;
 
 TEST(DrawerExample, TheClicksRunTheirCommandsAndTheChosenStripItemIsHighlighted)
 {
     mvtest::TempFolder folder;
     const std::filesystem::path work = folder.Path();
-    const std::filesystem::path sysdata = folder.CopySysData();
-    std::filesystem::create_directories(work / "home");
-    std::filesystem::create_directories(work / "projects");
-    const std::filesystem::path examples = std::filesystem::path(MV_SOURCE_DIR) / "examples";
-    WriteExpanded(examples / "drawer.scr", work / "drawer.scr", work.string());
-    WriteExpanded(examples / "drawer.answers", work / "drawer.answers", work.string());
-    const std::string command = "\"" + std::string(MV_BIN_DIR) + "/acadhost\" --sysdata \"" + sysdata.string() +
-                                "\" --home \"" + (work / "home").string() + "\" --script \"" +
-                                (work / "drawer.scr").string() + "\" --answers \"" +
-                                (work / "drawer.answers").string() + "\" --snapshot \"" +
-                                (work / "snapshots").string() + "\" > \"" + (work / "stdout.txt").string() +
-                                "\" 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << ReadText(work / "stdout.txt");
-    const std::string transcript = ReadText(work / "stdout.txt");
+    ASSERT_EQ(mvtest::ExampleSession::Run("drawer", folder), 0) << mvtest::ReadText(work / "stdout.txt");
+    const std::string transcript = mvtest::ReadText(work / "stdout.txt");
 
     // The strip's pop-up entry, then the strip item, then the floor chosen in the floor combo.
     size_t at = 0;
