@@ -6,6 +6,7 @@
 #include "arx/Arx.h"
 #include "arx/ArxHost.h"
 #include "host/Host.h"
+#include "maker/context/SensorsAnalyticsOpr.h"
 #include "maker/log/ErrLog.h"
 #include "win32/Files.h"
 #include "win32/Module.h"
@@ -125,6 +126,7 @@ AppendedLines LinesAppendedBy(const wchar_t* command, const std::filesystem::pat
 {
     const auto before = LogFileSizes(folder);
     mvarx::RunCommand(command);
+    CSensorsAnalyticsOpr::Instance()->Flush();
     AppendedLines appended;
     for (const auto& [file, size] : LogFileSizes(folder)) {
         const auto old = before.find(file);

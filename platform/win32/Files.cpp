@@ -18,12 +18,14 @@
 #include <cstring>
 #include <cwchar>
 #include <fcntl.h>
+#include <mutex>
 #include <string_view>
 #include <sys/stat.h>
 #include <sys/random.h>
 #include <sys/statvfs.h>
 #include <sys/xattr.h>
 #include <unistd.h>
+#include <vector>
 
 namespace mvplatform {
 
@@ -376,6 +378,83 @@ std::vector<std::string> ExpandName(const CString& name)
 std::string ToPosixPath(const CString& path)
 {
     return ResolveCase(LexicalPosixPath(path));
+}
+
+namespace {
+
+bool WriteAll(int fd, const std::string& bytes)
+{
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return Fail(ErrorFromErrno(n < 0 ? errno : ENOSPC));
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Logs take a line at a time, so their descriptors stay open between lines. A log that was removed
+// since is opened again by its name.
+class AppendDescriptors
+{
+public:
+    bool Append(const CString& path, const std::string& bytes)
+    {
+        std::lock_guard lock(m_mutex);
+        const std::wstring key(path.GetString());
+        auto found = std::find_if(m_entries.begin(), m_entries.end(),
+                                  [&key](const Entry& entry) { return entry.path == key; });
+        if (found != m_entries.end()) {
+            struct stat info;
+            if (::fstat(found->fd, &info) == 0 && info.st_nlink > 0)
+                return WriteAll(found->fd, bytes);
+            ::close(found->fd);
+            m_entries.erase(found);
+        }
+        const int fd = Open(path);
+        if (fd < 0)
+            return false;
+        if (m_entries.size() == kKept) {
+            ::close(m_entries.front().fd);
+            m_entries.erase(m_entries.begin());
+        }
+        m_entries.push_back({key, fd});
+        return WriteAll(fd, bytes);
+    }
+
+private:
+    static int Open(const CString& path)
+    {
+        // The name as given is nearly always the file's own: only a miss pays for the case-blind lookup.
+        const std::string given = LexicalPosixPath(path);
+        int fd = ::open(given.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+        if (fd < 0 && errno == ENOENT)
+            fd = ::open(ResolveCase(given).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+        if (fd < 0)
+            Fail(errno == ENOENT ? ERROR_PATH_NOT_FOUND : ErrorFromErrno(errno));
+        return fd;
+    }
+
+    struct Entry
+    {
+        std::wstring path;
+        int fd;
+    };
+    static constexpr size_t kKept = 8;
+    std::mutex m_mutex;
+    std::vector<Entry> m_entries;
+};
+
+} // namespace
+
+bool AppendToFileEnd(const CString& path, const std::string& bytes)
+{
+    // Never destroyed: logs are written up to the last static destructor; the process closes the files.
+    static AppendDescriptors* const descriptors = new AppendDescriptors;
+    return descriptors->Append(path, bytes);
 }
 
 bool IsFileInUse(const CString& path)

@@ -229,6 +229,10 @@ bool MatchesWildcard(const CString& name, const CString& pattern);
 // Writes the whole file beside the target, flushes it and renames it over the target, so a failure
 // leaves the previous file whole. Keeps the previous file's permissions. Sets the last error on failure.
 bool WriteFileAtomically(const std::string& posixPath, const std::string& bytes);
+// Appends the bytes at the end of the file, creating the file; for logs, whose descriptors stay open
+// between lines (a log removed since is made again). False with the last error set; a missing folder
+// gives ERROR_PATH_NOT_FOUND and is not made.
+bool AppendToFileEnd(const CString& path, const std::string& bytes);
 // The whole file; false (last error set) when it cannot be read.
 bool ReadWholeFile(const std::string& posixPath, std::string& bytes);
 // A path in the target's folder for a file or folder that is built there and then moved over the

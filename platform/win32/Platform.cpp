@@ -14,6 +14,7 @@ struct Folders
 {
     std::mutex mutex;
     CString home;
+    bool homeMade = false;
     CString sysData;
     CString module;
 };
@@ -60,6 +61,7 @@ void SetHomeFolder(const CString& folder)
     posix.Replace(L'\\', L'/');
     std::lock_guard lock(State().mutex);
     State().home = StripTrailingSeparators(posix);
+    State().homeMade = false;
 }
 
 CString GetHomeFolder()
@@ -67,7 +69,12 @@ CString GetHomeFolder()
     std::lock_guard lock(State().mutex);
     if (State().home.IsEmpty())
         State().home = DefaultHome();
-    MakeFolders(State().home.ToUtf8());
+    // Made once: the log writers ask at every line, and a home removed later is made again by
+    // GetHomeSubfolder, which looks.
+    if (!State().homeMade) {
+        MakeFolders(State().home.ToUtf8());
+        State().homeMade = true;
+    }
     return State().home;
 }
 

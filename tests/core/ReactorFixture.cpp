@@ -111,6 +111,7 @@ std::vector<std::wstring> ReactorTest::ErrorLog() const
 std::vector<std::pair<std::wstring, double>> ReactorTest::AnalyticsEvents() const
 {
     std::vector<std::pair<std::wstring, double>> events;
+    CSensorsAnalyticsOpr::Instance()->Flush();
     for (const std::string& line : ReadLines(CSensorsAnalyticsOpr::Instance()->GetEventLogPath())) {
         Json::Value event;
         std::istringstream in(line);

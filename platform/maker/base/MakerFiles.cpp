@@ -14,47 +14,62 @@ CString FolderOf(const CString& path)
 
 namespace {
 
-bool AppendToFile(const CString& path, const std::string& text)
+// The folder is looked at only when the append finds it missing: a log line costs one open and one write.
+template <class MakeFolder> bool AppendMakingFolder(const CString& path, const std::string& text, MakeFolder make)
 {
-    HANDLE file = CreateFileW(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
+    if (mvplatform::AppendToFileEnd(path, text))
+        return true;
+    const CString folder = FolderOf(path);
+    if (GetLastError() != ERROR_PATH_NOT_FOUND || folder.IsEmpty() || PathIsDirectoryW(folder) || !make(folder))
         return false;
-    SetFilePointer(file, 0, nullptr, FILE_END);
-    DWORD written = 0;
-    const BOOL ok = WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
-    CloseHandle(file);
-    return ok && written == text.size();
+    return mvplatform::AppendToFileEnd(path, text);
 }
 
 } // namespace
 
 bool AppendUtf8(const CString& path, const std::string& text)
 {
-    const CString folder = FolderOf(path);
-    if (!folder.IsEmpty() && !PathIsDirectoryW(folder))
+    return AppendMakingFolder(path, text, [](const CString& folder) {
         SHCreateDirectoryExW(nullptr, folder, nullptr);
-    return AppendToFile(path, text);
+        return PathIsDirectoryW(folder) != FALSE;
+    });
 }
 
 bool AppendUtf8MakingOnlyItsFolder(const CString& path, const std::string& text)
 {
-    const CString folder = FolderOf(path);
-    if (!folder.IsEmpty() && !PathIsDirectoryW(folder) && !CreateDirectoryW(folder, nullptr))
-        return false;
-    return AppendToFile(path, text);
+    return AppendMakingFolder(path, text,
+                              [](const CString& folder) { return CreateDirectoryW(folder, nullptr) != FALSE; });
 }
 
 CString NowText(bool withMilliseconds)
 {
     SYSTEMTIME now;
     GetLocalTime(&now);
-    CString text;
-    text.Format(L"%04d-%02d-%02d %02d:%02d:%02d", now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute,
-                now.wSecond);
-    if (withMilliseconds)
-        text.AppendFormat(L".%03d", now.wMilliseconds);
-    return text;
+    // Every log line carries one: written digit by digit rather than through a format.
+    wchar_t text[24];
+    wchar_t* out = text;
+    auto put = [&out](unsigned value, int digits) {
+        for (int i = digits - 1; i >= 0; --i, value /= 10)
+            out[i] = static_cast<wchar_t>(L'0' + value % 10);
+        out += digits;
+    };
+    put(now.wYear, 4);
+    *out++ = L'-';
+    put(now.wMonth, 2);
+    *out++ = L'-';
+    put(now.wDay, 2);
+    *out++ = L' ';
+    put(now.wHour, 2);
+    *out++ = L':';
+    put(now.wMinute, 2);
+    *out++ = L':';
+    put(now.wSecond, 2);
+    if (withMilliseconds) {
+        *out++ = L'.';
+        put(now.wMilliseconds, 3);
+    }
+    *out = L'\0';
+    return CString(text);
 }
 
 } // namespace maker

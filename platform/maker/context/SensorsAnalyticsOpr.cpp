@@ -6,12 +6,28 @@
 
 #include <json/json.h>
 
+#include <chrono>
 #include <memory>
-#include <sstream>
+
+#include <pthread.h>
 
 namespace {
 CSensorsAnalyticsOpr* g_instance = nullptr;
+constexpr std::chrono::milliseconds kGatherTime(50);
+
+// A fork waits until the worker is between batches, so the child never inherits a lock it held.
+void BeforeFork()
+{
+    if (g_instance)
+        g_instance->HoldForFork();
 }
+
+void AfterFork()
+{
+    if (g_instance)
+        g_instance->ReleaseAfterFork();
+}
+} // namespace
 
 CSensorsAnalyticsOpr* CSensorsAnalyticsOpr::Instance()
 {
@@ -27,6 +43,37 @@ void CSensorsAnalyticsOpr::Release()
     MvDelete(g_instance);
 }
 
+CSensorsAnalyticsOpr::CSensorsAnalyticsOpr() : m_worker([this] { WriteEvents(); })
+{
+    static const int registered = pthread_atfork(&BeforeFork, &AfterFork, &AfterFork);
+    (void)registered;
+}
+
+void CSensorsAnalyticsOpr::HoldForFork()
+{
+    m_mutex.lock();
+    while (m_writing) {
+        m_mutex.unlock();
+        std::this_thread::yield();
+        m_mutex.lock();
+    }
+}
+
+void CSensorsAnalyticsOpr::ReleaseAfterFork()
+{
+    m_mutex.unlock();
+}
+
+CSensorsAnalyticsOpr::~CSensorsAnalyticsOpr()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    m_changed.notify_all();
+    m_worker.join();
+}
+
 CString CSensorsAnalyticsOpr::GetEventLogPath() const
 {
     return VqCls::oth::CErrLog::Instance()->GetErrorLogDir() + L"\\SensorsEvents.log";
@@ -36,23 +83,70 @@ int CSensorsAnalyticsOpr::DoCommand(const CString& eventName, const CString& pro
 {
     if (eventName.IsEmpty())
         return 0;
-    Json::Value event(Json::objectValue);
-    event["event"] = eventName.ToUtf8();
-    const std::string properties = propertiesJson.ToUtf8();
-    Json::Value parsed;
-    Json::CharReaderBuilder reader;
-    std::string errors;
-    std::istringstream input(properties);
-    if (!properties.empty() && Json::parseFromStream(reader, input, &parsed, &errors))
-        event["properties"] = parsed;
-    else
-        event["properties"] = properties;
-    event["time"] = maker::NowText(false).ToUtf8();
-
-    Json::StreamWriterBuilder writer;
-    writer["indentation"] = "";
-    if (!maker::AppendUtf8(GetEventLogPath(), Json::writeString(writer, event) + "\n"))
-        return 0;
+    Event event{GetEventLogPath(), eventName.ToUtf8(), propertiesJson.ToUtf8(), maker::NowText(false).ToUtf8()};
+    bool first = false;
+    {
+        std::lock_guard lock(m_mutex);
+        first = m_pending.empty();
+        m_pending.push_back(std::move(event));
+    }
+    if (first)
+        m_changed.notify_all();
     ++m_count;
     return 1;
+}
+
+void CSensorsAnalyticsOpr::Flush()
+{
+    std::unique_lock lock(m_mutex);
+    m_flushWanted = true;
+    m_changed.notify_all();
+    m_changed.wait(lock, [this] { return m_pending.empty() && !m_writing; });
+    m_flushWanted = false;
+}
+
+void CSensorsAnalyticsOpr::WriteEvents()
+{
+    const std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
+    Json::StreamWriterBuilder writer;
+    writer["indentation"] = "";
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+        m_changed.wait(lock, [this] { return m_stopping || !m_pending.empty(); });
+        // Events come a few per command: they are gathered for a moment and written together.
+        m_changed.wait_for(lock, kGatherTime, [this] { return m_stopping || m_flushWanted; });
+        if (m_pending.empty())
+            return;
+        std::deque<Event> batch;
+        batch.swap(m_pending);
+        m_writing = true;
+        lock.unlock();
+        // One append per log file for the whole batch.
+        CString path;
+        std::string lines;
+        for (const Event& event : batch) {
+            if (event.path != path && !lines.empty()) {
+                maker::AppendUtf8(path, lines);
+                lines.clear();
+            }
+            path = event.path;
+            Json::Value line(Json::objectValue);
+            line["event"] = event.name;
+            Json::Value parsed;
+            std::string errors;
+            const std::string& properties = event.properties;
+            if (!properties.empty() &&
+                reader->parse(properties.data(), properties.data() + properties.size(), &parsed, &errors))
+                line["properties"] = parsed;
+            else
+                line["properties"] = properties;
+            line["time"] = event.time;
+            lines += Json::writeString(writer, line) + "\n";
+        }
+        if (!lines.empty())
+            maker::AppendUtf8(path, lines);
+        lock.lock();
+        m_writing = false;
+        m_changed.notify_all();
+    }
 }

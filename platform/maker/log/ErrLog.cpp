@@ -35,7 +35,12 @@ CString CErrLog::GetErrorLogDir() const
 {
     if (!m_dir.IsEmpty())
         return m_dir;
-    return mvplatform::GetHomeSubfolder(L"Log");
+    const CString home = mvplatform::GetHomeFolder();
+    if (home != m_homeLogFor) {
+        m_homeLogDir = mvplatform::GetHomeSubfolder(L"Log");
+        m_homeLogFor = home;
+    }
+    return m_homeLogDir;
 }
 
 BOOL CErrLog::PrintErrorMsg(const CString& text, int level)
@@ -47,8 +52,7 @@ BOOL CErrLog::PrintErrorMsg(const CString& text, int level)
 
 BOOL CErrLog::PrintCmdMsg(const CString& text)
 {
-    CString line;
-    line.Format(L"%s %s\n", maker::NowText(true).GetString(), text.GetString());
+    const CString line = maker::NowText(true) + L" " + text + L"\n";
     return maker::AppendUtf8MakingOnlyItsFolder(GetCmdLogPath(), line.ToUtf8());
 }
 

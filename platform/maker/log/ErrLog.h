@@ -39,6 +39,9 @@ private:
     CErrLog() = default;
 
     CString m_dir;
+    // The home log folder, made once for the home it lies in: every log line asks for it.
+    mutable CString m_homeLogDir;
+    mutable CString m_homeLogFor;
     std::deque<CString> m_curCmd;
 };
 

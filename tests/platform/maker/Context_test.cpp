@@ -135,6 +135,7 @@ TEST(CSensorsAnalyticsOpr, EventsAreJsonLines)
     EXPECT_EQ(1, analytics->DoCommand(L"LINE", L"[{\"name\":\"time\",\"value\":12.5}]\n"));
     EXPECT_EQ(1, analytics->DoCommand(L"楼层", L"not json"));
     EXPECT_EQ(0, analytics->DoCommand(L"", L"{}"));
+    analytics->Flush();
 
     std::istringstream lines(MakerFolders::ReadText(mvplatform::ToPosixPath(analytics->GetEventLogPath())));
     std::vector<Json::Value> events;
@@ -152,6 +153,22 @@ TEST(CSensorsAnalyticsOpr, EventsAreJsonLines)
     EXPECT_EQ("楼层", events[1]["event"].asString());
     EXPECT_EQ("not json", events[1]["properties"].asString());
     CSensorsAnalyticsOpr::Release();
+}
+
+// Events are written by a worker; none of those taken is lost when the service is released at unload.
+TEST(CSensorsAnalyticsOpr, ReleaseWritesEveryEventTaken)
+{
+    MakerFolders folders;
+    const CString path = CSensorsAnalyticsOpr::Instance()->GetEventLogPath();
+    constexpr int kEvents = 300;
+    for (int i = 0; i < kEvents; ++i)
+        ASSERT_EQ(1, CSensorsAnalyticsOpr::Instance()->DoCommand(FormatString(L"CMD%d", i), L"[]"));
+    CSensorsAnalyticsOpr::Release();
+    std::istringstream lines(MakerFolders::ReadText(mvplatform::ToPosixPath(path)));
+    int count = 0;
+    for (std::string line; std::getline(lines, line); ++count)
+        EXPECT_NE(std::string::npos, line.find("\"CMD" + std::to_string(count) + "\"")) << line;
+    EXPECT_EQ(kEvents, count);
 }
 
 TEST(CManageModellessDialogInterface, HidesLiveDialogsAndForgetsDestroyedOnes)

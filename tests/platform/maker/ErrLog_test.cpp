@@ -39,6 +39,35 @@ TEST_F(ErrLogTest, LinesGoToTheHomeLogUntilAProjectTakesThem)
               MakerFolders::ReadText(folders.HomePath() / "Log" / "VQError.log").find("in project"));
 }
 
+// Lines are appended through a descriptor kept open between them: a log someone removes, or whose
+// folder is removed, still gets every later line, and a log of another case is the same file.
+TEST_F(ErrLogTest, ARemovedLogOrLogFolderGetsTheNextLine)
+{
+    VqCls::oth::CErrLog* log = VqCls::oth::CErrLog::Instance();
+    const std::filesystem::path folder = folders.HomePath() / "Log";
+    const std::filesystem::path file = folder / "VQCmd.log";
+    ASSERT_TRUE(log->PrintCmdMsg(L"first"));
+    std::filesystem::remove(file);
+    ASSERT_TRUE(log->PrintCmdMsg(L"after the file went"));
+    EXPECT_NE(std::string::npos, MakerFolders::ReadText(file).find("after the file went"));
+    std::filesystem::remove_all(folder);
+    ASSERT_TRUE(log->PrintCmdMsg(L"after the folder went"));
+    const std::string text = MakerFolders::ReadText(file);
+    EXPECT_EQ(std::string::npos, text.find("after the file went"));
+    EXPECT_NE(std::string::npos, text.find("after the folder went"));
+
+    std::filesystem::create_directories(folders.Root() / "Q" / "log");
+    MakerFolders::WriteText(folders.Root() / "Q" / "log" / "vqcmd.LOG", "kept\n");
+    log->SetErrorLogDir(MakerFolders::Win(folders.Root() / "Q"));
+    ASSERT_TRUE(log->PrintCmdMsg(L"same file"));
+    EXPECT_EQ(1, std::distance(std::filesystem::directory_iterator(folders.Root() / "Q" / "log"),
+                               std::filesystem::directory_iterator()));
+    EXPECT_NE(std::string::npos, MakerFolders::ReadText(folders.Root() / "Q" / "log" / "vqcmd.LOG").find("kept\n"));
+    EXPECT_NE(std::string::npos,
+              MakerFolders::ReadText(folders.Root() / "Q" / "log" / "vqcmd.LOG").find("same file"));
+    log->SetErrorLogDir(L"");
+}
+
 TEST_F(ErrLogTest, CommandLogAndRecentCommands)
 {
     VqCls::oth::CErrLog* log = VqCls::oth::CErrLog::Instance();
