@@ -253,7 +253,8 @@ void CTabPageCtrl::OnSize(UINT nType, int cx, int cy)
     CStatic::OnSize(nType, cx, cy);
     for (int i = 0; i < m_arrHeaders.length(); ++i) {
         CWnd* pPage = m_arrHeaders[i]->GetPage();
-        if (pPage && ::IsWindow(pPage->GetSafeHwnd()) && pPage->IsWindowVisible()) {
+        // The shown page by its own style: while the bar that holds the control is hidden no page is visible.
+        if (pPage && ::IsWindow(pPage->GetSafeHwnd()) && (pPage->GetStyle() & WS_VISIBLE)) {
             const CRect rcPage = GetPageRect(CRect(0, 0, cx, cy));
             pPage->MoveWindow(&rcPage, TRUE);
             pPage->Invalidate(TRUE);

@@ -11,18 +11,9 @@
 
 namespace {
 
-COLORREF ParseColor(const pugi::xml_node& node, const char* name, COLORREF clrDefault)
+COLORREF AttributeColor(const pugi::xml_node& node, const char* name, COLORREF clrDefault)
 {
-    const pugi::xml_attribute attr = node.attribute(name);
-    if (!attr)
-        return clrDefault;
-    int r = -1, g = -1, b = -1;
-    char tail = 0;
-    if (std::sscanf(attr.value(), "%d,%d,%d%c", &r, &g, &b, &tail) != 3)
-        return clrDefault;
-    if (r < 0 || r > 255 || g < 0 || g > 255 || b < 0 || b > 255)
-        return clrDefault;
-    return RGB(r, g, b);
+    return CTreeListItem::ParseColorText(CString::FromUtf8(node.attribute(name).value()), clrDefault);
 }
 
 // UTF-16LE text without a byte-order mark; false for an odd length or a broken surrogate pair.
@@ -189,31 +180,17 @@ int CTreeListCtrl::ReadXML(const CString& strPath, const CString& strImageFolder
         }
         return -1;
     }
-    auto fill = [&](CTreeListItem* pItem, const pugi::xml_node& node, int nDefaultHeight) {
-        pItem->SetText(CString::FromUtf8(node.attribute("Name").value()));
-        pItem->SetData(node.attribute("ComType").as_int(0));
-        pItem->SetCmdLine(CString::FromUtf8(node.attribute("Command").value()));
-        pItem->SetExData(node.attribute("CheckGj").as_int(0));
-        pItem->SetItemHeight(node.attribute("height").as_int(nDefaultHeight));
-        const CString strImage = CString::FromUtf8(node.attribute("Image").value());
-        pItem->SetImageFilePath(strImage);
-        if (!strImage.IsEmpty())
-            pItem->SetPicImage(GetImagePtr(strImageFolder + strImage));
-        pItem->SetItemNormalColor(ParseColor(node, "clrnormal", pItem->GetItemNormalColor()));
-        pItem->SetItemHoverColor(ParseColor(node, "clrhover", pItem->GetItemHoverColor()));
-        pItem->SetItemSelectColor(ParseColor(node, "clrselect", pItem->GetItemSelectColor()));
-        pItem->SetTextNormalColor(ParseColor(node, "clrtextnormal", pItem->GetTextNormalColor()));
-        pItem->SetTextHoverColor(ParseColor(node, "clrtexthover", pItem->GetTextHoverColor()));
-        pItem->SetTextSelectColor(ParseColor(node, "clrtextselect", pItem->GetTextSelectColor()));
-        pItem->SetSelFrameColor(ParseColor(node, "clrselframe", pItem->GetSelFrameColor()));
-    };
-    for (pugi::xml_node top : section.children("section")) {
+    for (pugi::xml_node top = section.first_child(); top; top = top.next_sibling()) {
+        if (top.type() != pugi::node_element)
+            continue;
         CTreeListItem* pTop = MV_NEW(CTreeListItem);
-        fill(pTop, top, 40);
+        FillItem(pTop, top, 40, strImageFolder);
         pTop->SetParent(&m_rootItem);
-        for (pugi::xml_node child : top.children("section")) {
+        for (pugi::xml_node child = top.first_child(); child; child = child.next_sibling()) {
+            if (child.type() != pugi::node_element)
+                continue;
             CTreeListItem* pChild = MV_NEW(CTreeListItem);
-            fill(pChild, child, 30);
+            FillItem(pChild, child, 30, strImageFolder);
             pChild->SetParent(pTop);
         }
     }
@@ -221,6 +198,35 @@ int CTreeListCtrl::ReadXML(const CString& strPath, const CString& strImageFolder
     if (GetSafeHwnd())
         Invalidate(FALSE);
     return 1;
+}
+
+CString CTreeListCtrl::JoinImagePath(const CString& strFolder, const CString& strValue)
+{
+    if (strValue.IsEmpty() || strFolder.IsEmpty())
+        return strFolder + strValue;
+    const wchar_t first = strValue[0];
+    return first == L'\\' || first == L'/' ? strFolder + strValue : strFolder + L"\\" + strValue;
+}
+
+void CTreeListCtrl::FillItem(CTreeListItem* pItem, const pugi::xml_node& node, int nDefaultHeight,
+                             const CString& strImageFolder)
+{
+    pItem->SetText(CString::FromUtf8(node.attribute("Name").value()));
+    pItem->SetData(node.attribute("ComType").as_int(0));
+    pItem->SetCmdLine(CString::FromUtf8(node.attribute("Command").value()));
+    pItem->SetExData(node.attribute("CheckGj").as_int(0));
+    const int nHeight = node.attribute("height").as_int(0);
+    pItem->SetItemHeight(nHeight >= 1 ? nHeight : nDefaultHeight);
+    const CString strImage = CString::FromUtf8(node.attribute("Image").value());
+    pItem->SetImageFilePath(strImage);
+    pItem->SetPicImage(strImage.IsEmpty() ? nullptr : GetImagePtr(JoinImagePath(strImageFolder, strImage)));
+    pItem->SetItemNormalColor(AttributeColor(node, "clrnormal", RGB(240, 240, 240)));
+    pItem->SetItemHoverColor(AttributeColor(node, "clrhover", RGB(230, 230, 230)));
+    pItem->SetItemSelectColor(AttributeColor(node, "clrselect", RGB(220, 220, 220)));
+    pItem->SetTextNormalColor(AttributeColor(node, "clrtextnormal", RGB(0, 0, 0)));
+    pItem->SetTextHoverColor(AttributeColor(node, "clrtexthover", RGB(255, 255, 255)));
+    pItem->SetTextSelectColor(AttributeColor(node, "clrtextselect", RGB(10, 10, 10)));
+    pItem->SetSelFrameColor(AttributeColor(node, "clrselframe", RGB(162, 189, 230)));
 }
 
 int CTreeListCtrl::GetItemMaxWidth() const

@@ -11,6 +11,10 @@
 #include <thread>
 #include <vector>
 
+namespace pugi {
+class xml_node;
+}
+
 #define TREELIST_NM_LCLICK 0x1105
 #define TREELIST_NM_RCLICK 0x1106
 #define WM_TREELIST_EXPAND_PREPARE 0xD1E
@@ -37,6 +41,13 @@ public:
     // 1 read, 0 no file or an empty one, -1 unreadable: the file is moved aside to "<name>.damaged" before
     // anything is written at its name, and the user is told which file and where it went.
     int ReadXML(const CString& strPath, const CString& strImageFolder);
+    // Fills an item from an element of a drawer page text or the user page file: "Name", "ComType",
+    // "Command", "CheckGj", "height" (below 1 or missing: the default), "Image" (under the image folder,
+    // loaded through the image cache) and the seven colours, each with its drawer default.
+    void FillItem(CTreeListItem* pItem, const pugi::xml_node& node, int nDefaultHeight,
+                  const CString& strImageFolder);
+    // The folder and a value that may or may not start with a separator, joined by exactly one.
+    static CString JoinImagePath(const CString& strFolder, const CString& strValue);
     int GetItemMaxWidth() const;
     void MoveItemUp(CTreeListItem* pItem);
     void MoveItemDown(CTreeListItem* pItem);

@@ -136,6 +136,35 @@ CString CTreeListItem::ColorText(COLORREF clr)
     return strText;
 }
 
+COLORREF CTreeListItem::ParseColorText(const CString& strText, COLORREF clrDefault)
+{
+    int parts[3] = {0, 0, 0};
+    int nPart = 0;
+    int nDigits = 0;
+    bool bAfterNumber = false;
+    for (int i = 0; i <= strText.GetLength(); ++i) {
+        const wchar_t ch = i < strText.GetLength() ? strText[i] : L',';
+        if (ch >= L'0' && ch <= L'9') {
+            if (bAfterNumber || nPart >= 3)
+                return clrDefault;
+            parts[nPart] = parts[nPart] * 10 + (ch - L'0');
+            if (++nDigits > 3 || parts[nPart] > 255)
+                return clrDefault;
+        } else if (ch == L' ') {
+            bAfterNumber = nDigits > 0;
+        } else if (ch == L',') {
+            if (nDigits == 0 || nPart >= 3)
+                return clrDefault;
+            ++nPart;
+            nDigits = 0;
+            bAfterNumber = false;
+        } else {
+            return clrDefault;
+        }
+    }
+    return nPart == 3 ? RGB(parts[0], parts[1], parts[2]) : clrDefault;
+}
+
 void CTreeListItem::BuildXML(CString& strXML) const
 {
     CString strData, strExData, strHeight;

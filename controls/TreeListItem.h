@@ -108,6 +108,9 @@ public:
     static CString EscapeXML(const CString& strText);
     // "r,g,b" of a colour reference.
     static CString ColorText(COLORREF clr);
+    // The colour of an "r,g,b" text: exactly three comma-separated decimal integers from 0 to 255 (spaces
+    // around each allowed); any other text gives the default.
+    static COLORREF ParseColorText(const CString& strText, COLORREF clrDefault);
     // Changes whenever any item's children, expansion or height change, so a control knows when the rows it
     // laid out are stale.
     static unsigned GetLayoutRevision() { return s_nLayoutRevision; }

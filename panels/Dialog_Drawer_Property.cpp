@@ -2,6 +2,7 @@
 
 #include "core/DocData.h"
 #include "core/UIControl_Function.h"
+#include "panels/DrawerCommand.h"
 #include "panels/FloorSwitch.h"
 #include "resources/MorvaneResources.h"
 
@@ -170,19 +171,6 @@ bool ParseDrawerXML(const CString& xml, CVQDrawBarInfoTable& table, CDWordArray&
     return true;
 }
 
-// A command line the drawer may send: the item's text as it stands, but no control character, which
-// would end the line early and run what follows as another command, or cancel the one in progress.
-bool IsSendableCommand(const CString& command)
-{
-    if (command.IsEmpty() || command.GetLength() > 128)
-        return false;
-    for (int i = 0; i < command.GetLength(); ++i) {
-        if (command[i] < L' ')
-            return false;
-    }
-    return true;
-}
-
 int CurrentComType(int comId)
 {
     if (comId < 0)
@@ -248,6 +236,8 @@ BOOL CDialog_Drawer_Property::OnInitDialog()
         m_SearchIcon.Create(L"", WS_CHILD, CRect(180, 70, 200, 90), this, IDC_STATIC_SEARCHICON);
         m_SearchIcon.SetImagePath(VqMfc::Fun::GetSysDataPath() + L"\\bmp\\magnify.bmp");
         m_SearchIcon.SetAlign(3);
+        if (m_RZKTDrawerProperty.Create(this))
+            m_RZKTDrawerProperty.ShowWindow(SW_SHOW);
     }
     if (m_nDrawBarMode != 0) {
         m_OutBar.ShowWindow(SW_HIDE);
@@ -324,6 +314,9 @@ void CDialog_Drawer_Property::LayOut()
             m_SearchIcon.SetWindowPos(nullptr, 8, 70, width, 20, SWP_NOZORDER | SWP_NOACTIVATE);
             m_SearchEdit.SetWindowPos(nullptr, 8, 70, std::max(width - 20, 10), 20, SWP_NOZORDER | SWP_NOACTIVATE);
         }
+        if (::IsWindow(m_RZKTDrawerProperty.GetSafeHwnd()))
+            m_RZKTDrawerProperty.SetWindowPos(nullptr, 1, 100, client.Width(), std::max(client.Height() - 120, 0),
+                                              SWP_NOZORDER | SWP_NOACTIVATE);
         return;
     }
     CComboBox& levelOrStage = m_LevelCombo.IsWindowVisible() || !m_StageCombo.IsWindowVisible()
@@ -588,7 +581,7 @@ int CDialog_Drawer_Property::SendItemCommand(const CString& command)
         Message(L"当前命令没有结束，请结束后再执行!");
         return 0;
     }
-    if (!IsSendableCommand(command)) {
+    if (!IsSendableDrawerCommand(command)) {
         CString text;
         text.Format(L"命令\"%s\"无效，未执行!", command.GetString());
         Message(text);

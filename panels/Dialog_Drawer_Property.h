@@ -4,6 +4,7 @@
 // service's drawer XML, and the component-type strip.
 
 #include "panels/Dialog_DrawBar_ComType.h"
+#include "panels/Dialog_RZKTDrawerProperty.h"
 #include "panels/IconStatic.h"
 
 #include "maker/context/VQDrawBarInfoTable.h"
@@ -140,6 +141,8 @@ public:
     CParmControlColorComboBox& GetStageCombo() { return m_StageCombo; }
     CDialog_DrawBar_ComType& GetDrawBarComType() { return m_DrawBarComType; }
     int GetDrawBarMode() const { return m_nDrawBarMode; }
+    // The tabbed page set of run mode "ZODUVEV" (no window in the other modes).
+    CDialog_RZKTDrawerProperty& GetRZKTDrawerProperty() { return m_RZKTDrawerProperty; }
 
 private:
     // LoadXML, with the reason for the user when it fails.
@@ -156,6 +159,7 @@ private:
     CGfxOutBarCtrl m_OutBar;
     CImageList m_SmallImages;
     CDialog_DrawBar_ComType m_DrawBarComType;
+    CDialog_RZKTDrawerProperty m_RZKTDrawerProperty;
     CParmControlComboBox m_FloorCombo;
     CParmControlColorComboBox m_LevelCombo;
     CParmControlColorComboBox m_StageCombo;

@@ -1,6 +1,7 @@
 #include "controls/TreeListItem.h"
 
 #include "maker/base/VQMemoryManager.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -69,3 +70,38 @@ TEST(TreeListItem, TreeOperationsKeepOrderAndIndent)
 }
 
 } // namespace
+
+namespace {
+
+struct ColorCase
+{
+    const char* name;
+    const wchar_t* text;
+    COLORREF expected;
+};
+
+class ColorTextTest : public ::testing::TestWithParam<ColorCase>
+{
+};
+
+constexpr COLORREF kDefault = RGB(1, 2, 3);
+
+} // namespace
+
+TEST_P(ColorTextTest, ReadsThreeNumbersFrom0To255OrGivesTheDefault)
+{
+    EXPECT_EQ(CTreeListItem::ParseColorText(GetParam().text, kDefault), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ColorTextTest,
+    ::testing::Values(ColorCase{"red in the low byte", L"255,0,0", 0x0000FF},
+                      ColorCase{"blue in the high byte", L"0,0,255", 0xFF0000},
+                      ColorCase{"spaces around numbers", L" 10, 20 ,30 ", RGB(10, 20, 30)},
+                      ColorCase{"empty", L"", kDefault}, ColorCase{"two parts", L"1,2", kDefault},
+                      ColorCase{"four parts", L"1,2,3,4", kDefault}, ColorCase{"above 255", L"256,0,0", kDefault},
+                      ColorCase{"negative", L"-1,0,0", kDefault}, ColorCase{"letters", L"a,b,c", kDefault},
+                      ColorCase{"empty part", L"1,,3", kDefault}, ColorCase{"trailing comma", L"1,2,3,", kDefault},
+                      ColorCase{"space inside a number", L"1 0,2,3", kDefault},
+                      ColorCase{"long digits", L"0000255,0,0", kDefault}),
+    mvtest::CaseName());

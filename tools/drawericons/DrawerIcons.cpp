@@ -1,6 +1,8 @@
 // Draws the drawer's 16-pixel pictograms of the sample system data (bmp\DrawerSmall<index>.png, the blank
 // icon DrawerSmallBlank.png) and the search box's magnifier (bmp\magnify.bmp) into the folder given.
 
+#include "DrawerPaint.h"
+
 #include <cairo.h>
 
 #include <cmath>
@@ -11,43 +13,7 @@
 
 namespace {
 
-struct Rgb
-{
-    double r, g, b;
-};
-
-const Rgb kInk{0.20, 0.24, 0.30};
-const Rgb kBlue{0.16, 0.42, 0.78};
-const Rgb kGreen{0.18, 0.58, 0.30};
-const Rgb kRed{0.80, 0.20, 0.18};
-const Rgb kOrange{0.90, 0.55, 0.12};
-const Rgb kConcrete{0.62, 0.64, 0.66};
-const Rgb kBrick{0.72, 0.36, 0.22};
-const Rgb kWood{0.62, 0.44, 0.24};
-
-void Set(cairo_t* cr, const Rgb& c)
-{
-    cairo_set_source_rgb(cr, c.r, c.g, c.b);
-}
-
-void Box(cairo_t* cr, double x, double y, double w, double h, const Rgb& fill)
-{
-    cairo_rectangle(cr, x + 0.5, y + 0.5, w - 1, h - 1);
-    Set(cr, fill);
-    cairo_fill_preserve(cr);
-    Set(cr, kInk);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
-}
-
-void Line(cairo_t* cr, double x1, double y1, double x2, double y2, const Rgb& c, double width = 1.5)
-{
-    cairo_move_to(cr, x1, y1);
-    cairo_line_to(cr, x2, y2);
-    Set(cr, c);
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
-}
+using namespace drawerpaint;
 
 void Magnifier(cairo_t* cr, double scale)
 {

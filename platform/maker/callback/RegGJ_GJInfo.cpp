@@ -1,5 +1,8 @@
 #include "maker/callback/RegGJ_GJInfo.h"
 
+#include "maker/project/ComsService.h"
+#include "maker/project/GJ_UIControl.h"
+
 namespace {
 CRegGJ_GJInfo::ReFreshComType2CallBack g_refresh = nullptr;
 CRegGJ_GJInfo::HasCmdWaitingFun g_hasCmdWaiting = nullptr;
@@ -46,4 +49,13 @@ CRegGJ_GJInfo::HasCmdWaitingFun CRegGJ_GJInfo::GetHasCmdWaiting()
 int CRegGJ_GJInfo::HasCmdWaiting()
 {
     return g_hasCmdWaiting ? g_hasCmdWaiting() : 0;
+}
+
+int CRegGJ_GJInfo::RegGJ_GJInfo(const CString& name, int comType, int floorId)
+{
+    if (comType <= 0)
+        return 0;
+    const CString comName = name.IsEmpty() ? CComsService::GetNewComponentName(floorId, comType) : name;
+    const int id = CGJ_UIControl::InsertGJ(comType, floorId, comName, 1);
+    return id > 0 ? id : 0;
 }

@@ -17,9 +17,14 @@ public:
     // Hides every registered dialog that is still a window; returns how many were hidden.
     int HideModelLessDialog();
     int GetModelLessDialogCount() const { return static_cast<int>(m_dialogs.size()); }
+    // Whether one of the maker's modeless dialogs is drawing in the drawing (picking points for its
+    // entities); the dialog says so when it starts and when it ends.
+    bool IsInDialogDraw() const { return m_inDialogDraw; }
+    void SetInDialogDraw(bool drawing) { m_inDialogDraw = drawing; }
 
 private:
     CManageModellessDialogInterface() = default;
 
     std::vector<HWND> m_dialogs;
+    bool m_inDialogDraw = false;
 };

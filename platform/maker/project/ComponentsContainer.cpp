@@ -33,6 +33,23 @@ CString CComponentsContainer::GetComAttribute(int comId, const CString& parmName
     return value;
 }
 
+int CComponentsContainer::SetComAttribute(int comId, const CString& parmName, const CString& value)
+{
+    CConnectBase* db = MakerProject::ProjectConnection();
+    if (!db || db->QueryInt(L"SELECT count(*) FROM Components WHERE id = ?", {comId}, 0) != 1)
+        return 0;
+    const std::int64_t row = db->QueryInt(
+        L"SELECT id FROM ComParms WHERE comid = ? AND parmname = ? ORDER BY id LIMIT 1", {comId, parmName}, -1);
+    const bool written =
+        row < 0 ? db->Execute(L"INSERT INTO ComParms (comid, parmname, parmvalue) VALUES (?, ?, ?)",
+                              {comId, parmName, value})
+                : db->Execute(L"UPDATE ComParms SET parmvalue = ? WHERE id = ?", {value, row});
+    if (!written)
+        return 0;
+    Cache()[std::make_pair(comId, parmName)] = value;
+    return 1;
+}
+
 void CComponentsContainer::DoFreeDataBaseCache()
 {
     Cache().clear();

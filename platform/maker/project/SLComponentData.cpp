@@ -117,3 +117,19 @@ int CSLComponentManager::GetComType(int comId) const
         return -1;
     return rows.GetAsInteger(L"comtype", 1);
 }
+
+CString CSLComponentManager::GetComName(int comId) const
+{
+    CConnectBase* db = MakerProject::ProjectConnection();
+    if (!db || comId < 0)
+        return CString();
+    return db->QueryString(L"SELECT comname FROM Components WHERE id = ?", {comId});
+}
+
+int CSLComponentManager::SetComName(int comId, const CString& name)
+{
+    CConnectBase* db = MakerProject::ProjectConnection();
+    if (!db || name.IsEmpty() || GetComType(comId) < 0)
+        return 0;
+    return db->Execute(L"UPDATE Components SET comname = ? WHERE id = ?", {name, comId}) ? 1 : 0;
+}
