@@ -144,6 +144,9 @@ int main(int argc, char** argv)
     std::signal(SIGPIPE, SIG_IGN);
 
     httplib::Server server;
+    // A response goes out as header and body writes: without this the second waits on the client's
+    // delayed acknowledgement on a kept-alive connection, some 40 ms a request.
+    server.set_tcp_nodelay(true);
     std::atomic<bool> stopping{false};
 
     server.Get("/status/(\\d+)", [](const httplib::Request& req, httplib::Response& res) {
