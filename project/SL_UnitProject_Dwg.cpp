@@ -143,6 +143,8 @@ void CSL_UnitProject::SetNewComIds(const CUnitProject_FloorInfo& floor, const Ac
     AcDbDatabase* dest = nullptr;
     if (mapping.origDb(origin) != Acad::eOk || mapping.destDb(dest) != Acad::eOk)
         return;
+    // A component's many entities share one read of its new name.
+    std::map<int, CString> names;
     AcDbIdMappingIter it(mapping);
     for (it.start(); !it.done(); it.next()) {
         AcDbIdPair pair;
@@ -157,13 +159,19 @@ void CSL_UnitProject::SetNewComIds(const CUnitProject_FloorInfo& floor, const Ac
         const auto com = floor.mapComInfo.find(comId);
         if (com == floor.mapComInfo.end() || com->second->nNewComID <= 0)
             continue;
-        COwnedDataSet row(CAccessProject_ComponentsTable::GetDataSet_ComID(com->second->nNewComID));
-        const CString name =
-            row && row->GetRowCount() == 1 ? row->GetAsString(CProject_ComponentsTable::CFieldInfo::comname, 1) : CString();
+        const int newId = com->second->nNewComID;
+        auto known = names.find(newId);
+        if (known == names.end()) {
+            COwnedDataSet row(CAccessProject_ComponentsTable::GetDataSet_ComID(newId));
+            known = names.emplace(newId, row && row->GetRowCount() == 1
+                                             ? row->GetAsString(CProject_ComponentsTable::CFieldInfo::comname, 1)
+                                             : CString()).first;
+        }
+        const CString& name = known->second;
         TVqAcDbOpenAcTion<AcDbEntity> clone;
         AcDbEntity* copy = nullptr;
         if (clone.Open(copy, pair.value(), AcDb::kForWrite) == Acad::eOk)
-            CFloorDwg_Control::SetEntityComID(copy, com->second->nNewComID, name);
+            CFloorDwg_Control::SetEntityComID(copy, newId, name);
     }
 }
 
