@@ -3,13 +3,18 @@
 #include "core/DVODocManagerReactor.h"
 #include "core/Startup.h"
 #include "core/UIControl_Function.h"
+#include "dialogs/Dialog_SXXSSZ.h"
 #include "dialogs/Dialog_ShowGJ.h"
+#include "dialogs/Dlg_ShowGj_Control.h"
 #include "dialogs/ToolsCommand.h"
 #include "panels/ShowGJBar_Control.h"
 
 #include "arx/AcApDocManager.h"
+#include "arx/AcDbDatabase.h"
 #include "arx/AcadApp.h"
 #include "maker/cad/HideVQOsnap.h"
+#include "maker/cad/SLPubFun.h"
+#include "maker/ui/SL_UIFunction.h"
 #include "mfc/MDIFrameWnd.h"
 #include "win32/Time.h"
 
@@ -120,4 +125,39 @@ void SwitchCADMenuBody()
 int GetCADMenuFlag()
 {
     return g_nCADMenuFlag;
+}
+
+// Shows the dialog modally with the module's resources; the button that ended it.
+template <typename Dialog> int RunModuleDialog()
+{
+    CAcModuleResourceOverride resources(GetMorvaneInstance());
+    Dialog dialog(acedGetAcadFrame());
+    return static_cast<int>(dialog.DoModal());
+}
+
+void AttributeDisplayBody()
+{
+    const int result = RunModuleDialog<CDialog_SXXSSZ>();
+    DVODocManagerReactor* reactor = GetDocManagerReactor();
+    AcApDocument* document = acDocManager ? acDocManager->curDocument() : nullptr;
+    if (result != IDOK || !reactor || !document)
+        return;
+    reactor->RemoveInputPointMonitor(document);
+    reactor->AddInputPointMonitor(document);
+}
+
+void FillDisplayBody()
+{
+    if (RunModuleDialog<CDlg_ShowGj_Control>() != IDOK)
+        return;
+    AcDbObjectIdArray ids;
+    SLPubFun::GetObjsOfComtype(acdbHostApplicationServices()->workingDatabase(), 507, ids);
+    for (int i = 0; i < ids.length(); ++i) {
+        AcDbEntity* entity = nullptr;
+        if (acdbOpenAcDbEntity(entity, ids[i], AcDb::kForWrite) == Acad::eOk) {
+            entity->recordGraphicsModified(true);
+            entity->close();
+        }
+    }
+    SL_UIFunction::sendCmdLine(L"regen", 1);
 }

@@ -17,3 +17,7 @@ void NumberTrackingBody();
 void SwitchCADMenuBody();
 // The module-wide CAD-menu flag (0 at load): 1 while the plain CAD menu is loaded.
 int GetCADMenuFlag();
+// The attribute display settings of the hover tooltip; the monitor is made again to read them.
+void AttributeDisplayBody();
+// The fill display switches; the slab components are drawn again.
+void FillDisplayBody();

@@ -1,6 +1,7 @@
 #include "maker/cad/SLPubFun.h"
 
 #include "maker/project/FloorDwg_Control.h"
+#include "maker/project/Project_CheckLayerCache.h"
 
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbObject.h"
@@ -87,6 +88,23 @@ int SelWithoutDwhSubEnt(AcDbObjectIdArray& ids)
         if (!ids.contains(id))
             ids.append(id);
     }
+}
+
+int GetObjsOfComtype(AcDbDatabase* db, int comType, AcDbObjectIdArray& ids)
+{
+    ids.setLogicalLength(0);
+    AcDbBlockTableRecord* space = nullptr;
+    if (!db || acdbOpenObject(space, db->currentSpaceId(), AcDb::kForRead) != Acad::eOk)
+        return 0;
+    const std::vector<AcDbObjectId> entities = space->mvEntityIds();
+    space->close();
+    const CProject_CheckLayerCache layers;
+    for (const AcDbObjectId& id : entities) {
+        const ReadEntity entity(id);
+        if (entity.get() && layers.GetLayerComType(entity.get()->layerName()) == comType)
+            ids.append(id);
+    }
+    return ids.length();
 }
 
 int GetAllCustomEnt(AcDbDatabase* db, AcDbObjectIdArray& ids)

@@ -21,5 +21,7 @@ int UnHighLightGJ(AcDbObjectId entityId);
 int SelWithoutDwhSubEnt(AcDbObjectIdArray& ids);
 // The model-space entities of the database that carry a component.
 int GetAllCustomEnt(AcDbDatabase* db, AcDbObjectIdArray& ids);
+// The model-space entities of the database on the component layers of the type.
+int GetObjsOfComtype(AcDbDatabase* db, int comType, AcDbObjectIdArray& ids);
 
 } // namespace SLPubFun

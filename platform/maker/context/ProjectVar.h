@@ -40,6 +40,18 @@ public:
     int GetCurLevel() const { return m_curLevel; }
     void SetCurLevel(int level) { m_curLevel = level; }
 
+    // Whether the fills of foundation slabs, cast slabs, beams, walls and columns are drawn (1) or not (0).
+    void SetTc_Mj(int fill) { m_tcMj = fill; }
+    void SetTc_Xjb(int fill) { m_tcXjb = fill; }
+    void SetTc_L(int fill) { m_tcL = fill; }
+    void SetTc_Q(int fill) { m_tcQ = fill; }
+    void SetTc_Zhu(int fill) { m_tcZhu = fill; }
+    int GetTc_Mj() const { return m_tcMj; }
+    int GetTc_Xjb() const { return m_tcXjb; }
+    int GetTc_L() const { return m_tcL; }
+    int GetTc_Q() const { return m_tcQ; }
+    int GetTc_Zhu() const { return m_tcZhu; }
+
     // The signed-in account, empty when none.
     void GetLogin_UsePwd(CString& user, CString& password) const;
     void SetLogin_UsePwd(const CString& user, const CString& password);
@@ -52,6 +64,11 @@ private:
     int m_gangJinCalMode2 = 0;
     CString m_levelName;
     int m_curLevel = 0;
+    int m_tcMj = 0;
+    int m_tcXjb = 0;
+    int m_tcL = 0;
+    int m_tcQ = 0;
+    int m_tcZhu = 0;
     CString m_user;
     CString m_password;
 };
