@@ -94,6 +94,7 @@ void FloatingDisplayBody()
     if (!tools)
         return;
     tools->m_nFloatingDisplay = tools->m_nFloatingDisplay ? 0 : 1;
+    SetSwitchButtonBitmaps(*tools);
     DVODocManagerReactor* reactor = GetDocManagerReactor();
     AcApDocument* document = acDocManager ? acDocManager->curDocument() : nullptr;
     if (!reactor || !document)
@@ -106,8 +107,11 @@ void FloatingDisplayBody()
 
 void NumberTrackingBody()
 {
-    if (CToolsCommand* tools = GetToolsCommandWnd())
-        tools->m_nNumberTracking = tools->m_nNumberTracking ? 0 : 1;
+    CToolsCommand* tools = GetToolsCommandWnd();
+    if (!tools)
+        return;
+    tools->m_nNumberTracking = tools->m_nNumberTracking ? 0 : 1;
+    SetSwitchButtonBitmaps(*tools);
 }
 
 void SwitchCADMenuBody()
@@ -160,4 +164,16 @@ void FillDisplayBody()
         }
     }
     SL_UIFunction::sendCmdLine(L"regen", 1);
+}
+
+void HideCadCmdBarBody()
+{
+    if (CToolsCommand* tools = GetToolsCommandWnd())
+        tools->SetToolBarVisible(L"CAD常用编辑", 0);
+}
+
+void ShowCadCmdBarBody()
+{
+    if (CToolsCommand* tools = GetToolsCommandWnd())
+        tools->SetToolBarVisible(L"CAD常用编辑", 1);
 }

@@ -21,3 +21,6 @@ int GetCADMenuFlag();
 void AttributeDisplayBody();
 // The fill display switches; the slab components are drawn again.
 void FillDisplayBody();
+// Hide / show the toolbar "CAD常用编辑".
+void HideCadCmdBarBody();
+void ShowCadCmdBarBody();

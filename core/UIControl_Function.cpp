@@ -241,6 +241,8 @@ int CUIControl_Function::ReSetCADMenu(int mode)
         acedCommand(RTSTR, L"menuunload", RTSTR, L"KORVEL_SL", RTNONE);
         VQERROR::PrintInfo(L"menu ACAD", 1);
         acedCommand(RTSTR, L"menu", RTSTR, L"ACAD", RTNONE);
+        if (CToolsCommand* tools = GetToolsCommandWnd(); tools && CProjectVar::GetRunMode() != 8)
+            tools->AddCADSwitchToolBar();
     } else if (mode == 1) {
         VQERROR::PrintInfo(L"menuunload KORVEL_GJ", 1);
         acedCommand(RTSTR, L"menuunload", RTSTR, L"KORVEL_GJ", RTNONE);
@@ -283,29 +285,52 @@ CString CUIControl_Function::GetCADMenuPath(int mode)
 
 int CUIControl_Function::ChangeCAD_VQUIToolBar(int mode)
 {
+    if (CToolsCommand* tools = GetToolsCommandWnd()) {
+        tools->SetAllToolBarBmp();
+        SetSwitchButtonBitmaps(*tools);
+    }
     SendCommand(L"vqqotoolbar");
     return 1;
 }
 
-// The toolbar command window keeps no named toolbars in this build, so none is visible.
 int CUIControl_Function::GetToolBarVisible(const CString& name)
 {
-    return 0;
+    int visible = 0;
+    if (CToolsCommand* tools = GetToolsCommandWnd())
+        tools->GetToolBarVisible(name, visible);
+    return visible;
 }
 
 int CUIControl_Function::SetToolBarVisible(const CString& name, int show)
 {
-    return 0;
+    CToolsCommand* tools = GetToolsCommandWnd();
+    if (!tools)
+        return 0;
+    tools->SetToolBarVisible(name, show);
+    return 1;
 }
 
 int CUIControl_Function::ShowCadCmdBar(int show)
 {
-    return SetToolBarVisible(L"CAD常用编辑", show);
+    const int result = SetToolBarVisible(L"CAD常用编辑", show);
+    if (CToolsCommand* tools = GetToolsCommandWnd(); tools && show) {
+        if (CProjectVar::GetRunMode() == 7)
+            tools->SetCadCmdBarBmp_CAD();
+        else
+            tools->SetCadCmdBarBmp_GJ();
+    }
+    return result;
 }
 
 int CUIControl_Function::ShowCadBarBmp()
 {
-    return 0;
+    CToolsCommand* tools = GetToolsCommandWnd();
+    if (!tools)
+        return 0;
+    tools->SetCadCmdBarBmp_GJ();
+    tools->SetToolBarButtonBitmap(L"CAD常用编辑", L"编号追踪",
+                                  VqMfc::Fun::GetSysDataPath() + L"\\menu\\bmp\\caduse\\caduse_goujiandingwei.bmp");
+    return 1;
 }
 
 int CUIControl_Function::ShowComponentPropertyBar(int show)

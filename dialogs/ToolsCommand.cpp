@@ -5,13 +5,18 @@
 
 #include "arx/AcApDocManager.h"
 #include "arx/AcadApp.h"
+#include "arx/AcadMenuGroups.h"
 #include "arx/Aced.h"
 #include "maker/base/VqConfig.h"
+#include "maker/base/VqMfcFun.h"
+#include "maker/soft/SoftShowTextInfoOpr.h"
 #include "maker/cad/DocLock.h"
 #include "maker/ui/SL_UIFunction.h"
 #include "win32/WinUser.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <vector>
 #include <iterator>
 
 namespace {
@@ -113,6 +118,78 @@ void RunMode(int mode)
         tree->ShowRelateComType();
     else if (mode == 2)
         tree->ShowAllComType();
+}
+
+struct ButtonBitmap
+{
+    const wchar_t* button;
+    const wchar_t* file;
+};
+
+struct ToolbarBitmaps
+{
+    const wchar_t* toolbar;
+    const wchar_t* set;
+    std::vector<ButtonBitmap> buttons;
+};
+
+// "后退" is undo and "前进" redo: each gets its own picture (houtui back, qianjin forward).
+const std::vector<ToolbarBitmaps>& AllToolbarBitmaps()
+{
+    static const std::vector<ToolbarBitmaps> bars = {
+        {L"常用", L"use",
+         {{L"楼层复制", L"louceng"}, {L"后退", L"houtui"}, {L"前进", L"qianjin"}, {L"保存", L"baocun"},
+          {L"CAD界面", L"cad"}, {L"钢筋界面", L"gangjinjiemian"}, {L"算量界面", L"hunningtu"},
+          {L"钢筋向导法", L"gangjingoujian"}}},
+        {L"显示控制", L"showctrl",
+         {{L"构件显示控制", L"xianshikongzhi"}, {L"打开指定图层", L"dakaizhidingtuceng"},
+          {L"隐藏指定图层", L"dakaiyincangtuceng"}, {L"梁标注显示控制", L"liangbiaozhuxianshikongzhi"},
+          {L"本层三维显示", L"bencengsanweixianshi"}, {L"区域三维显示", L"quyusanwei"},
+          {L"三维动态观察", L"sanweidongtai"}, {L"全平面显示", L"quanpinxianshi"}, {L"旋转图纸", L"xuanzhuantuzhi"}}},
+        {L"构件编辑", L"vqedit",
+         {{L"构件名称更换", L"goujianmingchenggenghuan"}, {L"格式刷", L"geshishua"}, {L"构件删除", L"shanchu"},
+          {L"块复制", L"kuaifuzhi"}, {L"构件调整高度", L"gaodutiaozheng"}, {L"查改标高", L"chagaibiaogao"},
+          {L"构件随板调整高度", L"suibantiaogao"}, {L"区域构件随板调整高度", L"quyusuibantiaogao"},
+          {L"柱梁墙对齐", L"duiqi"}, {L"区域构件整理", L"quyugoujianzhengli"}, {L"构件刷新", L"shuaxin"}}},
+        {L"工程量", L"vqgcl",
+         {{L"构件搜索", L"sousuo"}, {L"合法性检查", L"hefaxingjiancha"}, {L"单构件查量", L"chaliang"},
+          {L"钢筋量计算", L"gongchengjisuan"}, {L"工程量计算", L"gongchengjisuan"}, {L"编辑零星钢筋", L"bianjixiangmu"},
+          {L"编辑其它项目", L"bianjixiangmu"}, {L"三维距离测量", L"sanweijuliceliang"},
+          {L"平面尺寸标注", L"pingmianchicunbiaozhu"}, {L"转化梁原位标注信息", L"zhuanhualiangyuanweibiaozhuxinxi"}}},
+        {L"CAD常用编辑", L"caduse",
+         {{L"复制对象", L"caduse_fuzhi"}, {L"镜像对象", L"caduse_jingxiang"}, {L"移动对象", L"caduse_yidong"},
+          {L"构件闭合", L"caduse_goujianbihe"}, {L"构件延伸", L"caduse_yanshen"}, {L"构件伸缩", L"caduse_shenshuo"},
+          {L"构件打断", L"caduse_daduan"}, {L"编号追踪", L"caduse_goujiandingwei"}}},
+        {L"VQ常用编辑", L"edittool",
+         {{L"线性构件打断", L"线性构件打断"}, {L"线性构件拉通", L"线性构件拉通"}, {L"面域构件分割", L"面域构件分割"},
+          {L"面域构件合并", L"面域构件合并"}, {L"线性构件偏移", L"线性构件偏移"}, {L"线性构件偏向", L"线性构件偏向"},
+          {L"线性构件变斜", L"线性构件变斜"}, {L"面域构件变斜", L"面域构件变斜"}}},
+    };
+    return bars;
+}
+
+CString BitmapPath(const wchar_t* set, const wchar_t* file)
+{
+    return VqMfc::Fun::GetSysDataPath() + L"\\menu\\bmp\\" + set + L"\\" + file + L".bmp";
+}
+
+IAcadMenuGroup* FindGroup(const wchar_t* first, const wchar_t* second)
+{
+    IAcadApplication* application = acedGetAcadApplication();
+    for (int i = 0; application && i < application->MenuGroupCount(); ++i) {
+        IAcadMenuGroup* group = application->MenuGroup(i);
+        if (group->Name().CompareNoCase(first) == 0 || (second && group->Name().CompareNoCase(second) == 0))
+            return group;
+    }
+    return nullptr;
+}
+
+template <typename Visit> void ForEachToolbar(const CString& name, Visit visit)
+{
+    IAcadMenuGroup* group = FindGroup(L"KORVEL_SL", L"KORVEL_GJ");
+    for (int i = 0; group && i < group->ToolbarCount(); ++i)
+        if (IAcadToolbar* toolbar = group->Toolbar(i); toolbar->Name().CompareNoCase(name) == 0)
+            visit(*toolbar);
 }
 
 void FocusDrawing()
@@ -218,4 +295,80 @@ BOOL CToolsCommand::OnCommand(WPARAM wParam, LPARAM lParam)
     default:
         return CWnd::OnCommand(wParam, lParam);
     }
+}
+
+void CToolsCommand::SetToolBarButtonBitmap(const CString& toolbar, const CString& button, const CString& bitmap)
+{
+    ForEachToolbar(toolbar, [&](IAcadToolbar& bar) {
+        for (int i = 0; i < bar.Count(); ++i)
+            if (IAcadToolbarItem* item = bar.Item(i); item->Name().CompareNoCase(button) == 0) {
+                item->SetBitmaps(bitmap, bitmap);
+                return;
+            }
+    });
+}
+
+void CToolsCommand::SetToolBarVisible(const CString& toolbar, int show)
+{
+    ForEachToolbar(toolbar, [&](IAcadToolbar& bar) { bar.SetVisible(show == 1); });
+}
+
+void CToolsCommand::GetToolBarVisible(const CString& toolbar, int& visible)
+{
+    ForEachToolbar(toolbar, [&](IAcadToolbar& bar) { visible = bar.Visible() ? 1 : 0; });
+}
+
+void CToolsCommand::SetAllToolBarBmp()
+{
+    for (const ToolbarBitmaps& bar : AllToolbarBitmaps())
+        for (const ButtonBitmap& button : bar.buttons)
+            SetToolBarButtonBitmap(bar.toolbar, button.button, BitmapPath(bar.set, button.file));
+}
+
+void CToolsCommand::SetCadCmdBarBmp_GJ()
+{
+    for (const ButtonBitmap& button : std::initializer_list<ButtonBitmap>{
+             {L"复制对象", L"caduse_fuzhi"}, {L"镜像对象", L"caduse_jingxiang"}, {L"移动对象", L"caduse_yidong"},
+             {L"构件闭合", L"caduse_goujianbihe"}, {L"构件延伸", L"caduse_yanshen"}, {L"构件伸缩", L"caduse_shenshuo"},
+             {L"构件打断", L"caduse_daduan"}, {L"转角设置", L"caduse_zhuanjiao"}})
+        SetToolBarButtonBitmap(L"CAD常用编辑", button.button, BitmapPath(L"caduse", button.file));
+}
+
+void CToolsCommand::SetCadCmdBarBmp_CAD()
+{
+    for (const ButtonBitmap& button : std::initializer_list<ButtonBitmap>{
+             {L"复制", L"caduse_fuzhi"}, {L"镜像", L"caduse_jingxiang"}, {L"移动", L"caduse_yidong"},
+             {L"偏移", L"caduse_offset"}, {L"阵列", L"caduse_array"}, {L"旋转", L"caduse_rotate"},
+             {L"编组/解组", L"caduse_group"}})
+        SetToolBarButtonBitmap(L"CAD常用编辑", button.button, BitmapPath(L"caduse", button.file));
+}
+
+void CToolsCommand::AddCADSwitchToolBar()
+{
+    IAcadMenuGroup* group = FindGroup(L"ACAD", nullptr);
+    if (!group)
+        return;
+    const CString company = CSoftShowTextInfoOpr::GetSoftInfo(L"CompanyShortName", L"");
+    const CString name = company + L"CAD界面切换";
+    // A toolbar made at an earlier start is kept rather than doubled.
+    for (int i = 0; i < group->ToolbarCount(); ++i)
+        if (group->Toolbar(i)->Name().CompareNoCase(name) == 0)
+            return;
+    IAcadToolbar* toolbar = group->AddToolbar(name);
+    const CString buttonName = company + L"-CAD界面切换";
+    IAcadToolbarItem* button = toolbar->AddToolbarButton(100, buttonName, buttonName, L"_VQ_ZRCADJM ", false);
+    const CString bitmap = VqMfc::Fun::GetSysDataPath() + L"\\menu\\bmp\\use\\korvel.bmp";
+    button->SetBitmaps(bitmap, bitmap);
+    toolbar->Dock(IAcadToolbar::kDockStatusTop);
+}
+
+void SetSwitchButtonBitmaps(CToolsCommand& tools)
+{
+    const CString menu = VqMfc::Fun::GetSysDataPath() + L"\\menu\\bmp\\";
+    tools.SetToolBarButtonBitmap(L"显示控制", L"浮动显示开关",
+                                 menu + (tools.m_nFloatingDisplay ? L"showCtrl\\showCtrl_xianshigoujianshuxing.bmp"
+                                                                  : L"showCtrl\\showCtrl_xianshigoujianshuxing_de.bmp"));
+    tools.SetToolBarButtonBitmap(L"CAD常用编辑", L"编号追踪",
+                                 menu + (tools.m_nNumberTracking ? L"caduse\\caduse_goujiandingwei.bmp"
+                                                                 : L"caduse\\caduse_goujiandingwei_de.bmp"));
 }

@@ -43,6 +43,22 @@ public:
 
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
+    // The product's toolbars in the host's menu group "KORVEL_SL" or "KORVEL_GJ" (the first loaded),
+    // names compared without regard to case; nothing happens without the group, toolbar or button.
+    // In every toolbar of the name, the first button of the name gets the bitmap as small and large one.
+    void SetToolBarButtonBitmap(const CString& toolbar, const CString& button, const CString& bitmap);
+    // Every toolbar of the name is shown (show 1) or hidden.
+    void SetToolBarVisible(const CString& toolbar, int show);
+    // The visibility of the last toolbar of the name; the flag is left as it is when there is none.
+    void GetToolBarVisible(const CString& toolbar, int& visible);
+    // The bitmaps of the product's buttons, from "\menu\bmp\<set>\<file>.bmp" of the system data.
+    void SetAllToolBarBmp();
+    void SetCadCmdBarBmp_GJ();
+    void SetCadCmdBarBmp_CAD();
+    // The toolbar that switches to the plain CAD interface, in the host's group "ACAD", docked at the
+    // top; made once.
+    void AddCADSwitchToolBar();
+
     // Input point monitors run only while the floating display is on (0 at first).
     int m_nFloatingDisplay = 0;
     // Number tracking of the selected component (1 at first).
@@ -55,3 +71,6 @@ private:
 
     int m_nShowGJMode = 0;
 };
+
+// The pictures of the floating-display and number-tracking buttons, as their switches stand.
+void SetSwitchButtonBitmaps(CToolsCommand& tools);

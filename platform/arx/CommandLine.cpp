@@ -6,6 +6,7 @@
 #include "arx/AcEdCommandStack.h"
 #include "arx/AcGs.h"
 #include "arx/AcadApp.h"
+#include "arx/AcadMenuGroups.h"
 #include "arx/Aced.h"
 #include "arx/ArxHost.h"
 #include "arx/CommandLineState.h"
@@ -254,6 +255,28 @@ void NoScreenCommand(const CString& firstPrompt)
         PromptWord(firstPrompt, true);
 }
 
+// "ACAD" is the host's own menu: loading it leaves that group alone.
+void MenuCommand()
+{
+    const CString file = PromptWord(L"Enter menu file name: ", true);
+    if (file.IsEmpty())
+        return;
+    if (file.CompareNoCase(L"ACAD") == 0) {
+        acedGetAcadApplication()->Reset();
+        return;
+    }
+    CString error;
+    if (!acedGetAcadApplication()->LoadMenuGroup(file, error))
+        acutPrintf(L"\n%ls\n", error.GetString());
+}
+
+void MenuUnloadCommand()
+{
+    const CString name = PromptWord(L"Enter the name of the Customization Group to unload: ", true);
+    if (!name.IsEmpty() && !acedGetAcadApplication()->UnloadMenuGroup(name))
+        acutPrintf(L"\nCustomization Group \"%ls\" not found.\n", name.GetString());
+}
+
 void AddLayerCommand()
 {
     const CString name = PromptWord(L"Enter layer name: ", true);
@@ -449,9 +472,8 @@ const BuiltinCommand kBuiltins[] = {
     {L"REGEN", [](const CString&) { RegenCommand(); }},
     {L"RIBBON", [](const CString&) {}},
     {L"RIBBONCLOSE", [](const CString&) {}},
-    {L"MENU", [](const CString&) { NoScreenCommand(L"Enter menu file name: "); }},
-    {L"MENUUNLOAD",
-     [](const CString&) { NoScreenCommand(L"Enter the name of the Customization Group to unload: "); }},
+    {L"MENU", [](const CString&) { MenuCommand(); }},
+    {L"MENUUNLOAD", [](const CString&) { MenuUnloadCommand(); }},
     {L"EXPLODE", [](const CString&) { NoScreenCommand(L"Select objects: "); }},
     {L"PASTECLIP", [](const CString&) { NoScreenCommand(L"Specify insertion point: "); }},
     {L"MVADDLAYER", [](const CString&) { AddLayerCommand(); }},
