@@ -66,7 +66,7 @@ const CommandRow kCommandTable[] = {
     Direct(L"VQ", L"DOCKRESET", kTransparentPickSet, &DockReset),
     Guarded<L"RESETCOMPONENTINFO_COMPONENTBAR">(L"DVO", kSession),
     Guarded<L"WQvqgjt">(L"DVO", kTransparentPickSet),
-    Guarded<L"VqToolBar">(L"DVO", kTransparentPickSet),
+    Guarded<L"VqToolBar", &ToolBarBoxesBody>(L"DVO", kTransparentPickSet),
     Guarded<L"TESTCMD">(L"DVO", kPickSetRedraw),
     Guarded<L"VQGJXSKZ", &ShowGJBarBody>(L"DVO", kTransparentPickSet),
     Guarded<L"TESTGJPARM">(L"DVO", kTransparentPickSet),

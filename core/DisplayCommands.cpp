@@ -3,6 +3,7 @@
 #include "core/DVODocManagerReactor.h"
 #include "core/Startup.h"
 #include "core/UIControl_Function.h"
+#include "dialogs/DlgVqToolCtrl.h"
 #include "dialogs/Dialog_SXXSSZ.h"
 #include "dialogs/Dialog_ShowGJ.h"
 #include "dialogs/Dlg_ShowGj_Control.h"
@@ -176,4 +177,9 @@ void ShowCadCmdBarBody()
 {
     if (CToolsCommand* tools = GetToolsCommandWnd())
         tools->SetToolBarVisible(L"CAD常用编辑", 1);
+}
+
+void ToolBarBoxesBody()
+{
+    RunModuleDialog<CDlgVqToolCtrl>();
 }

@@ -24,3 +24,5 @@ void FillDisplayBody();
 // Hide / show the toolbar "CAD常用编辑".
 void HideCadCmdBarBody();
 void ShowCadCmdBarBody();
+// The dialog of boxes that show and hide the toolbars and the dock bars.
+void ToolBarBoxesBody();
