@@ -252,8 +252,10 @@ BOOL CExternComponentsTable::GetComponentName(int comId, CString& name) const
 
 NDataModelDataSet* CExternComponentsTable::GetDataSet_ComID(int comId) const
 {
+    // Read once per component: the tables were checked when the source was accepted, and a column
+    // gone since fails the query.
     CConnectBase* db = CExternManager::Connection();
-    if (!db || !CExternManager::HasProjectTables())
+    if (!db)
         return nullptr;
     auto rows = std::make_unique<CProject_ComponentsTable>();
     if (!db->Query(*rows,

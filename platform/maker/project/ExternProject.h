@@ -74,7 +74,7 @@ public:
     // FALSE when the other project has no such component.
     BOOL GetComponentName(int comId, CString& name) const;
     // A new data set of the component's row (the fields of the open project's component rows),
-    // registered with the memory tracker; null when slot 8 holds no readable project.
+    // registered with the memory tracker; null when slot 8 holds none or the read fails.
     NDataModelDataSet* GetDataSet_ComID(int comId) const;
     // Copies the components of the listed types on the source floor of slot 8 to the target floor of the
     // open project, with their parameters. A component whose name and type already stand on the target
