@@ -106,6 +106,42 @@ void CTreeListCtrl::ReleaseItems()
     m_bDrawItemsBuilt = false;
 }
 
+void CTreeListCtrl::DeleteItem(CTreeListItem* pItem)
+{
+    if (!pItem || pItem == &m_rootItem)
+        return;
+    StopExpand();
+    auto inSubtree = [pItem](const CTreeListItem* pOther) {
+        for (; pOther; pOther = pOther->GetParent())
+            if (pOther == pItem)
+                return true;
+        return false;
+    };
+    if (inSubtree(m_pHoverItem))
+        m_pHoverItem = nullptr;
+    if (inSubtree(m_pSelItem))
+        m_pSelItem = nullptr;
+    pItem->SetParent(nullptr);
+    pItem->ReleaseChilds();
+    MvDelete(pItem);
+    m_bDrawItemsBuilt = false;
+    if (GetSafeHwnd())
+        Invalidate(FALSE);
+}
+
+void CTreeListCtrl::AdoptImages(CTreeListItem* pItem, const CString& strImageFolder)
+{
+    if (!pItem)
+        return;
+    CString strImage;
+    pItem->GetImageFilePath(strImage);
+    if (pItem->GetImage())
+        pItem->SetPicImage(GetImagePtr(JoinImagePath(strImageFolder, strImage)));
+    VqArray<CTreeListItem*>& arrChilds = pItem->GetChildEdit();
+    for (int i = 0; i < arrChilds.length(); ++i)
+        AdoptImages(arrChilds[i], strImageFolder);
+}
+
 void CTreeListCtrl::Save2XML(const CString& strPath)
 {
     // A page file that could be neither read nor moved aside is never written over.
@@ -319,6 +355,12 @@ void CTreeListCtrl::RebuildDrawItems()
         m_vecRowTops[i + 1] = m_vecRowTops[i] + m_arrDrawItems[i]->GetItemHeight();
 }
 
+void CTreeListCtrl::EnsureDrawItems()
+{
+    if (!m_bDrawItemsBuilt || m_nDrawRevision != CTreeListItem::GetLayoutRevision())
+        RebuildDrawItems();
+}
+
 int CTreeListCtrl::FindDrawIndex(int y) const
 {
     // Row i covers tops[i]..tops[i + 1] inclusive; the first row whose bottom reaches y wins a shared edge.
@@ -515,8 +557,7 @@ BOOL CTreeListCtrl::OnEraseBkgnd(CDC*)
 void CTreeListCtrl::OnPaint()
 {
     CPaintDC dc(this);
-    if (!m_bDrawItemsBuilt || m_nDrawRevision != CTreeListItem::GetLayoutRevision())
-        RebuildDrawItems();
+    EnsureDrawItems();
     CRect rc;
     GetClientRect(&rc);
     const CRect rcScroll(rc.Width() - m_nScrollWidth - 2, 0, rc.Width() - 2, rc.Height());
@@ -561,6 +602,8 @@ void CTreeListCtrl::OnSize(UINT nType, int cx, int cy)
 
 void CTreeListCtrl::OnLButtonDown(UINT nFlags, CPoint point)
 {
+    if (!m_bBusy)
+        EnsureDrawItems();
     CTreeListItem* pItem = GetParent() && !m_bBusy ? HitTest(point) : nullptr;
     if (pItem) {
         if (pItem->HasChildItems()) {
@@ -586,6 +629,7 @@ void CTreeListCtrl::OnRButtonDown(UINT nFlags, CPoint point)
 {
     if (!GetParent() || m_bBusy)
         return;
+    EnsureDrawItems();
     if (CTreeListItem* pItem = HitTest(point))
         Notify(TREELIST_NM_RCLICK, pItem);
 }

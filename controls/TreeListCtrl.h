@@ -34,6 +34,13 @@ public:
     Gdiplus::Image* GetImagePtr(const CString& strPath);
     void ClearImagePtr();
     void ReleaseItems();
+    // Takes an item of this tree out of it and frees it with its descendants; the hover, the selection
+    // and an expansion in progress forget it first.
+    void DeleteItem(CTreeListItem* pItem);
+    // Points every item of the subtree that shows a picture at this tree's own cached copy of it (the
+    // item's image path under the folder), so a copy taken from another tree does not lean on that tree's
+    // cache.
+    void AdoptImages(CTreeListItem* pItem, const CString& strImageFolder);
     // The user drawer page file: UTF-16LE without a byte-order mark. A file this control could neither
     // read nor move aside is never written over.
     void Save2XML(const CString& strPath);
@@ -67,6 +74,8 @@ public:
     int GetViewHeight() const;
     // Rebuilds the visible items from the tree and where each one starts.
     void RebuildDrawItems();
+    // Rebuilds them when the tree changed since, so a click before the next paint finds its row.
+    void EnsureDrawItems();
 
 protected:
     void PreSubclassWindow() override;

@@ -1,6 +1,7 @@
 #include "core/CommandTable.h"
 
 #include "core/CommandGuard.h"
+#include "core/DrawerCommands.h"
 #include "core/DisplayCommands.h"
 #include "core/NetCommands.h"
 #include "core/ProjectCommands.h"
@@ -214,8 +215,8 @@ const CommandRow kCommandTable[] = {
     Guarded<L"vqreport">(L"VQ", kTransparentPickSet),
     Guarded<L"DoInputCommandDlg">(L"VQ", kTransparentPickSet),
     Direct(L"VQ", L"MoveAllDwg", kTransparentPickSet, &NotBuiltCommand<L"MoveAllDwg">),
-    Guarded<L"RElOADFAMILYLIB">(L"VQ", kTransparentPickSet),
-    Guarded<L"CLEARFAMILYLIBTAB">(L"VQ", kTransparentPickSet),
+    Guarded<L"RElOADFAMILYLIB", &ReloadFamilyLibBody>(L"VQ", kTransparentPickSet),
+    Guarded<L"CLEARFAMILYLIBTAB", &ClearFamilyLibBody>(L"VQ", kTransparentPickSet),
 };
 
 const wchar_t* const kCommandGroups[] = {L"VQ", L"DVO", L"WQ", L"vq"};

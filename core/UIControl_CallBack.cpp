@@ -4,6 +4,8 @@
 
 #include "core/UIControl_Function.h"
 
+#include "core/CommandTable.h"
+
 namespace {
 
 // Overwrite, even with null.
@@ -144,6 +146,9 @@ int CUIControl_Function::CalOpenProject()
         if (callbacks[i])
             callbacks[i]();
     }
+    // The family-library page shows the library of the project just opened.
+    if (CommandHandler handler = FindCommandHandler(L"RElOADFAMILYLIB"))
+        handler();
     return 1;
 }
 

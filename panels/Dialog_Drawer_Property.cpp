@@ -232,8 +232,10 @@ BOOL CDialog_Drawer_Property::OnInitDialog()
     const CString mode = VqConfig::Instance()->GetValue(L"DrawBarMode", L"Runmode", L"");
     m_nDrawBarMode = mode == L"ZODUVEV" ? 1 : (mode == L"RUV" ? 2 : 0);
     if (m_nDrawBarMode == 1) {
-        m_SearchEdit.Create(WS_CHILD | WS_BORDER | ES_AUTOHSCROLL, CRect(8, 70, 180, 90), this, IDC_EDIT_SEARCH);
-        m_SearchIcon.Create(L"", WS_CHILD, CRect(180, 70, 200, 90), this, IDC_STATIC_SEARCHICON);
+        // The search box is shown: it is how the user reaches the search page.
+        m_SearchEdit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, CRect(8, 70, 180, 90), this,
+                            IDC_EDIT_SEARCH);
+        m_SearchIcon.Create(L"", WS_CHILD | WS_VISIBLE, CRect(180, 70, 200, 90), this, IDC_STATIC_SEARCHICON);
         m_SearchIcon.SetImagePath(VqMfc::Fun::GetSysDataPath() + L"\\bmp\\magnify.bmp");
         m_SearchIcon.SetAlign(3);
         if (m_RZKTDrawerProperty.Create(this))
@@ -412,7 +414,11 @@ BOOL CDialog_Drawer_Property::OnCommand(WPARAM wParam, LPARAM lParam)
         OnDropdownLevelCombo();
     else if (id == IDC_COMBO_STAGE && code == CBN_SELCHANGE)
         OnSelchangeStageCombo();
-    else
+    else if (id == IDC_EDIT_SEARCH && code == EN_CHANGE && ::IsWindow(m_RZKTDrawerProperty.GetSafeHwnd())) {
+        CString text;
+        m_SearchEdit.GetWindowText(text);
+        m_RZKTDrawerProperty.SearchItems(text);
+    } else
         return CDialog::OnCommand(wParam, lParam);
     return TRUE;
 }

@@ -43,13 +43,7 @@ LRESULT CDialog_RZKTDrawBar::OnClickItem(TREEITEM_NMINFO& info)
 LRESULT CDialog_RZKTDrawBar::OnRightClickItem(TREEITEM_NMINFO& info)
 {
     m_pRightClickItem = info.pItem;
-    CMenu menu;
-    menu.CreatePopupMenu();
-    menu.AppendMenu(MF_STRING, ID_RZKT_ADD_TO_USER_PAGE, L"添加到常用构件栏");
-    CPoint cursor;
-    ::GetCursorPos(&cursor);
-    menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, cursor.x, cursor.y, this);
-    menu.DestroyMenu();
+    TrackItemMenu({{ID_RZKT_ADD_TO_USER_PAGE, L"添加到常用构件栏"}});
     return 0;
 }
 

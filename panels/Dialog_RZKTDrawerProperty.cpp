@@ -1,10 +1,16 @@
 #include "panels/Dialog_RZKTDrawerProperty.h"
 
+#include "panels/Dialog_FamilyLibDrawBar.h"
 #include "panels/Dialog_RZKTDrawBar.h"
+#include "panels/Dialog_RZKTSearchDrawBar.h"
+#include "panels/Dialog_RZKTUserDrawBar.h"
 #include "resources/DialogLayout.h"
+
+#include "core/UIControl_Function.h"
 
 #include "maker/Maker.h"
 #include "maker/context/GridFaceManager.h"
+#include "maker/project/ComponentsContainer.h"
 
 #include <pugixml.hpp>
 
@@ -80,6 +86,27 @@ void CDialog_RZKTDrawerProperty::OnSize(UINT type, int cx, int cy)
         m_tabCtrl.MoveWindow(0, 0, cx, cy);
 }
 
+BOOL CDialog_RZKTDrawerProperty::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    if (message != WM_RZKT_ADD_USER_ITEM)
+        return CDialog::OnWndMsg(message, wParam, lParam, result);
+    if (lParam && m_pUserDrawBar)
+        m_pUserDrawBar->AddItem(reinterpret_cast<const CTreeListItem*>(lParam));
+    if (result)
+        *result = 0;
+    return TRUE;
+}
+
+void CDialog_RZKTDrawerProperty::ForgetPage(const CDrawerTreePage* page)
+{
+    if (page == m_pUserDrawBar)
+        m_pUserDrawBar = nullptr;
+    if (page == m_pSearchDrawBar)
+        m_pSearchDrawBar = nullptr;
+    if (page == m_pFamilyLibDrawBar)
+        m_pFamilyLibDrawBar = nullptr;
+}
+
 void CDialog_RZKTDrawerProperty::DestroyPage(CDrawerTreePage*& page)
 {
     if (!page)
@@ -95,6 +122,7 @@ int CDialog_RZKTDrawerProperty::AddPageHeader(CDrawerTreePage*& page, const pugi
     const int index = m_tabCtrl.AddPage(image, element.attribute("ComType").as_int(0), page);
     CTablePageHeader* header = index >= 0 ? m_tabCtrl.GetHeader(index) : nullptr;
     if (!header) {
+        ForgetPage(page);
         DestroyPage(page);
         return -1;
     }
@@ -147,16 +175,28 @@ int CDialog_RZKTDrawerProperty::LoadDrawBarConfig()
                 m_tabCtrl.EnablePageControl(up, down);
             continue;
         }
-        if (name == "UserDrawBar" || name == "SearchDrawBar" || name == "FamilyLibDrawBar")
-            continue;
-        CDialog_RZKTDrawBar* group = MV_NEW(CDialog_RZKTDrawBar);
-        if (!group->Create(this)) {
-            MvDelete(group);
+        CDrawerTreePage* page = nullptr;
+        if (name == "UserDrawBar") {
+            page = m_pUserDrawBar = MV_NEW(CDialog_RZKTUserDrawBar);
+        } else if (name == "SearchDrawBar") {
+            page = m_pSearchDrawBar = MV_NEW(CDialog_RZKTSearchDrawBar);
+        } else if (name == "FamilyLibDrawBar") {
+            page = m_pFamilyLibDrawBar = MV_NEW(CDialog_FamilyLibDrawBar);
+        } else {
+            page = MV_NEW(CDialog_RZKTDrawBar);
+        }
+        const bool special = page != nullptr && dynamic_cast<CDialog_RZKTDrawBar*>(page) == nullptr;
+        if (special)
+            page->SetTreeBkColor(AttributeColor(element, "ctrlbkclr", RGB(240, 240, 240)));
+        if (!page->Create(this)) {
+            ForgetPage(page);
+            MvDelete(page);
             continue;
         }
-        group->LoadPageItems(element);
-        group->SetOwnerPageSet(this);
-        CDrawerTreePage* page = group;
+        if (auto* group = dynamic_cast<CDialog_RZKTDrawBar*>(page)) {
+            group->LoadPageItems(element);
+            group->SetOwnerPageSet(this);
+        }
         AddPageHeader(page, element);
     }
     CRect client;
@@ -177,6 +217,45 @@ void CDialog_RZKTDrawerProperty::SelComponentPage(int classId, int typeId, int c
     if (m_tabCtrl.SelectByData(classId) < 0)
         return;
     CWnd* page = m_tabCtrl.GetPage(m_tabCtrl.GetCurSelect());
-    if (auto* group = dynamic_cast<CDialog_RZKTDrawBar*>(page))
+    if (auto* group = dynamic_cast<CDialog_RZKTDrawBar*>(page)) {
         group->SelectItemByData(typeId);
+    } else if (page && page == m_pFamilyLibDrawBar && componentId >= 101) {
+        const int recordId = _wtoi(CComponentsContainer::GetComAttribute(componentId, L"FamilyLibId", L""));
+        m_pFamilyLibDrawBar->SelectItemByData(recordId);
+        CUIControl_Function::TarnSelDb(recordId);
+    }
+}
+
+void CDialog_RZKTDrawerProperty::SearchItems(const CString& text)
+{
+    if (!m_pSearchDrawBar)
+        return;
+    m_tabCtrl.SelectByData(RZKT_SEARCH_PAGE_DATA);
+    m_pSearchDrawBar->SearchItems(text);
+}
+
+void CDialog_RZKTDrawerProperty::ReloadFamilyLib()
+{
+    if (m_pFamilyLibDrawBar)
+        m_pFamilyLibDrawBar->LoadFamilyLib();
+}
+
+void CDialog_RZKTDrawerProperty::ClearFamilyLib()
+{
+    if (m_pFamilyLibDrawBar)
+        m_pFamilyLibDrawBar->ClearFamilyLib();
+}
+
+int CDialog_RZKTDrawerProperty::IsFamilyLibVisible() const
+{
+    return m_pFamilyLibDrawBar && ::IsWindow(m_pFamilyLibDrawBar->GetSafeHwnd()) &&
+                   m_pFamilyLibDrawBar->IsWindowVisible()
+               ? 1
+               : 0;
+}
+
+void CDialog_RZKTDrawerProperty::WriteFamilyAttributes(int componentId, int familyLibId)
+{
+    if (m_pFamilyLibDrawBar)
+        m_pFamilyLibDrawBar->WriteFamilyAttributesByData(componentId, familyLibId);
 }

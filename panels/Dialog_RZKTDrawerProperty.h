@@ -10,6 +10,9 @@
 #include <vector>
 
 class CDrawerTreePage;
+class CDialog_RZKTUserDrawBar;
+class CDialog_RZKTSearchDrawBar;
+class CDialog_FamilyLibDrawBar;
 namespace pugi {
 class xml_document;
 class xml_node;
@@ -35,25 +38,44 @@ public:
     void OnSize(UINT type, int cx, int cy) override;
     void OnOK() override {}
     void OnCancel() override {}
+    // WM_USER+3335 from a group page: the item in lParam goes onto the user page.
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
     // The top element of the layout text "DarwBarControl" (the root's first child element), parsed into
     // doc; empty for a missing or malformed text.
     static pugi::xml_node LoadLayoutText(pugi::xml_document& doc);
     // Builds the pages from the layout text; the number of pages built.
     int LoadDrawBarConfig();
-    // Shows the page and item of a component of typeId (classId is its class).
+    // Shows the page and item of a component of typeId (classId is its class); a family's component also
+    // selects its family-library record.
     void SelComponentPage(int classId, int typeId, int componentId);
+    // Shows the search page with what holds the text (the drawer's search box).
+    void SearchItems(const CString& text);
+    void ReloadFamilyLib();
+    void ClearFamilyLib();
+    // 1 when the family-library page is there and shown, else 0.
+    int IsFamilyLibVisible() const;
+    // Gives a component the attributes of the family with that record id.
+    void WriteFamilyAttributes(int componentId, int familyLibId);
 
     CTabPageCtrl& GetTabCtrl() { return m_tabCtrl; }
     int GetPageCount() const { return static_cast<int>(m_pages.size()); }
+    CDialog_RZKTUserDrawBar* GetUserPage() const { return m_pUserDrawBar; }
+    CDialog_RZKTSearchDrawBar* GetSearchPage() const { return m_pSearchDrawBar; }
+    CDialog_FamilyLibDrawBar* GetFamilyLibPage() const { return m_pFamilyLibDrawBar; }
 
 private:
     // Adds a made page under its header; a page whose header cannot be made is destroyed and forgotten.
     // The header's index, or -1.
     int AddPageHeader(CDrawerTreePage*& page, const pugi::xml_node& element);
     void DestroyPage(CDrawerTreePage*& page);
+    // Clears the member that names the page, before it is freed.
+    void ForgetPage(const CDrawerTreePage* page);
 
     CTabPageCtrl m_tabCtrl;
+    CDialog_RZKTUserDrawBar* m_pUserDrawBar = nullptr;
+    CDialog_RZKTSearchDrawBar* m_pSearchDrawBar = nullptr;
+    CDialog_FamilyLibDrawBar* m_pFamilyLibDrawBar = nullptr;
     // Every page under a header, in header order; each header owns its page and frees it with the tab
     // control.
     std::vector<CDrawerTreePage*> m_pages;

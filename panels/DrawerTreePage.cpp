@@ -138,10 +138,27 @@ int CDrawerTreePage::RunItemCommand(int nData, const CString& strCmdLine)
         CUIControl_Function::TarnSelUI_Component(nData, newId, 1);
         CUIControl_Function::DoFinishedAddComid(newId);
     }
+    SendItemCommand(strCmdLine);
+    return 0;
+}
+
+void CDrawerTreePage::TrackItemMenu(std::initializer_list<std::pair<UINT, const wchar_t*>> entries)
+{
+    CMenu menu;
+    menu.CreatePopupMenu();
+    for (const auto& [id, text] : entries)
+        menu.AppendMenu(MF_STRING, id, text);
+    CPoint cursor;
+    ::GetCursorPos(&cursor);
+    menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, cursor.x, cursor.y, this);
+    menu.DestroyMenu();
+}
+
+void CDrawerTreePage::SendItemCommand(const CString& strCmdLine)
+{
     SL_UIFunction::sendCmdLine(strCmdLine, 1);
     if (CWnd* view = acedGetAcadDwgView())
         view->SetFocus();
     if (AcApDocument* document = acDocManager->curDocument())
         acDocManager->activateDocument(document);
-    return 0;
 }

@@ -7,6 +7,9 @@
 
 #include "mfc/Afx.h"
 
+#include <initializer_list>
+#include <utility>
+
 inline constexpr UINT IDD_DIALOG_RZKT_DRAWBAR = 323;
 inline constexpr UINT IDC_RZKT_DRAWBAR_TREE = 336;
 // The host's keep-focus query (WM_USER+27905).
@@ -43,6 +46,10 @@ protected:
     virtual LRESULT OnRightClickItem(TREEITEM_NMINFO& info) { return 0; }
     // The folder the pages' "Image" values are read under: the system-data folder.
     static CString ImageFolder();
+    // A pop-up menu of these entries at the pointer; the chosen one comes back as WM_COMMAND.
+    void TrackItemMenu(std::initializer_list<std::pair<UINT, const wchar_t*>> entries);
+    // Sends the command line and gives the drawing the keyboard again.
+    static void SendItemCommand(const CString& strCmdLine);
 
     CTreeListCtrl m_tree;
 };

@@ -79,7 +79,8 @@ public:
     virtual bool HasControl(int id) const = 0;
     // As a user would: types the text into an edit box, sets a check box or radio button ("1", "0", "2"),
     // picks the combo-box or list-box entry with that text (or "#n", the n-th entry from 0); the dialog gets
-    // the control's notification. False when there is no such control or entry.
+    // the control's notification; "press" presses a push button, "click x,y" clicks that point of any
+    // control (move, button down, button up). False when there is no such control or entry.
     virtual bool SetControlValue(int id, const CString& value) = 0;
     virtual CString GetControlValue(int id) const = 0;
     // Presses the button with that id: the dialog gets WM_COMMAND BN_CLICKED. IDOK and IDCANCEL can always
@@ -157,6 +158,8 @@ struct UiAnswer
 
 // The answers-file format, one answer a line, ';' starts a comment (outside double quotes):
 //   messagebox IDYES | filedialog PATH | dialog 315 IDOK 1001=text 1002="two words" | menu 2 | input text
+// A dialog's control values are worked in order; besides a text, "1001=press" presses a push button and
+// 1001="click x,y" clicks that point of the control, so a dialog can be worked before its last button.
 // False with a message naming the line for a line that is not one of these; answers then holds the
 // lines before it.
 bool ParseUiAnswers(const CString& text, std::vector<UiAnswer>& answers, CString& error);

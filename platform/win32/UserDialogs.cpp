@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <cwchar>
 #include <cstring>
 #include <map>
 
@@ -79,6 +80,21 @@ int FindEntry(HWND control, const CString& value, bool combo)
     return static_cast<int>(found);
 }
 
+// A left click at "x,y" of the control's client area, as the mouse gives it: move, button down, button up.
+bool ClickAt(HWND control, const CString& where)
+{
+    int x = 0;
+    int y = 0;
+    wchar_t tail = 0;
+    if (std::swscanf(where.GetString(), L"%d,%d%lc", &x, &y, &tail) != 2)
+        return false;
+    const LPARAM point = MAKELPARAM(x, y);
+    SendMessage(control, WM_MOUSEMOVE, 0, point);
+    SendMessage(control, WM_LBUTTONDOWN, MK_LBUTTON, point);
+    SendMessage(control, WM_LBUTTONUP, 0, point);
+    return true;
+}
+
 class DialogUnderDriver : public mvplatform::UiDialog
 {
 public:
@@ -103,8 +119,14 @@ public:
             return false;
         const std::wstring key = ClassKey(control);
         const auto style = static_cast<DWORD>(GetWindowLongPtr(control, GWL_STYLE));
+        if (value.Left(6) == L"click ")
+            return ClickAt(control, value.Mid(6));
         if (key == L"button") {
             const UINT type = style & BS_TYPEMASK;
+            if (value == L"press" && (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON)) {
+                SendMessage(control, BM_CLICK, 0, 0);
+                return true;
+            }
             const bool checkable = type == BS_CHECKBOX || type == BS_AUTOCHECKBOX || type == BS_RADIOBUTTON ||
                                    type == BS_3STATE || type == BS_AUTO3STATE || type == BS_AUTORADIOBUTTON;
             if (!checkable || (value != L"0" && value != L"1" && value != L"2"))

@@ -19,6 +19,7 @@ void RegisterTemplate()
         {1002, L"Button", L"勾选", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, RECT{10, 40, 200, 60}},
         {1003, L"ComboBox", L"", WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, RECT{10, 70, 200, 90}},
         {1004, L"Edit", L"", WS_CHILD | WS_VISIBLE | ES_READONLY, RECT{10, 100, 200, 120}},
+        {1005, L"Button", L"加一", WS_CHILD | WS_VISIBLE, RECT{210, 10, 290, 30}},
         {IDOK, L"Button", L"确定", WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON, RECT{10, 150, 80, 170}},
         {IDCANCEL, L"Button", L"取消", WS_CHILD | WS_VISIBLE, RECT{100, 150, 170, 170}},
     };
@@ -51,6 +52,14 @@ public:
         ++m_oks;
         CDialog::OnOK();
     }
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
+    {
+        if (LOWORD(wParam) == 1005 && HIWORD(wParam) == BN_CLICKED) {
+            ++m_presses;
+            return TRUE;
+        }
+        return CDialog::OnCommand(wParam, lParam);
+    }
 
     CComboBox m_combo;
     CString m_name = L"初始";
@@ -58,6 +67,7 @@ public:
     CString m_colour;
     int m_inits = 0;
     int m_oks = 0;
+    int m_presses = 0;
 };
 
 class DialogTest : public ::testing::Test
@@ -93,6 +103,16 @@ TEST_F(DialogTest, CancelLeavesTheMembersAsTheyWere)
     EXPECT_EQ(dialog.m_oks, 0);
 }
 
+TEST_F(DialogTest, ButtonsArePressedAndClickedBeforeTheLastButton)
+{
+    m_driver.ExpectDialog(kTemplate, IDOK, {{1005, L"press"}, {1005, L"click 5,5"}, {1005, L"press"}});
+    mvplatform::ScopedUiDriver installed(m_driver);
+    CDialog_Sample dialog;
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_TRUE(m_driver.Unexpected().empty());
+    EXPECT_EQ(dialog.m_presses, 3);
+}
+
 struct RefusedCase
 {
     const char* name;
@@ -118,7 +138,10 @@ INSTANTIATE_TEST_SUITE_P(Controls, DialogRefusalTest,
                          ::testing::Values(RefusedCase{"missing control", 4242, L"x"},
                                            RefusedCase{"read-only edit", 1004, L"x"},
                                            RefusedCase{"entry not in the list", 1003, L"蓝"},
-                                           RefusedCase{"check box value", 1002, L"yes"}),
+                                           RefusedCase{"check box value", 1002, L"yes"},
+                                           RefusedCase{"check box pressed", 1002, L"press"},
+                                           RefusedCase{"click without a point", 1005, L"click 5"},
+                                           RefusedCase{"click with more after the point", 1005, L"click 5,5,5"}),
                          mvtest::CaseName{});
 
 TEST_F(DialogTest, AnotherDialogThanExpectedIsCancelledAndTheAnswerKept)

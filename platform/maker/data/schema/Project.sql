@@ -73,3 +73,34 @@ CREATE TABLE VectorGraph (
     id INTEGER PRIMARY KEY,
     vectorinfo BLOB
 );
+
+-- The project's family library: folders and families, a folder's rows below it by ParentId (0 for a top
+-- entry); ImgPath names a family's picture ("1|" standing for the project folder) and ImgData holds its
+-- bytes for when the file is missing.
+CREATE TABLE FamilyLib (
+    id INTEGER PRIMARY KEY,
+    level INTEGER NOT NULL DEFAULT 1,
+    Nodename TEXT NOT NULL DEFAULT '',
+    IsFolder INTEGER NOT NULL DEFAULT 0,
+    ImgPath TEXT NOT NULL DEFAULT '',
+    ImgData BLOB,
+    ParentId INTEGER NOT NULL DEFAULT 0,
+    iComtype INTEGER NOT NULL DEFAULT 0,
+    FilePath TEXT NOT NULL DEFAULT '',
+    ReMark TEXT NOT NULL DEFAULT ''
+);
+
+-- The components that stand for a family in the drawings.
+CREATE TABLE FamilyLibComid (
+    id INTEGER PRIMARY KEY,
+    FamilyLibId INTEGER NOT NULL,
+    Comid INTEGER NOT NULL
+);
+CREATE INDEX FamilyLibComid_record ON FamilyLibComid (FamilyLibId);
+
+-- The section (vector) a family draws with.
+CREATE TABLE FamilyLibRelVector (
+    id INTEGER PRIMARY KEY,
+    FamilyLibId INTEGER NOT NULL,
+    VectorID INTEGER NOT NULL
+);

@@ -1,0 +1,278 @@
+#include "panels/Dialog_FamilyLibDrawBar.h"
+
+#include "core/UIControl_Function.h"
+
+#include "maker/Maker.h"
+#include "maker/data/NDataModelDataSet.h"
+#include "maker/project/AccessFamilyLibTable.h"
+#include "maker/project/ComponentsContainer.h"
+#include "maker/project/GJ_UIControl.h"
+#include "maker/project/ProjectConnectTransaction.h"
+#include "win32/Files.h"
+
+#include <map>
+#include <memory>
+#include <set>
+
+namespace {
+
+// Family pictures and their first bytes.
+bool IsPictureName(const CString& name)
+{
+    const int dot = name.ReverseFind(L'.');
+    if (dot <= 0)
+        return false;
+    const CString extension = name.Mid(dot + 1);
+    for (const wchar_t* known : {L"png", L"jpg", L"jpeg", L"bmp"}) {
+        if (extension.CompareNoCase(known) == 0)
+            return true;
+    }
+    return false;
+}
+
+bool IsPictureData(const std::vector<unsigned char>& bytes)
+{
+    auto startsWith = [&bytes](std::initializer_list<unsigned char> magic) {
+        return bytes.size() >= magic.size() && std::equal(magic.begin(), magic.end(), bytes.begin());
+    };
+    return startsWith({0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}) || startsWith({0xFF, 0xD8, 0xFF}) ||
+           startsWith({'B', 'M'});
+}
+
+CString Field(const NDataModelDataSet& rows, const wchar_t* field, int row)
+{
+    return rows.GetAsString(field, row);
+}
+
+int IntField(const NDataModelDataSet& rows, const wchar_t* field, int row)
+{
+    return static_cast<int>(rows.GetAsInteger(field, row));
+}
+
+} // namespace
+
+bool CDialog_FamilyLibDrawBar::IsFamilyLibType(int comType)
+{
+    return comType == 9211 || comType == 9213 || comType == 9214;
+}
+
+CString CDialog_FamilyLibDrawBar::GetFamilyCommand(int comType)
+{
+    if (comType == 9213)
+        return L"DrawDotXML";
+    if (comType == 9214)
+        return L"DrawLineXML";
+    return L"DrawGroupGj";
+}
+
+CString CDialog_FamilyLibDrawBar::ResolveImagePath(const CString& imgPath, const CString& projectFolder)
+{
+    CString name = imgPath;
+    if (name.Left(2) == L"1|")
+        name = name.Mid(2);
+    if (projectFolder.IsEmpty() || name.IsEmpty() || name == L"." || name == L".." ||
+        name.FindOneOf(L"\\/:|*?\"<>") >= 0 || !IsPictureName(name))
+        return CString();
+    for (int i = 0; i < name.GetLength(); ++i) {
+        if (name[i] < L' ')
+            return CString();
+    }
+    return projectFolder + L"\\" + name;
+}
+
+BOOL CDialog_FamilyLibDrawBar::WriteImageFile(const CString& path, const std::vector<unsigned char>& bytes)
+{
+    if (bytes.empty() || !IsPictureData(bytes))
+        return FALSE;
+    return mvplatform::WriteFileAtomically(mvplatform::ToPosixPath(path), std::string(bytes.begin(), bytes.end()))
+               ? TRUE
+               : FALSE;
+}
+
+BOOL CDialog_FamilyLibDrawBar::OnInitDialog()
+{
+    CDrawerTreePage::OnInitDialog();
+    LoadFamilyLib();
+    return TRUE;
+}
+
+CTreeListItem* CDialog_FamilyLibDrawBar::MakeItem(const FamilyLibRecord& record)
+{
+    CTreeListItem* pItem = MV_NEW(CTreeListItem);
+    pItem->SetData(record.id);
+    pItem->SetText(record.name);
+    pItem->SetImageFilePath(record.imagePath);
+    pItem->SetPicImage(record.imagePath.IsEmpty() ? nullptr : m_tree.GetImagePtr(record.imagePath));
+    pItem->SetRemark(record.remark);
+    pItem->SetItemHeight(40);
+    pItem->SetItemNormalColor(RGB(240, 240, 240));
+    pItem->SetItemHoverColor(RGB(230, 230, 230));
+    pItem->SetItemSelectColor(RGB(220, 220, 220));
+    pItem->SetTextNormalColor(RGB(0, 0, 0));
+    pItem->SetTextHoverColor(RGB(255, 255, 255));
+    pItem->SetTextSelectColor(RGB(10, 10, 10));
+    pItem->SetSelFrameColor(RGB(162, 189, 230));
+    if (!record.isFolder) {
+        pItem->SetExData(record.comType);
+        pItem->SetFilePath(record.filePath);
+        pItem->SetCmdLine(GetFamilyCommand(record.comType));
+    }
+    return pItem;
+}
+
+void CDialog_FamilyLibDrawBar::LoadFamilyLib()
+{
+    CConnectManager* connections = CConnectManager::Instance();
+    if (!connections->GetConnectCtrl(CConnectManager::kProjectSlot))
+        return;
+    m_tree.ReleaseItems();
+    const CString projectFolder = connections->GetFileDir(CConnectManager::kProjectSlot);
+    const CString folderImage = VqMfc::Fun::GetSysDataPath() + L"\\Skin\\FamilyLibararyTreeView\\New_Flod.png";
+    std::unique_ptr<NDataModelDataSet> rows;
+    {
+        CProjectConnectTransaction transaction;
+        rows.reset(CAccessFamilyLibTable::GetDataSet());
+    }
+    std::vector<FamilyLibRecord> records;
+    CStringArray refused;
+    for (int row = 1; rows && row <= rows->GetRowCount(); ++row) {
+        FamilyLibRecord record;
+        record.id = IntField(*rows, L"id", row);
+        record.level = IntField(*rows, L"level", row);
+        record.name = Field(*rows, L"Nodename", row);
+        record.isFolder = IntField(*rows, L"IsFolder", row) != 0;
+        record.parentId = IntField(*rows, L"ParentId", row);
+        record.comType = IntField(*rows, L"iComtype", row);
+        record.filePath = Field(*rows, L"FilePath", row);
+        record.remark = Field(*rows, L"ReMark", row);
+        if (record.level == 0)
+            continue;
+        if (record.isFolder) {
+            record.imagePath = folderImage;
+        } else {
+            const CString imgPath = Field(*rows, L"ImgPath", row);
+            if (imgPath.IsEmpty())
+                continue;
+            // A project travels between users: its picture names never place a file outside its folder.
+            record.imagePath = ResolveImagePath(imgPath, projectFolder);
+            if (record.imagePath.IsEmpty())
+                refused.Add(record.name + L"：" + imgPath);
+            else if (!VqMfc::Fun::CheckFile(record.imagePath))
+                WriteImageFile(record.imagePath, rows->GetAsBlob(L"ImgData", row));
+        }
+        records.push_back(record);
+    }
+    // Parents are found among all folders, so a family listed before its folder still finds it; a row
+    // whose parents never reach the top (a missing or circular folder) has no place.
+    std::map<int, const FamilyLibRecord*> folders;
+    for (const FamilyLibRecord& record : records) {
+        if (record.isFolder)
+            folders.emplace(record.id, &record);
+    }
+    auto reachesTop = [&folders](const FamilyLibRecord& record) {
+        std::set<int> seen;
+        for (const FamilyLibRecord* at = &record; at->parentId != 0;) {
+            const auto parent = folders.find(at->parentId);
+            if (at->level <= 0 || parent == folders.end() || !seen.insert(at->id).second)
+                return false;
+            at = parent->second;
+        }
+        return true;
+    };
+    std::map<int, CTreeListItem*> folderItems;
+    std::vector<std::pair<CTreeListItem*, int>> placed;
+    for (const FamilyLibRecord& record : records) {
+        if (!reachesTop(record))
+            continue;
+        CTreeListItem* pItem = MakeItem(record);
+        if (record.isFolder)
+            folderItems.emplace(record.id, pItem);
+        placed.emplace_back(pItem, record.parentId);
+    }
+    for (const auto& [pItem, parentId] : placed)
+        pItem->SetParent(parentId == 0 ? m_tree.Root() : folderItems[parentId]);
+    if (refused.GetSize() > 0) {
+        CString text = L"以下族的图片路径不在工程文件夹内或不是图片文件，图片未使用：";
+        for (int i = 0; i < refused.GetSize(); ++i)
+            text += L"\n" + refused[i];
+        DrawerPageMessage(text);
+    }
+    if (m_tree.GetSafeHwnd())
+        m_tree.Invalidate(FALSE);
+}
+
+void CDialog_FamilyLibDrawBar::ClearFamilyLib()
+{
+    m_tree.ReleaseItems();
+    m_tree.ClearImagePtr();
+    if (GetSafeHwnd())
+        Invalidate(FALSE);
+}
+
+void CDialog_FamilyLibDrawBar::WriteFamilyAttributesByData(int comId, int recordId)
+{
+    WriteFamilyAttributes(m_tree.GetTreeNodeByData(recordId), comId);
+}
+
+void CDialog_FamilyLibDrawBar::WriteFamilyAttributes(const CTreeListItem* pItem, int comId)
+{
+    if (!pItem)
+        return;
+    if (CComponentsContainer::GetComAttribute(comId, L"DbPath", L"").IsEmpty()) {
+        CString filePath;
+        pItem->GetFilePath(filePath);
+        CComponentsContainer::SetComAttribute(comId, L"DbPath", filePath);
+    }
+    CString text;
+    if (_wtoi(CComponentsContainer::GetComAttribute(comId, L"FamilyLibId", L"")) < 1) {
+        text.Format(L"%d", pItem->GetData());
+        CComponentsContainer::SetComAttribute(comId, L"FamilyLibId", text);
+    }
+    if (!CConnectManager::Instance()->GetConnectCtrl(CConnectManager::kProjectSlot))
+        return;
+    if (_wtoi(CComponentsContainer::GetComAttribute(comId, L"VectorID", L"")) < 920702) {
+        const int vectorId = CAccessFamilyLibRelVectorTable::GetVectorId(pItem->GetData());
+        if (vectorId != -1) {
+            text.Format(L"%d", vectorId);
+            CComponentsContainer::SetComAttribute(comId, L"VectorID", text);
+        }
+    }
+}
+
+LRESULT CDialog_FamilyLibDrawBar::OnClickItem(TREEITEM_NMINFO& info)
+{
+    const CTreeListItem* pItem = info.pItem;
+    if (!CConnectManager::Instance()->GetConnectCtrl(CConnectManager::kProjectSlot) || !pItem ||
+        pItem->GetCmdLine().IsEmpty() || !IsFamilyLibType(pItem->GetExData()))
+        return -1;
+    if (CProjectVar::Instance()->GetIsVQCommand() != 0) {
+        DrawerPageMessage(L"当前命令没有结束，请结束后再执行!");
+        return -1;
+    }
+    const int recordId = pItem->GetData();
+    const int comType = pItem->GetExData();
+    int comId = CSLComponentManager::Instance()->GetCurComID();
+    if (CAccessFamilyLibComid::FindComid(recordId)) {
+        if (!CAccessFamilyLibComid::FindComid(recordId, comId) && !CAccessFamilyLibComid::GetFirstComid(recordId, comId))
+            return -1;
+        WriteFamilyAttributes(pItem, comId);
+        CUIControl_Function::TarnSelDb(recordId);
+        CUIControl_Function::TarnSelUI_Component(comType, comId, 1);
+    } else {
+        comId = CRegGJ_GJInfo::RegGJ_GJInfo(L"", comType, CGJ_UIControl::kWholeBuildingFloor);
+        if (comId == 0) {
+            DrawerPageMessage(L"无法新建该族的构件，命令未执行!");
+            return -1;
+        }
+        CString name;
+        pItem->GetText(name);
+        CSLComponentManager::Instance()->SetComName(comId, name);
+        WriteFamilyAttributes(pItem, comId);
+        CAccessFamilyLibComid::InsertNewRecord(recordId, comId);
+        CUIControl_Function::TarnSelDb(recordId);
+        CUIControl_Function::DoFinishedAddComid(comId);
+        CUIControl_Function::TarnSelUI_Component(comType, comId, 1);
+    }
+    SendItemCommand(pItem->GetCmdLine());
+    return 0;
+}
