@@ -12,6 +12,7 @@
 #   stdout-order TEXT1 || TEXT2 ...     the texts appear in this order
 #   file-exists REL / file-missing REL
 #   file-contains REL TEXT / file-lacks REL TEXT
+#   utf16-file-order REL TEXT1 || TEXT2 ... the UTF-16LE file holds the (ASCII) texts in this order
 #   ini REL SECTION KEY VALUE           the profile value (sections and keys without regard to case)
 #   unzip REL DIR                       extracts the zip archive REL into DIR (both under WORK)
 #   run NAME                            ends the checks of this run (its exit status is checked) and runs
@@ -19,7 +20,8 @@
 #                                       if there is one) beside the first script; the stdout lines that
 #                                       follow check the new run's transcript
 #
-# WORK/projects exists before the first run, as in the demo.
+# WORK/projects exists before the first run, as in the demo. A folder <name>.sysdata beside the script
+# holds files that take the place of the sample system data's (a VqConfig.ini of another run mode).
 
 cmake_minimum_required(VERSION 3.20)
 
@@ -32,6 +34,11 @@ endforeach()
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/home ${WORK}/projects)
 file(COPY ${SYSDATA}/ DESTINATION ${WORK}/sysdata)
+get_filename_component(script_stem ${SCRIPT} NAME_WE)
+get_filename_component(script_dir ${SCRIPT} DIRECTORY)
+if(IS_DIRECTORY ${script_dir}/${script_stem}.sysdata)
+    file(COPY ${script_dir}/${script_stem}.sysdata/ DESTINATION ${WORK}/sysdata)
+endif()
 
 set(SYSDATA_COPY ${WORK}/sysdata)
 function(expand_into src dst)
@@ -178,6 +185,25 @@ foreach(line IN LISTS expectations)
             elseif(mode STREQUAL "lacks" AND NOT at EQUAL -1)
                 fail("${rel} holds: ${text}")
             endif()
+        endif()
+    elseif(line MATCHES "^utf16-file-order ([^ ]+) (.+)$")
+        set(rel ${CMAKE_MATCH_1})
+        string(REPLACE " || " ";" texts "${CMAKE_MATCH_2}")
+        if(NOT EXISTS ${WORK}/${rel})
+            fail("missing file: ${rel}")
+        else()
+            file(STRINGS ${WORK}/${rel} lines ENCODING UTF-16LE)
+            string(JOIN "\n" rest ${lines})
+            foreach(text IN LISTS texts)
+                string(FIND "${rest}" "${text}" at)
+                if(at EQUAL -1)
+                    fail("${rel} lacks, in order: ${text}")
+                    break()
+                endif()
+                string(LENGTH "${text}" length)
+                math(EXPR after "${at} + ${length}")
+                string(SUBSTRING "${rest}" ${after} -1 rest)
+            endforeach()
         endif()
     elseif(line MATCHES "^unzip ([^ ]+) ([^ ]+)$")
         if(NOT EXISTS ${WORK}/${CMAKE_MATCH_1})
