@@ -216,7 +216,8 @@ void CUIControl_Function::VqTip()
 
 int CUIControl_Function::Show_PFInputTable(CDialog_PFInputTable* dialog)
 {
-    return 0;
+    CPFInputTable_Control* bar = GetPFInputTableBar();
+    return bar && ::IsWindow(bar->GetSafeHwnd()) ? bar->ShowPFInputTable(dialog) : 0;
 }
 
 void CUIControl_Function::DisVisible_PFInputTable()
@@ -599,7 +600,14 @@ int CUIControl_Function::ChangeVectorInfo(int comId, int kind,
 
 int CUIControl_Function::UpdateComList(int a, int b, int c)
 {
-    return 0;
+    CComponentBar_Control* bar = GetStoredComponentBar();
+    if (!bar || !::IsWindowVisible(bar->GetSafeHwnd()))
+        return 0;
+    CDialog_Component_Property& list = bar->GetComInfoDialog().GetComponentList();
+    list.UpdateComList(a, b, c);
+    CSLComponentManager::Instance()->SetCurComID(c);
+    list.ReSetGJXX();
+    return 1;
 }
 
 void CUIControl_Function::SetEmptyComId()

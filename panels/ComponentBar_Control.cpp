@@ -29,6 +29,16 @@ void CComponentBar_Control::OnSize(UINT type, int cx, int cy)
         m_ComInfoDialog.MoveWindow(-8, 13, cx + 8, cy - 13);
 }
 
+bool CComponentBar_Control::CanFrameworkTakeFocus()
+{
+    return !m_ComInfoDialog.IsEditing();
+}
+
+void CComponentBar_Control::AddCustomMenuItems(CMenu& menu)
+{
+    RemoveStandardMenuItems(menu);
+}
+
 int CreateComponentBar()
 {
     if (!g_pComponentBar)
@@ -59,4 +69,19 @@ void LayoutComponentBar()
 void DestroyComponentBar()
 {
     MvDelete(g_pComponentBar);
+}
+
+int ReFreshComponentBar(int comType, int comId, int notify)
+{
+    if (!g_pComponentBar || !::IsWindow(g_pComponentBar->GetSafeHwnd()))
+        return 1;
+    CDialog_Component_Property& list = g_pComponentBar->GetComInfoDialog().GetComponentList();
+    if (!::IsWindow(list.GetSafeHwnd()))
+        return 1;
+    const int save = list.GetSaveOnSwitch();
+    if (!notify)
+        list.SetSaveOnSwitch(0);
+    list.SelComType(comType, comId);
+    list.SetSaveOnSwitch(save);
+    return 1;
 }

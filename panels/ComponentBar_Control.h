@@ -3,9 +3,10 @@
 
 #include "panels/Dialog_Cominfo_Property.h"
 
+#include "arx/AdUiDockControlBar.h"
 #include "mfc/Afx.h"
 
-class CComponentBar_Control : public CControlBar
+class CComponentBar_Control : public CAcUiDockControlBar
 {
 public:
     static constexpr UINT kBarId = 1234;
@@ -16,6 +17,10 @@ public:
     CDialog_Cominfo_Property& GetComInfoDialog() { return m_ComInfoDialog; }
 
     void OnSize(UINT type, int cx, int cy) override;
+    // Not while a grid of the panel edits a cell: the typed text would go to the drawing.
+    bool CanFrameworkTakeFocus() override;
+    // The bar can be neither undocked by its menu nor hidden from it.
+    void AddCustomMenuItems(CMenu& menu) override;
 
 private:
     CDialog_Cominfo_Property m_ComInfoDialog;
@@ -27,3 +32,6 @@ CComponentBar_Control* GetComponentBar();
 // First layout: the bar 186 pixels wide, the panel 176 wide at (2, 15), both the bar's client height.
 void LayoutComponentBar();
 void DestroyComponentBar();
+// Selects the type and the component in the bar's component list when the bar exists; with notify 0 the
+// list does not save the component it leaves. 1.
+int ReFreshComponentBar(int comType, int comId, int notify);

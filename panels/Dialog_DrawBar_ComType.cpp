@@ -4,6 +4,7 @@
 #include "core/Startup.h"
 #include "core/VQLayerRecorderDatabaseReactor.h"
 #include "dialogs/ToolsCommand.h"
+#include "panels/ComponentBar_Control.h"
 #include "panels/Dialog_Drawer_Property.h"
 #include "panels/FloorSwitch.h"
 #include "resources/MorvaneResources.h"
@@ -111,6 +112,9 @@ int CDialog_DrawBar_ComType::LoadComTypeItems(int comType)
         item.id = rows->GetAsInteger(Field::id, row);
         m_Items.push_back(item);
     }
+    // The property bar lists the components of the type; a class stands for its first type.
+    const int listType = comType % 100 < 1 ? comType / 100 * 100 + 1 : comType;
+    ReFreshComponentBar(listType, CSLComponentManager::Instance()->GetCurComID(), 1);
     if (::IsWindow(GetSafeHwnd()))
         Invalidate();
     return 1;
@@ -546,12 +550,14 @@ int CDialog_DrawBar_ComType::ChangeFloorDrawing(int flag)
             FloorSwitch::OpenFloorDrawingIfClosed(oldFloor);
             return 0;
         }
+        // The type's items and the property bar's list follow the floor first, so the current component
+        // is one of the new floor's when the display mode is applied to its drawing.
+        if (CProjectVar::GetRunMode() != 7 && m_nComType > 0)
+            LoadComTypeItems(m_nComType);
         // The display trees read the new floor's drawing, and the display mode is applied to it.
         CUIControl_Function::ReloadAllCADLayer();
         if (CToolsCommand* tools = GetToolsCommandWnd())
             tools->ReFreshShowGJ();
-        if (CProjectVar::GetRunMode() != 7 && m_nComType > 0)
-            LoadComTypeItems(m_nComType);
     }
     if (m_pDrawer)
         m_pDrawer->ReShowFloorBG(newFloor);

@@ -5,6 +5,7 @@
 #include "arx/AcApDocManager.h"
 #include "arx/AcadApp.h"
 #include "maker/base/VQMemoryManager.h"
+#include "maker/ui/Dialog_PFInputTable.h"
 
 namespace {
 
@@ -17,9 +18,11 @@ BOOL CPFInputTable_Control::CreateBar(CWnd* frame)
     return CreateControlBar(frame, 0x50008200, kBarId, CFrameWnd::rectDefault, L"平法输入工具栏");
 }
 
-int CPFInputTable_Control::ShowPFInputTable(CWnd* panel)
+int CPFInputTable_Control::ShowPFInputTable(CDialog_PFInputTable* panel)
 {
     m_pPanel = panel;
+    if (panel && ::IsWindow(panel->GetSafeHwnd()) && panel->GetParent() != this)
+        panel->SetParent(this);
     if (CFrameWnd* frame = GetDockingFrame())
         frame->ShowControlBar(this, TRUE, FALSE);
     CRect client;
@@ -31,8 +34,16 @@ int CPFInputTable_Control::ShowPFInputTable(CWnd* panel)
 void CPFInputTable_Control::OnSize(UINT type, int cx, int cy)
 {
     CControlBar::OnSize(type, cx, cy);
-    if (m_pPanel && ::IsWindow(m_pPanel->GetSafeHwnd()))
-        m_pPanel->MoveWindow(15, 0, cx - 15, cy);
+    if (m_pPanel && ::IsWindow(m_pPanel->GetSafeHwnd())) {
+        const CRect area(15, 0, cx, cy);
+        m_pPanel->MoveWindow(&area);
+        m_pPanel->SetDlgRect(area);
+    }
+}
+
+void CPFInputTable_Control::AddCustomMenuItems(CMenu& menu)
+{
+    RemoveStandardMenuItems(menu);
 }
 
 int CreatePFInputTableBar()

@@ -3,6 +3,7 @@
 #include "core/UIControl_Function.h"
 #include "net/ReportRelationOpr.h"
 #include "net/VqUpdateTipOpr.h"
+#include "panels/ComponentBar_Control.h"
 #include "panels/Morvane_Control.h"
 #include "project/Dialog_Project_PWD.h"
 
@@ -29,11 +30,16 @@ void SetEmptyComId()
 {
     CUIControl_Function::SetEmptyComId();
 }
-// The property bar's panel holds no component list, parameter grid or section drawing of its own: the
-// component data live in the component manager, which the project's save writes and its close releases.
-// Emptying the panel and writing its list back therefore have nothing to act on.
-void ClearComInfo() {}
-void SaveComponentList() {}
+void ClearComInfo()
+{
+    if (CComponentBar_Control* bar = GetComponentBar(); bar && ::IsWindow(bar->GetComInfoDialog().GetSafeHwnd()))
+        bar->GetComInfoDialog().ClearComInfo();
+}
+void SaveComponentList()
+{
+    if (CComponentBar_Control* bar = GetComponentBar())
+        bar->GetComInfoDialog().GetComponentList().SaveComponent();
+}
 void ClearComponentToolInfo()
 {
     if (CMorvane_Control* drawer = GetDrawerDockBar())

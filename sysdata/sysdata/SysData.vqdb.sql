@@ -12,6 +12,14 @@ CREATE TABLE ComType (
     layername TEXT NOT NULL,
     defaultname TEXT NOT NULL
 );
+-- The component parameters the attribute grid shows: their display names, and whether a value is a size
+-- in millimetres (kind 1), a price (kind 2) or free text (kind 0).
+CREATE TABLE ParmName (
+    parmname TEXT PRIMARY KEY,
+    disparmname TEXT NOT NULL,
+    kind INTEGER NOT NULL DEFAULT 0,
+    showorder INTEGER NOT NULL DEFAULT 0
+);
 CREATE TABLE ComTemplate (
     id INTEGER PRIMARY KEY,
     name TEXT NOT NULL,
@@ -37,6 +45,11 @@ INSERT INTO ComType VALUES
     (601, 600, '直行楼梯', 'VQ_楼梯', 'LT'),
     (701, 700, '门', 'VQ_门', 'M'),
     (702, 700, '窗', 'VQ_窗', 'C');
+INSERT INTO ParmName VALUES
+    ('b', '截面宽b', 1, 1), ('h', '截面高h', 1, 2), ('hd', '厚度hd', 1, 3), ('cd', '长度cd', 1, 4),
+    ('kd', '宽度kd', 1, 5), ('gd', '高度gd', 1, 6), ('ldgd', '离地高度', 1, 7), ('zs', '桩数', 0, 8),
+    ('tbs', '踏步数', 0, 9), ('hntdj', '砼等级', 0, 10), ('sjdj', '砂浆等级', 0, 11),
+    ('bhc', '保护层', 1, 12), ('unitPrice', '单价', 2, 13);
 INSERT INTO ComTemplate VALUES (1, '框架-剪力墙结构', '住宅与办公'), (2, '框架结构', '多层公共建筑'),
     (3, '砌体结构', '多层住宅');
 COMMIT;

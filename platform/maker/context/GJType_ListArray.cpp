@@ -1,5 +1,18 @@
 #include "maker/context/GJType_ListArray.h"
 
+#include "maker/data/ConnectBase.h"
+#include "maker/data/ConnectManager.h"
+
+namespace {
+
+CString TypeField(int comType, const wchar_t* sql)
+{
+    CConnectBase* system = CConnectManager::Instance()->GetConnectCtrl(2);
+    return system ? system->QueryString(sql, {comType}) : CString();
+}
+
+} // namespace
+
 const std::vector<CGJType_ListArray::Group>& CGJType_ListArray::GetListArray()
 {
     static const std::vector<Group> groups = {
@@ -12,4 +25,14 @@ const std::vector<CGJType_ListArray::Group>& CGJType_ListArray::GetListArray()
         {700, {{701, L"402"}, {702, L"402"}}},
     };
     return groups;
+}
+
+CString CGJType_ListArray::GetComponentName(int comType)
+{
+    return TypeField(comType, L"SELECT defaultname FROM ComType WHERE comtype = ?");
+}
+
+CString CGJType_ListArray::GetComTypeName(int comType)
+{
+    return TypeField(comType, L"SELECT name FROM ComType WHERE comtype = ?");
 }

@@ -11,6 +11,9 @@ public:
     static constexpr const wchar_t* ShowGJ = L"ShowGJ";
     // The layout of the tabbed drawer.
     static constexpr const wchar_t* DarwBarControl = L"DarwBarControl";
+    // The columns of the property bar's component list and of its attribute grid.
+    static constexpr const wchar_t* ComponentInfoMainUI = L"ComponentInfoMainUI";
+    static constexpr const wchar_t* ParmValue70_50 = L"ParmValue70_50";
 
     static CGridFaceManager* Instance();
     static void Release();

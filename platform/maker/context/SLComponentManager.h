@@ -1,8 +1,11 @@
 #pragma once
 // The component manager of the quantity edition: the current floor and component. SaveProject, which
-// writes the project's component data, is defined with the project data (platform/maker/project).
+// writes the project's component data, and the component questions are defined with the project data
+// (platform/maker/project).
 
 #include "base/String.h"
+
+class NDataModelDataSet;
 
 class CSLComponentManager
 {
@@ -18,14 +21,23 @@ public:
     // -1 when no component is current.
     int GetCurComID() const { return m_curComId; }
     void SetCurComID(int comId) { m_curComId = comId; }
-    // The component's name from the project's component table; empty when there is no such component.
-    CString GetComName(int comId) const;
-    // Renames a component of the project; 1 done, 0 not (no such component, an empty name).
-    int SetComName(int comId, const CString& name);
-    // The component's type from the project's component table; -1 when there is no such component.
-    int GetComType(int comId) const;
-    // The type of the current component; -1 when none is current.
+
+    // The type of the current component; -1 when none is current or it is not in the project.
     int GetCurComType() const { return m_curComId < 0 ? -1 : GetComType(m_curComId); }
+
+    // A component's row in the open project: empty name, or -1 for floor and type, when there is none.
+    CString GetComName(int comId) const;
+    int GetFloorId(int comId) const;
+    int GetComType(int comId) const;
+    // 1 renamed, 0 without such a component or with an empty name.
+    int SetComName(int comId, const CString& name);
+    // Deletes the component with its parameters; the current id becomes -1 when it was the one. 1 deleted,
+    // 0 when there is no such component or the delete failed (nothing changed then).
+    int DelComponent_ID(int comId);
+
+    // Takes the section's parameters (parmname, parmvalue) into the component's parameters until the next
+    // save; 1 done, 0 without such a component.
+    int SetVectorParmDataSet(int comId, const NDataModelDataSet& parms);
 
     // Writes the project's component data; 1 done, 0 not.
     int SaveProject();

@@ -48,23 +48,38 @@ CDbValue FieldValue(const NDataModelDataSet& set, const wchar_t* field, int row)
     }
 }
 
-// Writes one row by id; a row without an id gets a new one.
+// Writes one row by id; a row without an id gets a new one. A stored row keeps the values of the fields
+// the set does not hold.
 bool UpsertRow(CConnectBase& db, const NDataModelDataSet& set, int row, std::set<std::int64_t>* written)
 {
     std::int64_t id = set.IsNull(Field::id, row) ? 0 : set.GetAsInt64(Field::id, row);
     if (id <= 0)
         id = CVqBimComIdOpr::GetNewComId();
-    const CDbValue volume = set.IsNull(Field::volume, row) ? CDbValue(1) : FieldValue(set, Field::volume, row);
-    const bool ok = db.Execute(
-        L"INSERT INTO Components (id, comname, floorid, comtype, volume, showid, bz, editmode, vectorparms) "
-        L"VALUES (?, ?, ?, ?, ?, coalesce(?, 0), coalesce(?, ''), coalesce(?, ''), ?) ON CONFLICT(id) DO UPDATE SET comname = excluded.comname, "
-        L"floorid = excluded.floorid, comtype = excluded.comtype, volume = excluded.volume, "
-        L"showid = excluded.showid, bz = excluded.bz, editmode = excluded.editmode, "
-        L"vectorparms = excluded.vectorparms",
-        std::vector<CDbValue>{CDbValue(id), FieldValue(set, Field::comname, row), FieldValue(set, Field::floorid, row),
-                              FieldValue(set, Field::comtype, row), volume, FieldValue(set, Field::showid, row),
-                              FieldValue(set, Field::bz, row), FieldValue(set, Field::editmode, row),
-                              FieldValue(set, Field::vectorparms, row)});
+    static const wchar_t* const kFields[] = {Field::comname, Field::floorid, Field::comtype, Field::volume,
+                                             Field::showid,  Field::bz,      Field::editmode, Field::vectorparms};
+    bool ok = true;
+    if (db.QueryInt(L"SELECT count(*) FROM Components WHERE id = ?", {id}, 0) == 1) {
+        CString sql = L"UPDATE Components SET id = id";
+        std::vector<CDbValue> values;
+        for (const wchar_t* field : kFields) {
+            if (!set.HasField(field))
+                continue;
+            sql += CString(L", ") + field + L" = ?";
+            values.push_back(FieldValue(set, field, row));
+        }
+        sql += L" WHERE id = ?";
+        values.push_back(CDbValue(id));
+        ok = db.Execute(sql.GetString(), values);
+    } else {
+        const CDbValue volume = set.IsNull(Field::volume, row) ? CDbValue(1) : FieldValue(set, Field::volume, row);
+        ok = db.Execute(
+            L"INSERT INTO Components (id, comname, floorid, comtype, volume, showid, bz, editmode, vectorparms) "
+            L"VALUES (?, ?, ?, ?, ?, coalesce(?, 0), coalesce(?, ''), coalesce(?, ''), ?)",
+            std::vector<CDbValue>{CDbValue(id), FieldValue(set, Field::comname, row), FieldValue(set, Field::floorid, row),
+                                  FieldValue(set, Field::comtype, row), volume, FieldValue(set, Field::showid, row),
+                                  FieldValue(set, Field::bz, row), FieldValue(set, Field::editmode, row),
+                                  FieldValue(set, Field::vectorparms, row)});
+    }
     if (ok && written)
         written->insert(id);
     return ok;
@@ -169,6 +184,27 @@ BOOL CAccessProject_ComponentsTable::SaveDataSet(const NDataModelDataSet* dataSe
             ok = db->Execute(L"DELETE FROM Components WHERE id = ?", {id});
     }
     return Finish(*db, ok, true);
+}
+
+int CAccessProject_ComponentsTable::CopyRow(int id, int comType, int floorId, const CString& newName)
+{
+    CConnectBase* db = ProjectConnection();
+    if (!db || newName.IsEmpty() ||
+        db->QueryInt(L"SELECT count(*) FROM Components WHERE id = ? AND comtype = ? AND floorid = ?",
+                     {id, comType, floorId}, 0) != 1)
+        return -1;
+    const bool own = !db->InTransaction();
+    if (own && !db->BeginTransaction())
+        return -1;
+    const int newId = CVqBimComIdOpr::GetNewComId();
+    const bool ok =
+        db->Execute(L"INSERT INTO Components (id, comname, floorid, comtype, volume, showid, bz, editmode, vectorparms) "
+                    L"SELECT ?, ?, floorid, comtype, volume, ?, bz, editmode, vectorparms FROM Components WHERE id = ?",
+                    {newId, newName, newId, id}) &&
+        db->Execute(L"INSERT INTO ComParms (comid, parmname, parmvalue, DataType) "
+                    L"SELECT ?, parmname, parmvalue, DataType FROM ComParms WHERE comid = ? ORDER BY id",
+                    {newId, id});
+    return Finish(*db, ok, own) ? newId : -1;
 }
 
 BOOL CAccessProject_ComponentsTable::DeleteComponent(int id)

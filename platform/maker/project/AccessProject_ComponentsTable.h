@@ -22,6 +22,9 @@ public:
     static BOOL SaveDataSet(const NDataModelDataSet* dataSet);
     // Makes the components of that floor and type exactly the rows of the set.
     static BOOL SaveDataSet(const NDataModelDataSet* dataSet, int floorId, int comType);
+    // A copy of the component (its row and parameters) under a new id and name, on the same floor and
+    // type as given; the new id, or -1 when the source is not that component or the copy fails.
+    static int CopyRow(int id, int comType, int floorId, const CString& newName);
     static BOOL DeleteComponent(int id);
     static int GetMaxComId();
 };

@@ -3,15 +3,18 @@
 #include "arx/AcApDocManager.h"
 #include "arx/AcDbDatabase.h"
 #include "arx/Aced.h"
+#include "maker/context/SLComponentManager.h"
 #include "maker/data/ConnectManager.h"
 #include "maker/data/DataPath.h"
 #include "maker/project/AccessProject_ComponentsTable.h"
 #include "maker/project/AccessProject_FloorTable.h"
+#include "maker/project/LogicDwg_Control.h"
 #include "maker/project/ProjectDb.h"
 #include "maker/project/Project_CheckLayerCache.h"
 #include "win32/Files.h"
 
 #include <map>
+#include <set>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -155,6 +158,30 @@ int CFloorDwg_Control::GetEntityComID(const AcDbEntity* entity, int* comId, CStr
         }
     }
     return hasId ? 1 : 0;
+}
+
+void CFloorDwg_Control::GetCurFloorDrawed_GJArray(std::vector<int>& comIds)
+{
+    comIds.clear();
+    const CString path = GetDWGFilePath_FloorID(CSLComponentManager::Instance()->GetCurFloorID());
+    if (path.IsEmpty())
+        return;
+    int readFromFile = 0;
+    AcDbDatabase* db = GetDWGFileDataBase(path, readFromFile);
+    if (!db)
+        return;
+    std::set<int> seen;
+    for (const AcDbObjectId& id : ModelSpaceEntities(*db)) {
+        AcDbEntity* entity = nullptr;
+        if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk)
+            continue;
+        int comId = 0;
+        if (GetEntityComID(entity, &comId, nullptr) && seen.insert(comId).second)
+            comIds.push_back(comId);
+        entity->close();
+    }
+    if (readFromFile)
+        CLogicDwg_Control::FreeDbDataBase(db);
 }
 
 int CFloorDwg_Control::SetEntityComID(AcDbEntity* entity, int comId, const CString& comName)

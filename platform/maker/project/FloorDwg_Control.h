@@ -5,6 +5,8 @@
 #include "base/String.h"
 #include "base/WinTypes.h"
 
+#include <vector>
+
 class AcApDocument;
 class AcDbDatabase;
 class AcDbEntity;
@@ -33,6 +35,9 @@ public:
                                        const CProject_CheckLayerCache* layerCache);
     // The entity's component id and name (either may be null); 0 when it carries none.
     static int GetEntityComID(const AcDbEntity* entity, int* comId, CString* comName);
+    // The ids of the components placed on the current floor: those its drawing's entities carry, each
+    // once. Empty without a current floor or its drawing.
+    static void GetCurFloorDrawed_GJArray(std::vector<int>& comIds);
     // Tags an entity open for write as an entity of that component.
     static int SetEntityComID(AcDbEntity* entity, int comId, const CString& comName);
     // Writes an open document's drawing to its own file unless the file already holds it (nothing changed

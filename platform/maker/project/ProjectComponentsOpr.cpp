@@ -18,6 +18,18 @@ BOOL CProjectComponentsOpr::HasSameName(const CString& name, int comType, int fl
     return CAccessProject_ComponentsTable::FindComponent_ComName(name, comType, id, floorId);
 }
 
+void CProjectComponentsOpr::GetComponent_ComIDArr(int floorId, int comType, std::vector<int>& ids)
+{
+    ids.clear();
+    CConnectBase* db = ProjectConnection();
+    NDataModelDataSet rows;
+    if (!db || !db->Query(rows, L"SELECT id FROM Components WHERE floorid = ? AND comtype = ? ORDER BY showid, id",
+                          {floorId, comType}))
+        return;
+    for (int row = 1; row <= rows.GetRowCount(); ++row)
+        ids.push_back(rows.GetAsInteger(L"id", row));
+}
+
 BOOL CProjectComponentsOpr::GetComponentBz(int id, CString& bz)
 {
     CConnectBase* db = ProjectConnection();
@@ -31,6 +43,12 @@ int CProjectComponentsOpr::GetShowId(int id)
 {
     CConnectBase* db = ProjectConnection();
     return db ? static_cast<int>(db->QueryInt(L"SELECT showid FROM Components WHERE id = ?", {id}, -1)) : -1;
+}
+
+int CProjectComponentsOpr::SetComponentBz(int id, const CString& bz)
+{
+    CConnectBase* db = ProjectConnection();
+    return db && db->Execute(L"UPDATE Components SET bz = ? WHERE id = ?", {bz, id}) && db->ChangedRows() == 1 ? 1 : 0;
 }
 
 NDataModelDataSet* CProjectComponentsOpr::GetComponent(int id)

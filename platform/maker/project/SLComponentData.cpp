@@ -5,6 +5,8 @@
 #include "maker/data/NDataModelDataSet.h"
 #include "maker/project/ProjectDb.h"
 
+#include <memory>
+
 namespace
 {
 CSLComponentData* g_instance = nullptr;
@@ -69,6 +71,32 @@ bool CSLComponentData::SetComParmDataSet(int comId, const NDataModelDataSet& par
     return true;
 }
 
+void CSLComponentData::DropComParmDataSet(int comId)
+{
+    m_pending.erase(comId);
+}
+
+bool CSLComponentData::MergeParmValues(int comId, const NDataModelDataSet& rows)
+{
+    std::unique_ptr<NDataModelDataSet> parms(GetComParmDataSet(comId));
+    if (!parms)
+        return false;
+    CVQMemoryManager::RemoveMemoryInfo(parms.get());
+    for (int row = 1; row <= rows.GetRowCount(); ++row)
+    {
+        const CString name = rows.GetAsString(L"parmname", row);
+        int at = parms->FindString(L"parmname", name);
+        if (at < 0)
+        {
+            at = parms->InsertRow();
+            parms->SetAsString(L"parmname", at, name);
+            parms->SetAsInteger(L"DataType", at, NDataModelDataSet::kFieldText);
+        }
+        parms->SetAsString(L"parmvalue", at, rows.GetAsString(L"parmvalue", row));
+    }
+    return SetComParmDataSet(comId, *parms);
+}
+
 int CSLComponentData::SaveProject()
 {
     CConnectBase* db = MakerProject::ProjectConnection();
@@ -109,13 +137,39 @@ int CSLComponentManager::SaveProject()
     return CSLComponentData::Instance()->SaveProject();
 }
 
+int CSLComponentManager::SetVectorParmDataSet(int comId, const NDataModelDataSet& parms)
+{
+    return CSLComponentData::Instance()->MergeParmValues(comId, parms) ? 1 : 0;
+}
+
 int CSLComponentManager::GetComType(int comId) const
 {
     CConnectBase* db = MakerProject::ProjectConnection();
-    NDataModelDataSet rows;
-    if (!db || !db->Query(rows, L"SELECT comtype FROM Components WHERE id = ?", {comId}) || rows.GetRowCount() < 1)
-        return -1;
-    return rows.GetAsInteger(L"comtype", 1);
+    return db ? static_cast<int>(db->QueryInt(L"SELECT comtype FROM Components WHERE id = ?", {comId}, -1)) : -1;
+}
+
+int CSLComponentManager::GetFloorId(int comId) const
+{
+    CConnectBase* db = MakerProject::ProjectConnection();
+    return db ? static_cast<int>(db->QueryInt(L"SELECT floorid FROM Components WHERE id = ?", {comId}, -1)) : -1;
+}
+
+int CSLComponentManager::DelComponent_ID(int comId)
+{
+    CConnectBase* db = MakerProject::ProjectConnection();
+    if (!db || !db->BeginTransaction())
+        return 0;
+    const bool ok = db->Execute(L"DELETE FROM ComParms WHERE comid = ?", {comId}) &&
+                    db->Execute(L"DELETE FROM Components WHERE id = ?", {comId}) && db->ChangedRows() == 1;
+    if (!ok || !db->CommitTransaction())
+    {
+        db->RollbackTransaction();
+        return 0;
+    }
+    CSLComponentData::Instance()->DropComParmDataSet(comId);
+    if (m_curComId == comId)
+        m_curComId = -1;
+    return 1;
 }
 
 CString CSLComponentManager::GetComName(int comId) const

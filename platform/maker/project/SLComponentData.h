@@ -21,8 +21,11 @@ public:
     NDataModelDataSet* GetComParmDataSet(int comId) const;
     // Keeps a copy of the set until the next save.
     bool SetComParmDataSet(int comId, const NDataModelDataSet& parms);
-    // Forgets an unsaved set, when the stored rows were rewritten behind it.
-    void DropComParmDataSet(int comId) { m_pending.erase(comId); }
+    // Takes the values of the rows (parmname, parmvalue) into the component's set, adding names it lacks;
+    // kept until the next save like SetComParmDataSet.
+    bool MergeParmValues(int comId, const NDataModelDataSet& rows);
+    // Forgets an unsaved set, when the stored rows were rewritten behind it or the component is gone.
+    void DropComParmDataSet(int comId);
     int GetPendingCount() const { return static_cast<int>(m_pending.size()); }
     // 1 when every pending set was written (in one transaction), 0 otherwise (nothing written).
     int SaveProject();

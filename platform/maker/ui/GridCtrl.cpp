@@ -1,0 +1,408 @@
+#include "maker/ui/GridCtrl.h"
+
+#include "maker/data/NDataModelDataSet.h"
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+constexpr UINT kInPlaceEditId = 1;
+constexpr COLORREF kHeaderFace = RGB(236, 233, 216);
+constexpr COLORREF kGridLine = RGB(192, 192, 192);
+constexpr COLORREF kFocusRow = RGB(51, 153, 255);
+constexpr COLORREF kReadOnlyCell = RGB(245, 245, 245);
+
+} // namespace
+
+BOOL CGridInPlaceEdit::PreTranslateMessage(MSG* msg)
+{
+    if (msg->message != WM_KEYDOWN)
+        return FALSE;
+    if (msg->wParam == VK_RETURN || msg->wParam == VK_TAB) {
+        m_grid.EndEdit(true);
+        return TRUE;
+    }
+    if (msg->wParam == VK_ESCAPE) {
+        m_grid.EndEdit(false);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+void CGridInPlaceEdit::OnKillFocus(CWnd* newWnd)
+{
+    CEdit::OnKillFocus(newWnd);
+    // Leaving the box takes what was typed, as a click elsewhere does in the maker's grid.
+    if (m_grid.IsEditing())
+        m_grid.EndEdit(true);
+}
+
+CGridCtrl::CGridCtrl() = default;
+
+CGridCtrl::~CGridCtrl() = default;
+
+BOOL CGridCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
+{
+    return CWnd::Create(nullptr, L"", style, rect, parent, id);
+}
+
+void CGridCtrl::AddColumn(const CString& field, const CString& title, int width, bool editable)
+{
+    m_columns.push_back(Column{field, title, width, editable});
+}
+
+CString CGridCtrl::GetColumnField(int column) const
+{
+    return column >= 0 && column < GetColumnCount() ? m_columns[static_cast<size_t>(column)].field : CString();
+}
+
+int CGridCtrl::GetColumnIndex(const CString& field) const
+{
+    for (int i = 0; i < GetColumnCount(); ++i)
+        if (m_columns[static_cast<size_t>(i)].field.CompareNoCase(field) == 0)
+            return i;
+    return -1;
+}
+
+void CGridCtrl::SetColumnWidth(int column, int width)
+{
+    if (column >= 0 && column < GetColumnCount())
+        m_columns[static_cast<size_t>(column)].width = std::max(width, 0);
+    Redraw();
+}
+
+void CGridCtrl::SetColumnEditable(int column, bool editable)
+{
+    if (column >= 0 && column < GetColumnCount())
+        m_columns[static_cast<size_t>(column)].editable = editable;
+}
+
+bool CGridCtrl::IsColumnEditable(int column) const
+{
+    return column >= 0 && column < GetColumnCount() && m_columns[static_cast<size_t>(column)].editable;
+}
+
+BOOL CGridCtrl::LoadLayout(const CString& layout)
+{
+    pugi::xml_document document;
+    const std::string text = layout.ToUtf8();
+    if (!document.load_buffer(text.data(), text.size()))
+        return FALSE;
+    std::vector<Column> columns;
+    for (pugi::xml_node column : document.child("Grid").children("Column")) {
+        const CString field = CString::FromUtf8(column.attribute("Field").value());
+        const int width = column.attribute("Width").as_int();
+        if (field.IsEmpty() || width <= 0)
+            return FALSE;
+        columns.push_back(Column{field, CString::FromUtf8(column.attribute("Title").value()), width,
+                                 column.attribute("Edit").as_bool()});
+    }
+    if (columns.empty())
+        return FALSE;
+    m_columns = std::move(columns);
+    Redraw();
+    return TRUE;
+}
+
+void CGridCtrl::SetDataSet(NDataModelDataSet* dataSet)
+{
+    if (m_editing)
+        EndEdit(false);
+    m_pDataSet = dataSet;
+    m_focusRow = 0;
+    m_focusColumn = 0;
+    m_topRow = 0;
+    Redraw();
+}
+
+int CGridCtrl::GetRowCount() const
+{
+    return m_pDataSet ? m_pDataSet->GetRowCount() : 0;
+}
+
+void CGridCtrl::Refresh()
+{
+    m_topRow = std::clamp(m_topRow, 0, std::max(GetRowCount() - 1, 0));
+    Redraw();
+}
+
+void CGridCtrl::SetFocusCell(int row, int column)
+{
+    m_focusRow = row;
+    m_focusColumn = column;
+    if (IsFocusRowValid())
+        EnsureVisible(row);
+    Redraw();
+}
+
+CString CGridCtrl::GetCellText(int row, int column) const
+{
+    if (!m_pDataSet || row < 0 || row >= GetRowCount() || column < 0 || column >= GetColumnCount())
+        return CString();
+    return m_pDataSet->GetAsString(m_columns[static_cast<size_t>(column)].field, row + 1);
+}
+
+int CGridCtrl::GetVisibleRowCount() const
+{
+    if (!m_hWnd)
+        return 0;
+    CRect client;
+    GetClientRect(&client);
+    return std::max((client.Height() - kHeaderHeight) / kRowHeight, 1);
+}
+
+void CGridCtrl::EnsureVisible(int row)
+{
+    const int visible = GetVisibleRowCount();
+    if (row < m_topRow)
+        m_topRow = row;
+    else if (visible > 0 && row >= m_topRow + visible)
+        m_topRow = row - visible + 1;
+    m_topRow = std::max(m_topRow, 0);
+}
+
+CRect CGridCtrl::GetCellRect(int row, int column) const
+{
+    int left = 0;
+    for (int i = 0; i < column && i < GetColumnCount(); ++i)
+        left += m_columns[static_cast<size_t>(i)].width;
+    const int width = column >= 0 && column < GetColumnCount() ? m_columns[static_cast<size_t>(column)].width : 0;
+    const int top = kHeaderHeight + (row - m_topRow) * kRowHeight;
+    return CRect(left, top, left + width, top + kRowHeight);
+}
+
+bool CGridCtrl::HitTest(const CPoint& point, int& row, int& column) const
+{
+    if (point.y < kHeaderHeight || point.x < 0)
+        return false;
+    row = m_topRow + (point.y - kHeaderHeight) / kRowHeight;
+    int left = 0;
+    for (int i = 0; i < GetColumnCount(); ++i) {
+        const int right = left + m_columns[static_cast<size_t>(i)].width;
+        if (point.x < right) {
+            column = i;
+            return true;
+        }
+        left = right;
+    }
+    return false;
+}
+
+LRESULT CGridCtrl::Notify(UINT code, int row, int column)
+{
+    CWnd* parent = GetParent();
+    if (!parent)
+        return 0;
+    CGridNotify notify;
+    notify.hdr.hwndFrom = m_hWnd;
+    notify.hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID());
+    notify.hdr.code = code;
+    notify.row = row;
+    notify.column = column;
+    return parent->SendMessage(WM_NOTIFY, notify.hdr.idFrom, reinterpret_cast<LPARAM>(&notify));
+}
+
+bool CGridCtrl::BeginEdit(int row, int column)
+{
+    if (m_editing || !m_pDataSet || row < 0 || row >= GetRowCount() || !IsColumnEditable(column))
+        return false;
+    m_allowEdit = true;
+    if (Notify(kBeginEdit, row, column) == kResultReject || !m_allowEdit)
+        return false;
+    m_focusRow = row;
+    m_focusColumn = column;
+    EnsureVisible(row);
+    m_editRow = row;
+    m_editColumn = column;
+    m_editOriginal = GetCellText(row, column);
+    m_pEdit = std::make_unique<CGridInPlaceEdit>(*this);
+    CRect cell = GetCellRect(row, column);
+    if (!m_pEdit->Create(WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, cell, this, kInPlaceEditId)) {
+        m_pEdit.reset();
+        return false;
+    }
+    m_editing = true;
+    m_pEdit->SetWindowText(m_editOriginal);
+    m_pEdit->SetSel(0, -1);
+    m_pEdit->SetFocus();
+    Redraw();
+    return true;
+}
+
+CString CGridCtrl::GetEditText() const
+{
+    CString text;
+    if (m_pEdit && m_pEdit->GetSafeHwnd())
+        m_pEdit->GetWindowText(text);
+    return text;
+}
+
+void CGridCtrl::SetEditText(const CString& text)
+{
+    if (m_pEdit && m_pEdit->GetSafeHwnd())
+        m_pEdit->SetWindowText(text);
+}
+
+bool CGridCtrl::EndEdit(bool accept)
+{
+    // The box loses the focus while it is taken down; that must not end the edit a second time.
+    if (!m_editing || m_ending)
+        return false;
+    m_ending = true;
+    bool taken = false;
+    if (accept && Notify(kEndEdit, m_editRow, m_editColumn) != kResultReject) {
+        taken = m_pDataSet && m_pDataSet->SetAsString(GetColumnField(m_editColumn), m_editRow + 1, GetEditText());
+    }
+    const int row = m_editRow;
+    const int column = m_editColumn;
+    m_editing = false;
+    m_editRow = -1;
+    m_editColumn = -1;
+    if (m_pEdit) {
+        m_pEdit->DestroyWindow();
+        m_pEdit.reset();
+    }
+    m_ending = false;
+    Redraw();
+    if (taken)
+        Notify(kAfterEdit, row, column);
+    return taken;
+}
+
+void CGridCtrl::Redraw()
+{
+    if (m_hWnd)
+        Invalidate();
+}
+
+BOOL CGridCtrl::OnEraseBkgnd(CDC*)
+{
+    return TRUE;
+}
+
+void CGridCtrl::OnPaint()
+{
+    CPaintDC dc(this);
+    CRect client;
+    GetClientRect(&client);
+    dc.FillSolidRect(&client, ::GetSysColor(COLOR_WINDOW));
+    CGdiObject* oldFont = dc.SelectStockObject(DEFAULT_GUI_FONT);
+    dc.SetBkMode(TRANSPARENT);
+    CPen line(PS_SOLID, 1, kGridLine);
+    CPen* oldPen = dc.SelectObject(&line);
+
+    int left = 0;
+    for (int c = 0; c < GetColumnCount(); ++c) {
+        const Column& column = m_columns[static_cast<size_t>(c)];
+        CRect header(left, 0, left + column.width, kHeaderHeight);
+        dc.FillSolidRect(&header, kHeaderFace);
+        dc.Draw3dRect(&header, ::GetSysColor(COLOR_BTNHIGHLIGHT), ::GetSysColor(COLOR_BTNSHADOW));
+        dc.SetTextColor(::GetSysColor(COLOR_BTNTEXT));
+        CRect text = header;
+        text.DeflateRect(3, 0);
+        dc.DrawText(column.title, &text, DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+        left += column.width;
+    }
+
+    // Only the rows that fit are painted, so the cost does not grow with the data set.
+    const int rows = GetRowCount();
+    const int last = std::min(rows, m_topRow + GetVisibleRowCount() + 1);
+    m_paintedRows = 0;
+    for (int row = m_topRow; row < last; ++row) {
+        ++m_paintedRows;
+        const bool focused = row == m_focusRow;
+        for (int c = 0; c < GetColumnCount(); ++c) {
+            CRect cell = GetCellRect(row, c);
+            if (focused)
+                dc.FillSolidRect(&cell, kFocusRow);
+            else if (!m_columns[static_cast<size_t>(c)].editable)
+                dc.FillSolidRect(&cell, kReadOnlyCell);
+            dc.MoveTo(cell.left, cell.bottom - 1);
+            dc.LineTo(cell.right, cell.bottom - 1);
+            dc.MoveTo(cell.right - 1, cell.top);
+            dc.LineTo(cell.right - 1, cell.bottom);
+            dc.SetTextColor(focused ? RGB(255, 255, 255) : ::GetSysColor(COLOR_WINDOWTEXT));
+            CRect text = cell;
+            text.DeflateRect(3, 0);
+            dc.DrawText(GetCellText(row, c), &text, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX | DT_END_ELLIPSIS);
+        }
+    }
+    dc.SelectObject(oldPen);
+    dc.SelectObject(oldFont);
+}
+
+void CGridCtrl::OnLButtonDown(UINT flags, CPoint point)
+{
+    if (m_editing)
+        EndEdit(true);
+    SetFocus();
+    int row = -1;
+    int column = -1;
+    if (!HitTest(point, row, column))
+        return;
+    Notify(kSelChanging, m_focusRow, m_focusColumn);
+    SetFocusCell(row, column);
+    Notify(kSelChanged, row, column);
+}
+
+void CGridCtrl::OnLButtonDblClk(UINT flags, CPoint point)
+{
+    int row = -1;
+    int column = -1;
+    if (HitTest(point, row, column) && row < GetRowCount())
+        BeginEdit(row, column);
+}
+
+void CGridCtrl::OnRButtonDown(UINT flags, CPoint point)
+{
+    if (m_editing)
+        EndEdit(true);
+    int row = -1;
+    int column = -1;
+    if (HitTest(point, row, column))
+        SetFocusCell(row, column);
+    Notify(kRightClick, m_focusRow, m_focusColumn);
+}
+
+BOOL CGridCtrl::OnMouseWheel(UINT flags, short delta, CPoint point)
+{
+    const int step = delta > 0 ? -3 : 3;
+    m_topRow = std::clamp(m_topRow + step, 0, std::max(GetRowCount() - GetVisibleRowCount(), 0));
+    Redraw();
+    return TRUE;
+}
+
+void CGridCtrl::OnKeyDown(UINT ch, UINT repeat, UINT flags)
+{
+    const int rows = GetRowCount();
+    int row = m_focusRow;
+    if (ch == VK_DOWN)
+        row = std::min(row + 1, rows - 1);
+    else if (ch == VK_UP)
+        row = std::max(row - 1, 0);
+    else if (ch == VK_F2 || ch == VK_RETURN) {
+        BeginEdit(m_focusRow, m_focusColumn);
+        return;
+    } else {
+        CWnd::OnKeyDown(ch, repeat, flags);
+        return;
+    }
+    if (row != m_focusRow && row >= 0) {
+        Notify(kSelChanging, m_focusRow, m_focusColumn);
+        SetFocusCell(row, m_focusColumn);
+        Notify(kSelChanged, row, m_focusColumn);
+    }
+}
+
+void CGridCtrl::OnDestroy()
+{
+    if (m_pEdit) {
+        m_editing = false;
+        m_pEdit->DestroyWindow();
+        m_pEdit.reset();
+    }
+    CWnd::OnDestroy();
+}
