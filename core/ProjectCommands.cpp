@@ -1,11 +1,13 @@
 #include "core/ProjectCommands.h"
 
+#include "core/ModuleResources.h"
 #include "core/Startup.h"
 #include "core/UIControl_Function.h"
 #include "panels/FloorSwitch.h"
 #include "panels/Morvane_Control.h"
 #include "project/DialogSaveLowVersion.h"
 #include "project/Dialog_Import_Property.h"
+#include "project/Dialog_Project_PWDManager.h"
 #include "project/ProjectFolder.h"
 #include "project/SL_UnitProject.h"
 #include "project/Project_Control.h"
@@ -27,15 +29,6 @@ namespace {
 int g_welcomeFirstRun = 1;
 int g_qoWelcomeFirstRun = 1;
 int g_saving = 0;
-
-class CModuleResources
-{
-public:
-    CModuleResources() { acDocManager->pushResourceHandle(GetMorvaneInstance()); }
-    ~CModuleResources() { acDocManager->popResourceHandle(); }
-    CModuleResources(const CModuleResources&) = delete;
-    CModuleResources& operator=(const CModuleResources&) = delete;
-};
 
 void SendCommand(const CString& text)
 {
@@ -440,6 +433,20 @@ void Save2LowVersionBody()
 
 void UnitPropertyBody()
 {
+}
+
+void VqProjectPwdBody()
+{
+    CModuleResources resources;
+    CDialog_Project_PWDManager dialog;
+    dialog.DoModal();
+}
+
+// The chosen sub-level is not used here; the command shows the chooser the other modules use.
+void VqFloorLevelBody()
+{
+    int level = 0;
+    CUIControl_Function::GetFloorLevel(level);
 }
 
 void UnitePropertyBody()

@@ -19,6 +19,8 @@ void VqOpenProjectDirBody();
 void Save2LowVersionBody();
 void UnitPropertyBody();
 void UnitePropertyBody();
+void VqProjectPwdBody();
+void VqFloorLevelBody();
 void WqUniteProjectBody();
 void ImportProjectBody();
 

@@ -3,6 +3,7 @@
 #include "core/CADMainUI_Hook.h"
 #include "core/CommandTable.h"
 #include "core/DocData.h"
+#include "core/ModuleResources.h"
 #include "core/ProjectCommands.h"
 #include "core/Startup.h"
 #include "dialogs/Dialog_Vq_Tip.h"
@@ -13,6 +14,7 @@
 #include "panels/PFInputTable_Control.h"
 #include "panels/PYSZ_ToolBar.h"
 #include "panels/ShowGJBar_Control.h"
+#include "project/Dialog_FloorLevelSet.h"
 #include "project/Project_Control.h"
 
 #include "arx/AcApDocManager.h"
@@ -128,10 +130,14 @@ int CUIControl_Function::UnShowAllFloor3D()
     return drawer->SelchangeFloorComboBox_Logic(floor);
 }
 
-// The floor sub-level chooser dialog is not part of this build: the choice counts as cancelled.
 int CUIControl_Function::GetFloorLevel(int& level)
 {
-    return 0;
+    CModuleResources resources;
+    CDialog_FloorLevelSet dialog;
+    if (dialog.DoModal() != IDOK)
+        return 0;
+    level = dialog.GetFloorLevel();
+    return 1;
 }
 
 void CUIControl_Function::SetCADMainFrameActiveMode(int mode)

@@ -5,6 +5,7 @@
 #include "win32/Files.h"
 #include "win32/Platform.h"
 #include "win32/UiDriver.h"
+#include "win32/WinGdi.h"
 
 namespace mvhost {
 
@@ -128,6 +129,14 @@ bool Host::Start(const Options& options, CString& error)
     mvplatform::SetSysDataFolder(options.sysdata);
     mvplatform::SetModulePath(options.module);
     mvarx::SetSnapshotFolder(options.snapshot);
+    // A modal dialog is gone by the end of the script: its picture is taken as its answer is given.
+    if (m_answers && !options.snapshot.IsEmpty()) {
+        m_answers->SetDialogObserver([folder = options.snapshot, taken = 0](mvplatform::UiDialog& dialog) mutable {
+            CreateDirectoryW(folder, nullptr);
+            mvplatform::RenderWindowToPng(
+                dialog.Window(), folder + FormatString(L"/dialog-%d-%d.png", dialog.TemplateId(), ++taken));
+        });
+    }
     mvarx::SetSupportPath({options.sysdata, options.sysdata + L"/Fonts", options.sysdata + L"/Support"});
     mvplatform::SetTranscriptSink([](const CString& line) { mvarx::WriteCommandLine(line + L"\n"); });
     if (m_answers)

@@ -2,12 +2,14 @@
 
 #include "resources/DialogLayout.h"
 
+#include "project/ProjectFolder.h"
 #include "project/ProjectUi.h"
 #include "project/Project_Control.h"
 
 #include "maker/Maker.h"
 
 int CDialog_Project_PWD::s_nWrongEntries = 1;
+CString CDialog_Project_PWD::s_strCountedProject;
 
 namespace {
 
@@ -58,6 +60,13 @@ void CDialog_Project_PWD::OnOK()
         ProjectUi::Message(L"工程文件读取失败!");
         return;
     }
+    // Wrong entries count for one project: mistakes made while opening another do not add up to
+    // this one's limit, but cancelling and opening it again does not start the count anew.
+    const CString project = control->GetProjectPath();
+    if (!ProjectFolder::IsSame(project, s_strCountedProject)) {
+        s_strCountedProject = project;
+        s_nWrongEntries = 1;
+    }
     if (stored != digest) {
         ProjectUi::Message(L"密码错误!");
         if (s_nWrongEntries > 3) {
@@ -67,5 +76,6 @@ void CDialog_Project_PWD::OnOK()
         ++s_nWrongEntries;
         return;
     }
+    s_nWrongEntries = 1;
     EndDialog(IDOK);
 }

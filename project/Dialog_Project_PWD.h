@@ -1,6 +1,6 @@
 #pragma once
 // CDialog_Project_PWD: the password prompt of a protected project. It ends with IDOK only after the right
-// password; the fourth wrong entry since the host started closes the host.
+// password; the fourth wrong entry for one project closes the host.
 
 #include "mfc/Afx.h"
 
@@ -14,9 +14,10 @@ public:
 
     void OnOK() override;
 
-    // Wrong entries so far, counted from 1 for as long as the host runs.
+    // Wrong entries so far for the project last prompted for, counted from 1; a right entry starts anew.
     static int GetWrongEntryCount();
 
 private:
     static int s_nWrongEntries;
+    static CString s_strCountedProject;
 };

@@ -140,6 +140,8 @@ public:
     int CheckProjectPWDCode(int& match);
     int WriteProjectPWDCode(CString passwordDigest, int withPassword);
     int UpdateProjectPWDCode();
+    // A key of [Project] of the main file, empty when the file lacks it; 0 only when there is no main file.
+    int ReadMainFileKeyOrEmpty(const wchar_t* key, CString& value);
     int CheckDataBaseIntegrity(CString folder);
 
     // The platform code ("2008", "2010", "2014") of each save-as file type, in the order the CAD
@@ -163,7 +165,6 @@ private:
     int WriteDataBase();
     int WriteRunMode(const wchar_t* value);
     int CheckCopyTarget(const CString& target);
-    int ReadMainFileKeyOrEmpty(const wchar_t* key, CString& value);
     int ProjectRowText(CString& text);
     bool CheckCodeFitsStoredPassword();
 

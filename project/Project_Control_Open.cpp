@@ -257,6 +257,8 @@ int CProject_Control::OpenProject(CString path)
         return fail();
     VqCls::oth::CErrLog::Instance()->SetErrorLogDir(connections->GetFileDir(0));
     CProjectVar::Instance()->ReadGangJinCalMode2Var();
+    CString runModeBefore;
+    ReadMainFileInfo(L"Project", L"RunMode", runModeBefore);
     if (!WriteRunMode(L"1"))
         return fail();
 
@@ -285,8 +287,11 @@ int CProject_Control::OpenProject(CString path)
         ProjectUi::Message(L"工程打开失败!");
         return fail();
     }
-    if (!password.IsEmpty() && !ProjectUi::AskProjectPassword())
+    if (!password.IsEmpty() && !ProjectUi::AskProjectPassword()) {
+        // Nobody worked on the project: it keeps the mark it had, so a wrong password is no abnormal end.
+        WriteMainFileInfo(L"Project", L"RunMode", runModeBefore);
         return fail();
+    }
 
     CString runMode;
     ReadMainFileInfo(L"Project", L"RunMode", runMode);

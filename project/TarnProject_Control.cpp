@@ -1,5 +1,6 @@
 #include "project/TarnProject_Control.h"
 
+#include "core/ModuleResources.h"
 #include "core/Startup.h"
 #include "core/UIControl_Function.h"
 #include "project/ProjectUi.h"
@@ -8,19 +9,6 @@
 #include "maker/Maker.h"
 #include "maker/project/AccessProject_ProjectInfoTable.h"
 #include "maker/project/ComponentsTemplateManager.h"
-
-namespace {
-
-class CModuleResources
-{
-public:
-    CModuleResources() { acDocManager->pushResourceHandle(GetMorvaneInstance()); }
-    ~CModuleResources() { acDocManager->popResourceHandle(); }
-    CModuleResources(const CModuleResources&) = delete;
-    CModuleResources& operator=(const CModuleResources&) = delete;
-};
-
-} // namespace
 
 int CTarnProject_Control::InitProject()
 {

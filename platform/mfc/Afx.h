@@ -31,6 +31,7 @@
 #include "mfc/Static.h"
 #include "mfc/ComboBox.h"
 #include "mfc/ListBox.h"
+#include "mfc/ListCtrl.h"
 #include "mfc/FileDialog.h"
 #include "mfc/GdiObjects.h"
 #include "mfc/GdiDC.h"

@@ -438,6 +438,8 @@ void ScriptedUiDriver::RunDialog(UiDialog& dialog)
             return;
         }
     }
+    if (m_onDialog && !dialog.IsEnded())
+        m_onDialog(dialog);
     if (!dialog.IsEnded() && !dialog.Press(answer->result)) {
         CString why;
         why.Format(L"%s: button %d cannot be pressed", what.GetString(), answer->result);

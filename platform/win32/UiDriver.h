@@ -176,6 +176,9 @@ public:
     void SetUnexpectedHandler(UnexpectedHandler handler) { m_onUnexpected = std::move(handler); }
     // With no answers left an interaction is unexpected (tests); or silently cancelled (answers files).
     void SetCancelWhenExhausted(bool cancel) { m_cancelWhenExhausted = cancel; }
+    // Called with each dialog an answer fits, once its controls are set and before its button is pressed.
+    using DialogObserver = std::function<void(UiDialog&)>;
+    void SetDialogObserver(DialogObserver observer) { m_onDialog = std::move(observer); }
 
     ScriptedUiDriver& Add(UiAnswer answer);
     ScriptedUiDriver& ExpectMessageBox(int result);
@@ -208,6 +211,7 @@ private:
     std::size_t m_next = 0;
     bool m_cancelWhenExhausted = false;
     UnexpectedHandler m_onUnexpected;
+    DialogObserver m_onDialog;
     std::vector<CString> m_unexpected;
     std::vector<CString> m_seen;
 };

@@ -14,10 +14,7 @@ namespace {
 
 template <typename T> T& StateOf(HWND hWnd)
 {
-    Window* window = Find(hWnd);
-    if (!window->control)
-        window->control = std::make_unique<T>();
-    return static_cast<T&>(*window->control);
+    return ControlStateOf<T>(hWnd);
 }
 
 DWORD StyleOf(HWND hWnd)
@@ -51,12 +48,6 @@ LRESULT CopyText(const std::wstring& text, LPARAM buffer)
 HBRUSH SystemBrush(int colour)
 {
     return reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(colour + 1));
-}
-
-HFONT FontOf(HWND hWnd)
-{
-    const auto font = reinterpret_cast<HFONT>(SendMessage(hWnd, WM_GETFONT, 0, 0));
-    return font ? font : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
 }
 
 // The brush and colours the parent picks through WM_CTLCOLOR*, or the system's own.
@@ -114,17 +105,6 @@ void DrawFocus(HDC hdc, RECT rect)
     SelectObject(hdc, oldBrush);
     SelectObject(hdc, oldPen);
     DeleteObject(pen);
-}
-
-int TextHeight(HWND hWnd)
-{
-    const HDC hdc = GetDC(nullptr);
-    const HGDIOBJ old = SelectObject(hdc, FontOf(hWnd));
-    TEXTMETRIC metrics;
-    GetTextMetrics(hdc, &metrics);
-    SelectObject(hdc, old);
-    ReleaseDC(nullptr, hdc);
-    return metrics.tmHeight;
 }
 
 // Runs the paint cycle of a control: the painter draws the whole client area.
@@ -1266,6 +1246,23 @@ LRESULT CALLBACK DialogClassProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM 
 
 namespace mvplatform::user {
 
+HFONT FontOf(HWND hWnd)
+{
+    const auto font = reinterpret_cast<HFONT>(SendMessage(hWnd, WM_GETFONT, 0, 0));
+    return font ? font : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+}
+
+int TextHeight(HWND hWnd)
+{
+    const HDC hdc = GetDC(nullptr);
+    const HGDIOBJ old = SelectObject(hdc, FontOf(hWnd));
+    TEXTMETRIC metrics;
+    GetTextMetrics(hdc, &metrics);
+    SelectObject(hdc, old);
+    ReleaseDC(nullptr, hdc);
+    return metrics.tmHeight;
+}
+
 void NotifyParent(HWND control, UINT code)
 {
     Window* window = Find(control);
@@ -1294,10 +1291,11 @@ void EnsureSystemClasses()
     AddSystemClass(L"ComboBox", ComboBoxProc, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, 0, nullptr);
     AddSystemClass(L"ListBox", ListBoxProc, CS_DBLCLKS, 0, nullptr);
     AddSystemClass(L"ComboLBox", DropListProc, CS_DBLCLKS | CS_SAVEBITS, 0, nullptr);
+    AddSystemClass(L"SysListView32", ListViewProc, CS_DBLCLKS, 0, nullptr);
     AddSystemClass(L"MDICLIENT", DefWindowProc, 0, 0,
                    reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_APPWORKSPACE + 1)));
     // Common controls the code only creates and moves; they behave as plain windows here.
-    for (LPCWSTR name : {L"ScrollBar", L"SysTreeView32", L"SysListView32", L"SysHeader32", L"SysTabControl32",
+    for (LPCWSTR name : {L"ScrollBar", L"SysTreeView32", L"SysHeader32", L"SysTabControl32",
                          L"msctls_progress32", L"msctls_statusbar32", L"msctls_trackbar32",
                          L"msctls_updown32", L"tooltips_class32", L"ToolbarWindow32", L"RichEdit20W",
                          L"RICHEDIT50W", L"SysDateTimePick32", L"SysLink", L"Shell Embedding"})

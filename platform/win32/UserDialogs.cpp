@@ -1,6 +1,7 @@
 // Dialogs from registered templates, the modal run through the UI driver, message boxes and the common
 // file and folder dialogs.
 
+#include "win32/CommCtrl.h"
 #include "win32/Error.h"
 #include "win32/Files.h"
 #include "win32/UiDriver.h"
@@ -95,6 +96,41 @@ bool ClickAt(HWND control, const CString& where)
     return true;
 }
 
+// Finds the row of a list view by its first column's text, or "#n" for the n-th row.
+int FindListViewRow(HWND control, const CString& value)
+{
+    const auto count = static_cast<int>(SendMessage(control, LVM_GETITEMCOUNT, 0, 0));
+    if (value.GetLength() > 1 && value[0] == L'#') {
+        wchar_t* end = nullptr;
+        const long n = std::wcstol(value.GetString() + 1, &end, 10);
+        return end && *end == L'\0' && n >= 0 && n < count ? static_cast<int>(n) : -1;
+    }
+    for (int row = 0; row < count; ++row) {
+        wchar_t text[512] = {};
+        LVITEMW item;
+        item.pszText = text;
+        item.cchTextMax = 512;
+        SendMessage(control, LVM_GETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+        if (value == text)
+            return row;
+    }
+    return -1;
+}
+
+// A list view row is chosen as the mouse chooses it: a click on its label, so the list notifies its
+// parent as it would.
+bool ClickListViewRow(HWND control, int row)
+{
+    SendMessage(control, LVM_ENSUREVISIBLE, static_cast<WPARAM>(row), FALSE);
+    RECT rect{LVIR_LABEL, 0, 0, 0};
+    if (!SendMessage(control, LVM_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&rect)))
+        return false;
+    const LPARAM at = MAKELPARAM(rect.left + 2, (rect.top + rect.bottom) / 2);
+    SendMessage(control, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    SendMessage(control, WM_LBUTTONUP, 0, at);
+    return true;
+}
+
 class DialogUnderDriver : public mvplatform::UiDialog
 {
 public:
@@ -175,6 +211,10 @@ public:
             if (style & LBS_NOTIFY)
                 NotifyParent(control, LBN_SELCHANGE);
             return true;
+        }
+        if (key == L"syslistview32") {
+            const int row = FindListViewRow(control, value);
+            return row >= 0 && ClickListViewRow(control, row);
         }
         if (key == L"static")
             return false;

@@ -121,6 +121,18 @@ bool HasHooks(int type);
 // Registers the built-in control classes once.
 void EnsureSystemClasses();
 void AddSystemClass(LPCWSTR name, WNDPROC proc, UINT style, int wndExtra, HBRUSH background);
+LRESULT CALLBACK ListViewProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+// The state a control keeps beside its window, made on first use.
+template <typename T> T& ControlStateOf(HWND hWnd)
+{
+    Window* window = Find(hWnd);
+    if (!window->control)
+        window->control = std::make_unique<T>();
+    return static_cast<T&>(*window->control);
+}
+// The font a control draws with, and that font's line height.
+HFONT FontOf(HWND hWnd);
+int TextHeight(HWND hWnd);
 // Sends a control's notification to its parent: WM_COMMAND MAKEWPARAM(id, code) with the control.
 void NotifyParent(HWND control, UINT code);
 // Forgets what the window manager keeps for a window that is going away.

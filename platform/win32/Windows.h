@@ -13,6 +13,7 @@
 #include "win32/Process.h"
 #include "win32/Module.h"
 #include "win32/WinUser.h"
+#include "win32/CommCtrl.h"
 #include "win32/UiDriver.h"
 #include "win32/WinGdi.h"
 #include "win32/GdiPlus.h"

@@ -571,7 +571,7 @@ TEST_P(EndsEarlyTest, AGuardedCommandRunsTheSaveHookHoweverItsBodyEnds)
 
 INSTANTIATE_TEST_SUITE_P(
     Bodies, EndsEarlyTest,
-    ::testing::Values(EndsEarlyCase{"NotBuiltBody", L"VQPROJECTPWD", nullptr, nullptr, false},
+    ::testing::Values(EndsEarlyCase{"NotBuiltBody", L"VQGLC_CCBZ", nullptr, nullptr, false},
                       EndsEarlyCase{"EmptyWrapper", L"VqTraceComponentResult", nullptr, nullptr, false},
                       EndsEarlyCase{"ArchiveCancelled", L"VQARCHIVEPROJECT", nullptr, "", false},
                       EndsEarlyCase{"ArchiveInsideTheProject", L"VQARCHIVEPROJECT", nullptr, "floors/a.zip", false},

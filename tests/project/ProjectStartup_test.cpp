@@ -172,10 +172,13 @@ TEST_F(ProjectTest, ProtectedProjectOpensOnlyWithItsPassword)
     ASSERT_EQ(Control()->OpenProject(MainFileOf("Vault")), PROJECT_FAILED);
     EXPECT_TRUE(Shown(L"密码错误!"));
     EXPECT_TRUE(Control()->GetProjectPath().IsEmpty());
+    // A refused password leaves the project marked as closed, so the next open is no recovery.
+    EXPECT_EQ(MainKey("Vault", L"Project", L"RunMode"), L"0");
     Control()->ClearConnectProjectInfo();
 
     Ui().ExpectDialog(IDD_DIALOG_PROJECT_PWD, IDOK, {{IDC_EDIT_PROJECT_PWD, L"Secret"}});
     EXPECT_EQ(Control()->OpenProject(MainFileOf("Vault")), PROJECT_DONE);
+    EXPECT_FALSE(fs::exists(Posix("err_bak_Vault.zip")));
     // The password itself is never written anywhere.
     EXPECT_LT(MainKey("Vault", L"Project", L"ProjectPWD").Find(L"Secret"), 0);
 }
@@ -200,35 +203,83 @@ TEST_F(ProjectTest, OpenedProjectsHeadTheRecentList)
     EXPECT_TRUE(ProjectFolder::IsSame(paths[1], MainFileOf("Second")));
 }
 
-TEST_F(ProjectTest, TheFourthWrongPasswordClosesTheHost)
+// Counts the closes of the host's frame for as long as it lives.
+class CloseCounter
 {
-    CreateProject("Guarded");
-    Control()->WriteMainFileInfo(L"Project", L"ProjectPWD", VQDataEncodeFun::VQMD5::GetMD5Text(L"right"));
-    ASSERT_EQ(Control()->UpdateProjectPWDCode(), 1);
-    Control()->CloseCurProject();
-
-    int closes = 0;
-    const int filter = mvplatform::AddMessageFilter([&closes](MSG& message) {
-        if (message.message != WM_CLOSE)
-            return false;
-        ++closes;
-        return true;
-    });
-    // The count runs for as long as the host does, across projects and tests.
-    while (CDialog_Project_PWD::GetWrongEntryCount() <= 3) {
-        Ui().ExpectDialog(IDD_DIALOG_PROJECT_PWD, IDOK, {{IDC_EDIT_PROJECT_PWD, L"wrong"}});
-        EXPECT_EQ(Control()->OpenProject(MainFileOf("Guarded")), PROJECT_FAILED);
-        Control()->ClearConnectProjectInfo();
-        mvplatform::PumpMessages();
-        EXPECT_EQ(closes, 0);
-        EXPECT_FALSE(Shown(L"密码错误超过3次!CAD退出"));
+public:
+    CloseCounter()
+        : m_filter(mvplatform::AddMessageFilter([this](MSG& message) {
+              if (message.message != WM_CLOSE)
+                  return false;
+              ++m_closes;
+              return true;
+          }))
+    {
     }
-    Ui().ExpectDialog(IDD_DIALOG_PROJECT_PWD, IDOK, {{IDC_EDIT_PROJECT_PWD, L"wrong"}});
-    EXPECT_EQ(Control()->OpenProject(MainFileOf("Guarded")), PROJECT_FAILED);
-    mvplatform::PumpMessages();
-    mvplatform::RemoveMessageFilter(filter);
+    ~CloseCounter() { mvplatform::RemoveMessageFilter(m_filter); }
+    int Closes()
+    {
+        mvplatform::PumpMessages();
+        return m_closes;
+    }
+
+private:
+    int m_closes = 0;
+    int m_filter;
+};
+
+class WrongPasswordTest : public ProjectTest
+{
+protected:
+    void CreateProtected(const std::string& name, const wchar_t* password)
+    {
+        CreateProject(name);
+        Control()->WriteMainFileInfo(L"Project", L"ProjectPWD", VQDataEncodeFun::VQMD5::GetMD5Text(password));
+        ASSERT_EQ(Control()->UpdateProjectPWDCode(), 1);
+        Control()->CloseCurProject();
+    }
+    int Open(const std::string& name, const wchar_t* typed)
+    {
+        Ui().ExpectDialog(IDD_DIALOG_PROJECT_PWD, IDOK, {{IDC_EDIT_PROJECT_PWD, typed}});
+        const int result = Control()->OpenProject(MainFileOf(name));
+        if (result == PROJECT_DONE)
+            Control()->CloseCurProject();
+        Control()->ClearConnectProjectInfo();
+        return result;
+    }
+};
+
+TEST_F(WrongPasswordTest, TheFourthWrongEntryForAProjectClosesTheHost)
+{
+    CreateProtected("Guarded", L"right");
+    CloseCounter counter;
+    for (int entry = 1; entry <= 3; ++entry) {
+        EXPECT_EQ(Open("Guarded", L"wrong"), PROJECT_FAILED);
+        EXPECT_EQ(counter.Closes(), 0) << entry;
+        EXPECT_FALSE(Shown(L"密码错误超过3次!CAD退出")) << entry;
+    }
+    EXPECT_EQ(Open("Guarded", L"wrong"), PROJECT_FAILED);
     EXPECT_TRUE(Shown(L"密码错误超过3次!CAD退出"));
-    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(counter.Closes(), 1);
+}
+
+TEST_F(WrongPasswordTest, MistakesInOneProjectOrBeforeARightEntryDoNotCountForTheNext)
+{
+    CreateProtected("First", L"one");
+    CreateProtected("Second", L"two");
+    CloseCounter counter;
+    for (int entry = 1; entry <= 3; ++entry)
+        EXPECT_EQ(Open("First", L"wrong"), PROJECT_FAILED);
+    // Another project starts its own count.
+    for (int entry = 1; entry <= 3; ++entry)
+        EXPECT_EQ(Open("Second", L"wrong"), PROJECT_FAILED);
+    EXPECT_EQ(Open("Second", L"two"), PROJECT_DONE);
+    // So does a right entry.
+    for (int entry = 1; entry <= 3; ++entry)
+        EXPECT_EQ(Open("Second", L"wrong"), PROJECT_FAILED);
+    EXPECT_EQ(counter.Closes(), 0);
+    EXPECT_FALSE(Shown(L"密码错误超过3次!CAD退出"));
+    EXPECT_EQ(CDialog_Project_PWD::GetWrongEntryCount(), 4);
 }
 
 } // namespace
