@@ -18,6 +18,7 @@
 #include "maker/context/SLComponentManager.h"
 #include "maker/context/VQUI_Context.h"
 #include "maker/log/Timing.h"
+#include "maker/log/VQError.h"
 #include "maker/project/AccessProject_ComponentsTable.h"
 #include "maker/project/AccessProject_ProjectInfoTable.h"
 #include "maker/project/Project_ComponentsTable.h"
@@ -130,6 +131,32 @@ void AppendEntryRows(CVQDrawBarInfoTable& table, const pugi::xml_node& item)
     }
 }
 
+void LogSkipped(const CString& line)
+{
+    VQERROR::PrintInfo(line, 1);
+}
+
+// An item the drawer can show: its id lies in its folder's range (folder id + 1 to + 99) and each of its
+// pop-up entries carries the item's id × 100. What is not is left out with a log line.
+bool IsSoundItem(const pugi::xml_node& item, int folderId)
+{
+    const int id = ToInt(Attribute(item, "ID"));
+    const CString name = Attribute(item, "Name");
+    if (id / 100 * 100 != folderId || id % 100 == 0) {
+        LogSkipped(FormatString(L"抽屉数据: 命令项%d(%s)不在抽屉%d的编号范围内，已跳过。", id, name.GetString(),
+                                folderId));
+        return false;
+    }
+    for (pugi::xml_node entry = FirstElement(item); entry; entry = NextElement(entry)) {
+        if (static_cast<long long>(ToInt(Attribute(entry, "ID"))) != static_cast<long long>(id) * 100) {
+            LogSkipped(FormatString(L"抽屉数据: 命令项%d(%s)的菜单项编号应为%lld，已跳过。", id, name.GetString(),
+                                    static_cast<long long>(id) * 100));
+            return false;
+        }
+    }
+    return true;
+}
+
 // Fills the table and the folder types from the text; false with the reason for the user.
 bool ParseDrawerXML(const CString& xml, CVQDrawBarInfoTable& table, CDWordArray& folderTypes, CString& error)
 {
@@ -158,12 +185,24 @@ bool ParseDrawerXML(const CString& xml, CVQDrawBarInfoTable& table, CDWordArray&
     for (CString part = types.Tokenize(L"|", start); start >= 0; part = types.Tokenize(L"|", start))
         folderTypes.Add(static_cast<DWORD>(ToInt(part.Trim())));
     for (pugi::xml_node folder = FirstElement(drawer); folder; folder = NextElement(folder)) {
+        const int folderId = ToInt(Attribute(folder, "ID"));
+        std::vector<pugi::xml_node> items;
+        for (pugi::xml_node item = FirstElement(folder); item; item = NextElement(item)) {
+            if (IsSoundItem(item, folderId))
+                items.push_back(item);
+        }
+        // A folder without items would show an empty folder; the rest of the drawer still loads.
+        if (items.empty()) {
+            LogSkipped(FormatString(L"抽屉数据: 抽屉%d(%s)没有命令项，已跳过。", folderId,
+                                    Attribute(folder, "Name").GetString()));
+            continue;
+        }
         const int row = table.InsertRow();
-        table.SetAsInteger(Field::id, row, ToInt(Attribute(folder, "ID")));
+        table.SetAsInteger(Field::id, row, folderId);
         table.SetAsInteger(Field::index, row, ToInt(Attribute(folder, "Index")));
         table.SetAsString(Field::name, row, Attribute(folder, "Name"));
         table.SetAsString(Field::checkgj, row, Attribute(folder, "CheckGJ"));
-        for (pugi::xml_node item = FirstElement(folder); item; item = NextElement(item)) {
+        for (const pugi::xml_node& item : items) {
             AppendItemRow(table, item);
             AppendEntryRows(table, item);
         }

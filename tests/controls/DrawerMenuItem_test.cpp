@@ -22,7 +22,7 @@ namespace {
 
 // Folder 101 of a drawer: a command item, separators by image index 0 (hit) and -1 (never hit), a menu
 // holder with two entries of one id, then enough items to scroll and last one that needs a current
-// component; folder 102 has no items.
+// component; folder 102 has one item.
 CString ItemListXml()
 {
     CString xml = L"<MorvaneUI><DrawBar ComType=\"101\"><Folder ID=\"10100\" Name=\"框架柱\" Index=\"0\">"
@@ -38,7 +38,8 @@ CString ItemListXml()
                             10100 + i, i, i);
     xml += L"<Item ID=\"10131\" Name=\"柱重量\" Index=\"31\" ImageIndex=\"21\" Command=\"VQ_GJ_WEIGHT\" "
            L"ComType=\"101\" CheckGJ=\"1\"/>";
-    xml += L"</Folder><Folder ID=\"10200\" Name=\"构造柱\" Index=\"1\"/></DrawBar></MorvaneUI>";
+    xml += L"</Folder><Folder ID=\"10200\" Name=\"构造柱\" Index=\"1\"><Item ID=\"10201\" Name=\"构造柱重量\" "
+           L"ImageIndex=\"12\" Command=\"REGEN\"/></Folder></DrawBar></MorvaneUI>";
     return xml;
 }
 
@@ -150,7 +151,8 @@ TEST_F(DrawerMenuItemTest, RebuildingShowsTheItemsOnce)
     ASSERT_EQ(list.ReBuildDrawer(101), 1);
     EXPECT_EQ(list.GetItemCount(), 31);
     EXPECT_EQ(list.ReBuildDrawer(102), 1);
-    EXPECT_EQ(list.GetItemCount(), 0);
+    ASSERT_EQ(list.GetItemCount(), 1);
+    EXPECT_EQ(list.GetItemData(0), 10201);
     EXPECT_EQ(list.ReBuildDrawer(103), 0) << "a type without its folder";
     EXPECT_EQ(list.ReBuildDrawer(315), 0);
     EXPECT_EQ(list.ReBuildDrawer(0), 1);

@@ -6,11 +6,15 @@
 #include "core/UIControl_Function.h"
 #include "maker/base/VqConfig.h"
 #include "maker/base/VqMfcFun.h"
+#include "maker/data/DataPath.h"
+#include "maker/log/ErrLog.h"
 #include "maker/context/ProjectVar.h"
 #include "maker/context/VQUI_Context.h"
 #include "panels/Morvane_Control.h"
 #include "win32/Windows.h"
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -66,7 +70,7 @@ TEST_P(DrawerXmlTest, LoadsRowsAndFolderTypes)
     const XmlCase& c = GetParam();
     CDialog_Drawer_Property& drawer = Drawer();
     // A successful load first, so a failed one has something to lose.
-    ASSERT_EQ(drawer.LoadXML(CString::FromUtf8(DrawerXml("7", "<F ID=\"700\" Name=\"old\"/>"))), 1);
+    ASSERT_EQ(drawer.LoadXML(CString::FromUtf8(DrawerXml("7", "<F ID=\"700\" Name=\"old\"><I ID=\"701\"/></F>"))), 1);
     drawer.SetPopupMenuMode(0);
     EXPECT_EQ(drawer.LoadXML(CString::FromUtf8(c.xml)), c.result);
     EXPECT_EQ(TypesOf(drawer), c.types);
@@ -81,10 +85,11 @@ INSTANTIATE_TEST_SUITE_P(
         XmlCase{"Malformed", "<UI><Bar ComType=\"1\"><F ID=\"100\"></Bar>", 0, {}, {}},
         XmlCase{"RootWithoutChild", "<UI/>", 0, {}, {}}, XmlCase{"NotXml", "drawer", 0, {}, {}},
         XmlCase{"FolderOrderWithStrip",
-                DrawerXml("3|-2|5|-1", "<F ID=\"300\" Name=\"a\"/><F ID=\"500\" Name=\"b\"/>"),
+                DrawerXml("3|-2|5|-1", "<F ID=\"300\" Name=\"a\"><I ID=\"301\"/></F>"
+                                       "<F ID=\"500\" Name=\"b\"><I ID=\"501\"/></F>"),
                 1,
                 {3, -2, 5, -1},
-                {"300:a", "500:b"}},
+                {"300:a", "301:", "500:b", "501:"}},
         XmlCase{"CommandUpperCased",
                 DrawerXml("3", "<F ID=\"300\" Name=\"a\"><I ID=\"301\" Name=\"line\" Command=\"line\"/></F>"),
                 1,
@@ -92,10 +97,11 @@ INSTANTIATE_TEST_SUITE_P(
                 {"300:a", "301:line:LINE"}},
         XmlCase{
             "MissingAndNonNumericAttributes",
-            DrawerXml("x|4", "<F Name=\"a\"/><F ID=\"4oo\" Name=\"b\"><I ID=\"\" Command=\"regen\"/></F>"),
+            DrawerXml("x|4", "<F Name=\"a\"><I ID=\"2\"/></F><F ID=\"4oo\" Name=\"b\"><I ID=\"1\" "
+                             "Command=\"regen\"/></F>"),
             1,
             {0, 4},
-            {"0:a", "0:b", "0::REGEN"}},
+            {"0:a", "2:", "0:b", "1::REGEN"}},
         XmlCase{"EntriesDepthFirst",
                 DrawerXml("9",
                           "<F ID=\"900\" Name=\"f\"><I ID=\"901\" Name=\"i\"><E ID=\"90100\" Name=\"e1\">"
@@ -162,11 +168,11 @@ TEST_P(DrawerStartTest, ReadsTheModeAndSelectsTheThirdFolder)
 INSTANTIATE_TEST_SUITE_P(
     Cases, DrawerStartTest,
     ::testing::Values(
-        StartCase{"ThreeFolders", "", DrawerXml("1|-2|2", "<F ID=\"100\"/><F ID=\"200\"/>"), 0, 2},
-        StartCase{"TwoFolders", "", DrawerXml("1|-1|2", "<F ID=\"100\"/><F ID=\"200\"/>"), 0, -1},
-        StartCase{"FolderWithoutRow", "", DrawerXml("1|-2|3", "<F ID=\"100\"/>"), 0, -1},
-        StartCase{"FloorComboOnly", "RUV", DrawerXml("1|-2|2", "<F ID=\"100\"/><F ID=\"200\"/>"), 2, -1},
-        StartCase{"TabbedPages", "ZODUVEV", DrawerXml("1|-2|2", "<F ID=\"100\"/><F ID=\"200\"/>"), 1, -1}),
+        StartCase{"ThreeFolders", "", DrawerXml("1|-2|2", "<F ID=\"100\"><I ID=\"101\"/></F><F ID=\"200\"><I ID=\"201\"/></F>"), 0, 2},
+        StartCase{"TwoFolders", "", DrawerXml("1|-1|2", "<F ID=\"100\"><I ID=\"101\"/></F><F ID=\"200\"><I ID=\"201\"/></F>"), 0, -1},
+        StartCase{"FolderWithoutRow", "", DrawerXml("1|-2|3", "<F ID=\"100\"><I ID=\"101\"/></F>"), 0, -1},
+        StartCase{"FloorComboOnly", "RUV", DrawerXml("1|-2|2", "<F ID=\"100\"><I ID=\"101\"/></F><F ID=\"200\"><I ID=\"201\"/></F>"), 2, -1},
+        StartCase{"TabbedPages", "ZODUVEV", DrawerXml("1|-2|2", "<F ID=\"100\"><I ID=\"101\"/></F><F ID=\"200\"><I ID=\"201\"/></F>"), 1, -1}),
     [](const ::testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DrawerTest, MalformedSampleXmlLeavesAnEmptyDrawerWithAMessage)
@@ -212,25 +218,25 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         EncodingCase{"Gb2312",
                      "<?xml version=\"1.0\" encoding=\"GB2312\"?>" +
-                         DrawerXml("1", "<F ID=\"100\" Name=\"\xC7\xBD\xCC\xE5\"/>"),
-                     {"100:墙体"}},
+                         DrawerXml("1", "<F ID=\"100\" Name=\"\xC7\xBD\xCC\xE5\"><I ID=\"101\"/></F>"),
+                     {"100:墙体", "101:"}},
         EncodingCase{"GbkInSingleQuotes",
                      "<?xml version='1.0' encoding = 'gbk'?>" +
-                         DrawerXml("1", "<F ID=\"100\" Name=\"\xE9\x46\"/>"),
-                     {"100:镕"}},
+                         DrawerXml("1", "<F ID=\"100\" Name=\"\xE9\x46\"><I ID=\"101\"/></F>"),
+                     {"100:镕", "101:"}},
         EncodingCase{"Gb2312HoldingAGbkCharacter",
                      "<?xml version=\"1.0\" encoding=\"GB2312\"?>" +
-                         DrawerXml("1", "<F ID=\"100\" Name=\"\xE9\x46\"/>"),
-                     {"100:镕"}},
+                         DrawerXml("1", "<F ID=\"100\" Name=\"\xE9\x46\"><I ID=\"101\"/></F>"),
+                     {"100:镕", "101:"}},
         EncodingCase{"Utf8",
                      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" +
-                         DrawerXml("1", "<F ID=\"100\" Name=\"墙体\"/>"),
-                     {"100:墙体"}},
-        EncodingCase{"Undeclared", DrawerXml("1", "<F ID=\"100\" Name=\"墙体\"/>"), {"100:墙体"}},
+                         DrawerXml("1", "<F ID=\"100\" Name=\"墙体\"><I ID=\"101\"/></F>"),
+                     {"100:墙体", "101:"}},
+        EncodingCase{"Undeclared", DrawerXml("1", "<F ID=\"100\" Name=\"墙体\"><I ID=\"101\"/></F>"), {"100:墙体", "101:"}},
         EncodingCase{"ByteOrderMarkOverTheDeclaration",
                      "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"GBK\"?>" +
-                         DrawerXml("1", "<F ID=\"100\" Name=\"墙体\"/>"),
-                     {"100:墙体"}},
+                         DrawerXml("1", "<F ID=\"100\" Name=\"墙体\"><I ID=\"101\"/></F>"),
+                     {"100:墙体", "101:"}},
         EncodingCase{"UnknownEncoding",
                      "<?xml version=\"1.0\" encoding=\"X-NO-SUCH\"?>" + DrawerXml("1", "<F ID=\"100\"/>"),
                      {}},
@@ -247,8 +253,8 @@ TEST_F(DrawerTest, RefreshWithBadXmlKeepsTheDrawer)
     EXPECT_EQ(drawer.ReFreshBarUI(L"<UI><Bar"), 0);
     EXPECT_EQ(drawer.GetDrawBarDataSet()->GetRowCount(), rows);
     EXPECT_EQ(ShownCount(), 1);
-    EXPECT_EQ(drawer.ReFreshBarUI(CString::FromUtf8(DrawerXml("5", "<F ID=\"500\"/>"))), 1);
-    EXPECT_EQ(drawer.GetDrawBarDataSet()->GetRowCount(), 1);
+    EXPECT_EQ(drawer.ReFreshBarUI(CString::FromUtf8(DrawerXml("5", "<F ID=\"500\"><I ID=\"501\"/></F>"))), 1);
+    EXPECT_EQ(drawer.GetDrawBarDataSet()->GetRowCount(), 2);
 }
 
 struct ListingCase
@@ -284,8 +290,57 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ListingCase{"EntriesDoNotEndTheFolder", {300, 301, 30100, 30100, 302}, 3, {301, 302}},
                       ListingCase{"NextFolderEndsIt", {300, 301, 400, 401}, 3, {301}},
                       ListingCase{"UnknownFolder", {300, 301}, 7, {}},
-                      ListingCase{"ForeignEntryEndsIt", {300, 301, 40100, 302}, 3, {301}}),
+                      ListingCase{"ForeignRowIsLeftOutAtLoad", {300, 301, 40100, 302}, 3, {301, 302}}),
     [](const ::testing::TestParamInfo<ListingCase>& info) { return std::string(info.param.name); });
+
+struct BadRowCase
+{
+    const char* name;
+    std::string folders;
+    std::vector<std::string> rows;
+    // What the log line says of the row that was left out.
+    const wchar_t* logged;
+};
+
+class DrawerBadRowTest : public DrawerTest, public ::testing::WithParamInterface<BadRowCase>
+{
+};
+
+TEST_P(DrawerBadRowTest, IsLeftOutWithALogLineAndTheRestLoads)
+{
+    const BadRowCase& c = GetParam();
+    // The log of this test's home, whatever project an earlier test pointed it at.
+    VqCls::oth::CErrLog::Release();
+    CDialog_Drawer_Property& drawer = Drawer();
+    const std::string good = "<F ID=\"900\" Name=\"f\"><I ID=\"901\" Name=\"regen\" Command=\"regen\"/></F>";
+    ASSERT_EQ(drawer.LoadXML(CString::FromUtf8(DrawerXml("9|8", c.folders + good))), 1);
+    std::vector<std::string> expected = c.rows;
+    expected.insert(expected.end(), {"900:f", "901:regen:REGEN"});
+    EXPECT_EQ(RowsOf(drawer), expected);
+    EXPECT_EQ(ShownCount(), 0) << "the user is not stopped by a row of the maker's data";
+    std::ifstream file(MakerData::ToPosixPath(VqCls::oth::CErrLog::Instance()->GetErrorLogDir() + L"\\VQError.log"));
+    const std::string log((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_NE(CString::FromUtf8(log).Find(c.logged), -1) << log;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DrawerBadRowTest,
+    ::testing::Values(
+        BadRowCase{"FolderWithoutItems", "<F ID=\"800\" Name=\"empty\"/>", {}, L"抽屉800(empty)没有命令项"},
+        BadRowCase{"ItemOfAnotherFolder",
+                   "<F ID=\"800\" Name=\"g\"><I ID=\"801\" Name=\"a\"/><I ID=\"902\" Name=\"b\"/></F>",
+                   {"800:g", "801:a"},
+                   L"命令项902(b)不在抽屉800的编号范围内"},
+        BadRowCase{"ItemWithTheFoldersId",
+                   "<F ID=\"800\" Name=\"g\"><I ID=\"800\" Name=\"a\"/><I ID=\"802\" Name=\"b\"/></F>",
+                   {"800:g", "802:b"},
+                   L"命令项800(a)不在抽屉800的编号范围内"},
+        BadRowCase{"EntryOfAnotherItem",
+                   "<F ID=\"800\" Name=\"g\"><I ID=\"801\" Name=\"a\"><E ID=\"80200\" Name=\"e\"/></I>"
+                   "<I ID=\"802\" Name=\"b\"/></F>",
+                   {"800:g", "802:b"},
+                   L"命令项801(a)的菜单项编号应为80100"}),
+    [](const ::testing::TestParamInfo<BadRowCase>& info) { return std::string(info.param.name); });
 
 // ---- aliases and command lookup ---------------------------------------------------------------------
 
@@ -533,10 +588,11 @@ class DrawerFolderTest : public DrawerTest, public ::testing::WithParamInterface
 TEST_P(DrawerFolderTest, SelectsTheFolderOfAComponentType)
 {
     std::string types = "0";
-    std::string folders = "<F ID=\"0\" Name=\"0\"/>";
+    std::string folders = "<F ID=\"0\" Name=\"0\"><I ID=\"1\"/></F>";
     for (int type = 1; type <= 10; ++type) {
         types += "|" + std::to_string(type);
-        folders += "<F ID=\"" + std::to_string(type * 100) + "\" Name=\"" + std::to_string(type) + "\"/>";
+        folders += "<F ID=\"" + std::to_string(type * 100) + "\" Name=\"" + std::to_string(type) + "\"><I ID=\"" +
+                   std::to_string(type * 100 + 1) + "\"/></F>";
     }
     WriteSysDataFile("界面数据/DrawBar.xml", DrawerXml(types, folders));
     CDialog_Drawer_Property& drawer = Drawer();
