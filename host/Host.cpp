@@ -141,6 +141,8 @@ bool Host::Start(const Options& options, CString& error)
     mvplatform::SetTranscriptSink([](const CString& line) { mvarx::WriteCommandLine(line + L"\n"); });
     if (m_answers)
         mvplatform::SetUiDriver(m_answers.get());
+    // A pop-up menu the module tracks is worked by the script's pointer commands that follow it.
+    mvplatform::SetModalInputRunner(&mvarx::RunTransparentInputWhile);
     if (mvarx::CreateAcadFrame() == nullptr) {
         error = L"acadhost: cannot create the main window.";
         return false;
@@ -217,6 +219,7 @@ void Host::Stop()
     acDocManager->closeAll();
     mvarx::DestroyAcadFrame();
     mvplatform::SetUiDriver(nullptr);
+    mvplatform::SetModalInputRunner({});
     mvplatform::SetTranscriptSink(nullptr);
     m_answers.reset();
     mvarx::ResetCommandLine();

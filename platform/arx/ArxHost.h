@@ -77,6 +77,10 @@ void ClearQueuedInput();
 bool RunCommand(const CString& name);
 // Runs what is queued on the command line until nothing is left.
 void RunQueuedInput();
+// While a modal loop of the window layer is open (a tracked pop-up menu), runs the script's host
+// commands typed with an apostrophe ('_MVCLICK, '_MVMOVETO, '_MVSNAPSHOT...) as they come; the first
+// other line ends the turn and stays for what asks next.
+void RunTransparentInputWhile(const std::function<bool()>& open);
 // Runs the line source until it ends (or QUIT), pumping messages and timers between commands.
 void RunSession();
 // The names of the commands in progress, outermost first.

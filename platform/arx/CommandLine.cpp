@@ -366,7 +366,7 @@ void HoverCommand()
 // The window and the point of a pointer command; false (with the reason printed) when either is wrong.
 bool PromptWindowPoint(HWND& window, POINT& point)
 {
-    const CString name = PromptWord(L"Window (bar:CAPTION, dialog:ID, control:ID, list:ID): ");
+    const CString name = PromptWord(L"Window (bar:CAPTION, dialog:ID, control:ID, list:ID, menu): ");
     if (name.IsEmpty())
         return false;
     CString error;
@@ -820,6 +820,29 @@ bool mvarx::RunCommand(const CString& typed)
         }
     WriteCommandLine(L"Unknown command \"" + upper + L"\".  Press F1 for help.\n");
     return false;
+}
+
+void mvarx::RunTransparentInputWhile(const std::function<bool()>& open)
+{
+    CommandLineState& state = State();
+    while (open() && !state.quit) {
+        if (!state.arguments.empty())
+            return;
+        if (state.pending.empty()) {
+            CString line;
+            if (state.source == nullptr || !state.source->ReadLine(line))
+                return;
+            state.pending = line.str() + L"\n";
+        }
+        const size_t end = state.pending.find_first_of(L" \n");
+        const CString next(state.pending.substr(0, end));
+        if (!IsTransparentHostCommand(next))
+            return;
+        // The command's own prompts take the rest of the line, as they do at the Command prompt.
+        state.pending.erase(0, end == std::wstring::npos ? end : end + 1);
+        WriteCommandLine((Echoes() ? next : CString()) + L"\n");
+        RunCommand(next.Mid(1));
+    }
 }
 
 void mvarx::RunQueuedInput()

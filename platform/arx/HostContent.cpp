@@ -54,7 +54,7 @@ std::vector<CString> mvarx::HostCommandsHelp()
         L"  _MVADDCIRCLE x,y r      draw a circle on the current layer",
         L"  _MVADDTEXT x,y h TEXT   write the text (one word) at the point, h high, on the current layer",
         L"  _MVHOVER x,y            rest the cursor there; prints the tooltip as \"[tooltip] \"",
-        L"pointer and keys (WINDOW: bar:CAPTION, dialog:ID, control:ID or list:ID, parts joined by \"/\" to",
+        L"pointer and keys (WINDOW: bar:CAPTION, dialog:ID, control:ID, list:ID or menu, parts joined by \"/\" to",
         L"look inside: bar:中文工具栏/control:317; x,y in the window's client coordinates):",
         L"  _MVCLICK WINDOW x,y     a left click there, as the mouse gives it (move, button down, button up)",
         L"  _MVRCLICK WINDOW x,y    a right click there",
@@ -63,6 +63,9 @@ std::vector<CString> mvarx::HostCommandsHelp()
         L"  _MVTYPE WINDOW x,y KEYS click there, then type the rest of the line; {ENTER}, {TAB}, {ESC},",
         L"                          {BACK}, {DEL}, {LEFT}, {RIGHT}, {UP}, {DOWN}, {HOME}, {END}, {SPACE}",
         L"  _MVSNAPSHOT NAME        write the pictures of --snapshot now, into its subfolder NAME",
+        L"typed with an apostrophe ('_MVSNAPSHOT, '_MVCLICK menu 40,30) they run while a command waits at a",
+        L"prompt or a pop-up menu is open; WINDOW \"menu\" is the open pop-up menu, one row 22 pixels high",
+        L"(a click on a row chooses it, a click outside closes it).",
     };
 }
 

@@ -78,6 +78,10 @@ HWND FindOnePart(HWND root, const CString& part, CString& error)
     const CString value = colon < 0 ? part : part.Mid(colon + 1);
     int id = 0;
     for (HWND hWnd : ShownWindowsUnder(root)) {
+        wchar_t className[16] = {};
+        GetClassName(hWnd, className, 16);
+        if (part == L"menu" && CString(className) == L"#32768")
+            return hWnd;
         if (kind == L"bar" && IsControlBar(hWnd) && TitleOf(hWnd) == value)
             return hWnd;
         if (kind == L"dialog" && ParseId(value, id) && mvplatform::GetDialogTemplateId(hWnd) == id)
@@ -89,8 +93,10 @@ HWND FindOnePart(HWND root, const CString& part, CString& error)
             GetComboBoxInfo(hWnd, &combo) && combo.hwndList)
             return combo.hwndList;
     }
-    if (kind != L"bar" && kind != L"dialog" && kind != L"control" && kind != L"list")
-        error = L"\"" + part + L"\" names no window: write bar:CAPTION, dialog:ID, control:ID or list:ID.";
+    if (part == L"menu")
+        error = L"No pop-up menu is shown.";
+    else if (kind != L"bar" && kind != L"dialog" && kind != L"control" && kind != L"list")
+        error = L"\"" + part + L"\" names no window: write bar:CAPTION, dialog:ID, control:ID, list:ID or menu.";
     else
         error = L"No shown window is \"" + part + L"\".";
     return nullptr;

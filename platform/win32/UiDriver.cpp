@@ -185,6 +185,27 @@ CString NameOfResult(int result)
     return text;
 }
 
+namespace {
+
+ModalInputRunner& TheModalInputRunner()
+{
+    static ModalInputRunner runner;
+    return runner;
+}
+
+} // namespace
+
+void SetModalInputRunner(ModalInputRunner runner)
+{
+    TheModalInputRunner() = std::move(runner);
+}
+
+void RunModalInput(const std::function<bool()>& open)
+{
+    if (TheModalInputRunner() && open())
+        TheModalInputRunner()(open);
+}
+
 int CancellingUiDriver::MessageBox(const MessageBoxRequest& request)
 {
     return CancelResultOf(request.type);

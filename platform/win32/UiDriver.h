@@ -116,6 +116,13 @@ CString NameOfResult(int result);
 // Returns the result given to EndDialog. className is the class-library class of the dialog object.
 INT_PTR RunModalDialog(HWND dialog, int templateId, const CString& className);
 
+// What the host does while a modal loop of the window layer waits for the user (a tracked pop-up menu):
+// it delivers the pointer and key input it has for that moment while open() holds. None is installed
+// at first, and then a loop gets no input of this kind.
+using ModalInputRunner = std::function<void(const std::function<bool()>& open)>;
+void SetModalInputRunner(ModalInputRunner runner);
+void RunModalInput(const std::function<bool()>& open);
+
 // The default driver: every interaction is cancelled.
 class CancellingUiDriver : public UiDriver
 {

@@ -4,6 +4,7 @@
 #include "win32/Error.h"
 #include "win32/UiDriver.h"
 #include "win32/UserInternal.h"
+#include "win32/WinGdi.h"
 
 #include <algorithm>
 #include <map>
@@ -125,6 +126,150 @@ void Flatten(HMENU handle, std::vector<mvplatform::MenuEntry>& entries)
         entry.flags = item.flags;
         entries.push_back(entry);
     }
+}
+
+// The menu being tracked: its window shows the entries, and the pointer's input while it is open goes
+// to that window (it holds the capture), as a menu loop takes all the pointer's input.
+struct MenuLoop
+{
+    HWND owner = nullptr;
+    std::vector<mvplatform::MenuEntry> entries;
+    int hot = -1;
+    // -1 while open; then the chosen position from 1, or 0 for none.
+    int chosen = -1;
+};
+
+MenuLoop* g_pMenuLoop = nullptr;
+
+constexpr int kMenuRowHeight = 22;
+constexpr int kMenuTextIndent = 24;
+
+int MenuRowAt(const MenuLoop& loop, HWND hWnd, POINT client)
+{
+    RECT rect;
+    GetClientRect(hWnd, &rect);
+    if (client.x < rect.left || client.x >= rect.right || client.y < 1)
+        return -1;
+    const int row = (client.y - 1) / kMenuRowHeight;
+    return row < static_cast<int>(loop.entries.size()) ? row : -1;
+}
+
+bool Selectable(const mvplatform::MenuEntry& entry)
+{
+    return !(entry.flags & (MF_GRAYED | MF_DISABLED));
+}
+
+void PaintMenuWindow(HWND hWnd, const MenuLoop& loop)
+{
+    PAINTSTRUCT ps;
+    const HDC hdc = BeginPaint(hWnd, &ps);
+    RECT client;
+    GetClientRect(hWnd, &client);
+    FillRect(hdc, &client, reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_MENU + 1)));
+    const HGDIOBJ oldFont = SelectObject(hdc, GetStockObject(DEFAULT_GUI_FONT));
+    SetBkMode(hdc, TRANSPARENT);
+    for (size_t i = 0; i < loop.entries.size(); ++i) {
+        const mvplatform::MenuEntry& entry = loop.entries[i];
+        RECT row{client.left + 1, 1 + static_cast<int>(i) * kMenuRowHeight, client.right - 1,
+                 1 + static_cast<int>(i + 1) * kMenuRowHeight};
+        const bool hot = static_cast<int>(i) == loop.hot && Selectable(entry);
+        if (hot)
+            FillRect(hdc, &row, reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_HIGHLIGHT + 1)));
+        SetTextColor(hdc, GetSysColor(!Selectable(entry) ? COLOR_GRAYTEXT
+                                                         : (hot ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT)));
+        if (entry.flags & MF_CHECKED) {
+            RECT mark{row.left + 8, row.top + kMenuRowHeight / 2 - 3, row.left + 14, row.top + kMenuRowHeight / 2 + 3};
+            FillRect(hdc, &mark, reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_MENUTEXT + 1)));
+        }
+        row.left += kMenuTextIndent;
+        const std::wstring text = entry.text.str();
+        DrawText(hdc, text.c_str(), static_cast<int>(text.size()), &row, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    }
+    SelectObject(hdc, oldFont);
+    const HBRUSH border = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_WINDOWFRAME + 1));
+    FrameRect(hdc, &client, border);
+    EndPaint(hWnd, &ps);
+}
+
+LRESULT CALLBACK MenuWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    MenuLoop* loop = g_pMenuLoop;
+    if (!loop)
+        return DefWindowProc(hWnd, message, wParam, lParam);
+    const POINT client{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    switch (message) {
+    case WM_PAINT:
+        PaintMenuWindow(hWnd, *loop);
+        return 0;
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_MOUSEMOVE: {
+        // The menu's message filter hears every move first, wherever the pointer is; one that wants the
+        // menu gone posts WM_CANCELMODE to the owner.
+        MSG move{hWnd, WM_MOUSEMOVE, wParam, lParam, 0, client};
+        ClientToScreen(hWnd, &move.pt);
+        const bool swallowed = CallMsgFilter(&move, MSGF_MENU) != FALSE;
+        MSG cancel;
+        if (PeekMessage(&cancel, loop->owner, WM_CANCELMODE, WM_CANCELMODE, PM_REMOVE)) {
+            loop->chosen = 0;
+            return 0;
+        }
+        const int row = swallowed ? -1 : MenuRowAt(*loop, hWnd, client);
+        if (row != loop->hot) {
+            loop->hot = row;
+            InvalidateRect(hWnd, nullptr, FALSE);
+        }
+        return 0;
+    }
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+        // A press outside the menu closes it.
+        if (MenuRowAt(*loop, hWnd, client) < 0) {
+            RECT rect;
+            GetClientRect(hWnd, &rect);
+            if (client.x < rect.left || client.x >= rect.right || client.y < rect.top || client.y >= rect.bottom)
+                loop->chosen = 0;
+        }
+        return 0;
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP: {
+        const int row = MenuRowAt(*loop, hWnd, client);
+        if (row >= 0 && Selectable(loop->entries[static_cast<size_t>(row)]))
+            loop->chosen = row + 1;
+        return 0;
+    }
+    case WM_KEYDOWN:
+        if (wParam == VK_ESCAPE)
+            loop->chosen = 0;
+        else if (wParam == VK_RETURN && loop->hot >= 0)
+            loop->chosen = loop->hot + 1;
+        return 0;
+    default:
+        return DefWindowProc(hWnd, message, wParam, lParam);
+    }
+}
+
+// The window of a tracked menu, placed with its top-left corner at the point.
+HWND ShowMenuWindow(const MenuLoop& loop, HWND owner, POINT at)
+{
+    static const bool registered = [] {
+        AddSystemClass(L"#32768", MenuWindowProc, CS_SAVEBITS | CS_DBLCLKS, 0, nullptr);
+        return true;
+    }();
+    (void)registered;
+    int width = 80;
+    const HDC hdc = GetDC(nullptr);
+    const HGDIOBJ old = SelectObject(hdc, GetStockObject(DEFAULT_GUI_FONT));
+    for (const mvplatform::MenuEntry& entry : loop.entries) {
+        SIZE size{0, 0};
+        GetTextExtentPoint32(hdc, entry.text.GetString(), entry.text.GetLength(), &size);
+        width = std::max<int>(width, size.cx + kMenuTextIndent + 24);
+    }
+    SelectObject(hdc, old);
+    ReleaseDC(nullptr, hdc);
+    const int height = static_cast<int>(loop.entries.size()) * kMenuRowHeight + 2;
+    return CreateWindowEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, L"#32768", L"Popup Menu", WS_POPUP | WS_VISIBLE, at.x, at.y, width,
+                          height, owner, nullptr, nullptr, nullptr);
 }
 
 } // namespace
@@ -319,33 +464,45 @@ BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND own
         SendMessage(owner, WM_ENTERMENULOOP, TRUE, 0);
         SendMessage(owner, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu), 0);
     }
+    MenuLoop loop;
+    loop.owner = owner;
+    Flatten(menu, loop.entries);
+    const HWND window = ShowMenuWindow(loop, owner, POINT{x, y});
+    MenuLoop* const outer = g_pMenuLoop;
+    g_pMenuLoop = &loop;
+    const HWND capturedBefore = GetCapture();
+    SetCapture(window);
     MSG idle;
     idle.hwnd = owner;
     idle.message = WM_ENTERIDLE;
     idle.wParam = MSGF_MENU;
     CallMsgFilter(&idle, MSGF_MENU);
-    // The menu opens under the pointer: its loop hears where the pointer is, and a filter that wants the
-    // menu gone (the pointer left what the menu belongs to) posts WM_CANCELMODE to the owner.
-    MSG move;
-    move.hwnd = owner;
-    move.message = WM_MOUSEMOVE;
-    GetCursorPos(&move.pt);
-    move.lParam = MAKELPARAM(move.pt.x, move.pt.y);
-    CallMsgFilter(&move, MSGF_MENU);
-    MSG cancel;
-    if (PeekMessage(&cancel, owner, WM_CANCELMODE, WM_CANCELMODE, PM_REMOVE)) {
-        if (!(flags & TPM_NONOTIFY) && IsWindow(owner))
-            SendMessage(owner, WM_EXITMENULOOP, TRUE, 0);
-        return FALSE;
+    // The menu opens under the pointer: its loop hears where the pointer is first.
+    POINT cursor;
+    GetCursorPos(&cursor);
+    POINT client = cursor;
+    ScreenToClient(window, &client);
+    SendMessage(window, WM_MOUSEMOVE, 0, MAKELPARAM(client.x, client.y));
+    // Then the host's pointer input for this moment works it; what it leaves open the UI driver answers.
+    mvplatform::RunModalInput([&loop, window] { return loop.chosen < 0 && IsWindow(window); });
+    int position = loop.chosen;
+    if (position < 0) {
+        mvplatform::MenuRequest request;
+        request.owner = owner;
+        request.at = POINT{x, y};
+        request.entries = loop.entries;
+        position = mvplatform::GetUiDriver().ChooseMenuEntry(request);
     }
-    mvplatform::MenuRequest request;
-    request.owner = owner;
-    request.at = POINT{x, y};
-    Flatten(menu, request.entries);
-    const int position = mvplatform::GetUiDriver().ChooseMenuEntry(request);
+    if (GetCapture() == window)
+        ReleaseCapture();
+    if (IsWindow(capturedBefore))
+        SetCapture(capturedBefore);
+    g_pMenuLoop = outer;
+    if (IsWindow(window))
+        DestroyWindow(window);
     UINT chosen = 0;
-    if (position >= 1 && static_cast<size_t>(position) <= request.entries.size()) {
-        const mvplatform::MenuEntry& entry = request.entries[static_cast<size_t>(position - 1)];
+    if (position >= 1 && static_cast<size_t>(position) <= loop.entries.size()) {
+        const mvplatform::MenuEntry& entry = loop.entries[static_cast<size_t>(position - 1)];
         if (!(entry.flags & (MF_GRAYED | MF_DISABLED)))
             chosen = entry.id;
     }

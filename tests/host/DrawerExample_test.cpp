@@ -4,6 +4,8 @@
 #include "host/ExampleSession.h"
 #include "support/TempFolder.h"
 
+#include "win32/WinUser.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -22,7 +24,7 @@ TEST(DrawerExample, TheClicksRunTheirCommandsAndTheChosenStripItemIsHighlighted)
 
     // The strip's pop-up entry, then the strip item, then the floor chosen in the floor combo.
     size_t at = 0;
-    for (const char* step : {"Command: VQTRACERESULT", "Command: VQTESTCHANGEFLOOR", "Snapshot name: chosen",
+    for (const char* step : {"Snapshot name: menu", "Command: VQTRACERESULT", "Command: VQTESTCHANGEFLOOR", "Snapshot name: chosen",
                              "Command: STOPHOOPSENTSHOW", "Command: STOPHOOPSENTSHOW", "Snapshot name: floor"}) {
         at = transcript.find(step, at);
         ASSERT_NE(at, std::string::npos) << step << "\n" << transcript;
@@ -41,6 +43,11 @@ TEST(DrawerExample, TheClicksRunTheirCommandsAndTheChosenStripItemIsHighlighted)
     const int y = 139 + 158;
     for (int x : {4, 100})
         EXPECT_EQ(PixelOf(work / "snapshots/chosen/中文工具栏.png", x, y), band) << x;
+    // The open pop-up menu was pictured with the pointer on its second row, the one the click chose.
+    const std::filesystem::path menu = work / "snapshots/menu/Popup Menu.png";
+    const COLORREF hot = GetSysColor(COLOR_HIGHLIGHT);
+    EXPECT_EQ(PixelOf(menu, 5, 1 + 22 + 11), hot);
+    EXPECT_NE(PixelOf(menu, 5, 1 + 11), hot);
     // The drawer bar is docked at the frame's top-left corner.
     EXPECT_EQ(PixelOf(work / "snapshots/chosen/frame.png", 100, y), band);
     // Before the click no item is chosen; once its command is over the band is gone again.

@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <utility>
+#include <vector>
 
 using mvplatform::UiAnswer;
 using mvplatform::UiAnswerKind;
@@ -181,6 +184,111 @@ TEST(ScriptedUiDriver, PopupMenuPostsTheChosenCommandToItsOwner)
     DestroyWindow(owner);
     mvplatform::Clock::SetManual(false);
 }
+
+// What a user's pointer does while a tracked menu is open, in the menu window's client coordinates
+// (rows of 22 pixels from y = 1: 第一, 第二, 第三; the separator has no row).
+struct MenuPointerCase
+{
+    const char* name;
+    std::vector<std::pair<UINT, POINT>> input;
+    // The command posted to the owner, 0 for none.
+    UINT posted;
+    // Whether the UI driver was asked after the pointer's turn.
+    bool driverAsked;
+};
+
+class MenuPointerTest : public ::testing::TestWithParam<MenuPointerCase>
+{
+};
+
+HWND g_menuOwner = nullptr;
+std::vector<POINT> g_filteredMoves;
+
+// Closes the menu once the pointer goes right of x = 150 on the screen.
+LRESULT CALLBACK CloseFarRight(int code, WPARAM, LPARAM lParam)
+{
+    const MSG* msg = reinterpret_cast<const MSG*>(lParam);
+    if (code == MSGF_MENU && msg->message == WM_MOUSEMOVE) {
+        g_filteredMoves.push_back(msg->pt);
+        if (msg->pt.x > 150) {
+            PostMessage(g_menuOwner, WM_CANCELMODE, 0, 0);
+            return 1;
+        }
+    }
+    return 0;
+}
+
+TEST_P(MenuPointerTest, WorksTheOpenMenu)
+{
+    const MenuPointerCase& c = GetParam();
+    g_menuOwner = CreateWindowEx(0, L"Static", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    HMENU menu = CreatePopupMenu();
+    AppendMenu(menu, MF_STRING, 34000, L"第一");
+    AppendMenu(menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenu(menu, MF_STRING, 34001, L"第二");
+    AppendMenu(menu, MF_STRING | MF_GRAYED, 34002, L"第三");
+    g_filteredMoves.clear();
+    // The menu opens under the pointer.
+    SetCursorPos(45, 65);
+    HHOOK hook = SetWindowsHookEx(WH_MSGFILTER, &CloseFarRight, nullptr, GetCurrentThreadId());
+    HWND shown = nullptr;
+    wchar_t className[16] = {};
+    mvplatform::SetModalInputRunner([&](const std::function<bool()>& open) {
+        shown = GetCapture();
+        GetClassName(shown, className, 16);
+        for (const auto& [message, point] : c.input) {
+            if (!open())
+                break;
+            SendMessage(GetCapture(), message, message == WM_LBUTTONDOWN ? MK_LBUTTON : 0,
+                        MAKELPARAM(point.x, point.y));
+        }
+    });
+    mvplatform::ScriptedUiDriver driver;
+    driver.SetCancelWhenExhausted(true);
+    mvplatform::ScopedUiDriver installed(driver);
+    TrackPopupMenu(menu, 0, 40, 60, 0, g_menuOwner, nullptr);
+    mvplatform::SetModalInputRunner({});
+    UnhookWindowsHookEx(hook);
+
+    EXPECT_EQ(CString(className), CString(L"#32768")) << "the menu is a window of its own while open";
+    EXPECT_FALSE(IsWindow(shown)) << "and gone afterwards";
+    EXPECT_EQ(GetCapture(), nullptr);
+    MSG msg;
+    const bool posted = PeekMessage(&msg, g_menuOwner, WM_COMMAND, WM_COMMAND, PM_REMOVE);
+    EXPECT_EQ(posted ? LOWORD(msg.wParam) : 0u, c.posted);
+    EXPECT_EQ(driver.Seen().size(), c.driverAsked ? 1u : 0u);
+    for (const auto& [message, point] : c.input) {
+        if (message != WM_MOUSEMOVE)
+            continue;
+        // The filter hears the move on the screen, wherever the pointer is.
+        const POINT screen{point.x + 40, point.y + 60};
+        bool heard = false;
+        for (const POINT& seen : g_filteredMoves)
+            heard = heard || (seen.x == screen.x && seen.y == screen.y);
+        EXPECT_TRUE(heard) << screen.x << "," << screen.y;
+    }
+    DestroyMenu(menu);
+    DestroyWindow(g_menuOwner);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MenuPointerTest,
+    ::testing::Values(
+        MenuPointerCase{"ClickOnTheSecondRow",
+                        {{WM_MOUSEMOVE, {20, 34}}, {WM_LBUTTONDOWN, {20, 34}}, {WM_LBUTTONUP, {20, 34}}},
+                        34001,
+                        false},
+        MenuPointerCase{"ClickOnAGrayedRowLeavesItOpen",
+                        {{WM_LBUTTONDOWN, {20, 56}}, {WM_LBUTTONUP, {20, 56}}},
+                        0,
+                        true},
+        MenuPointerCase{"ClickOutsideClosesIt", {{WM_LBUTTONDOWN, {-30, 10}}, {WM_LBUTTONUP, {-30, 10}}}, 0, false},
+        MenuPointerCase{"FilterClosesItOnAMoveAway",
+                        {{WM_MOUSEMOVE, {20, 12}}, {WM_MOUSEMOVE, {200, 12}}, {WM_LBUTTONUP, {20, 12}}},
+                        0,
+                        false},
+        MenuPointerCase{"NoPointerInputLeavesItToTheDriver", {}, 0, true}),
+    mvtest::CaseName{});
 
 TEST(AnswersFileDriver, PrintsUnexpectedAndCancelsQuietlyOnceUsedUp)
 {
