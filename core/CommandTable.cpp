@@ -212,7 +212,7 @@ const CommandRow kCommandTable[] = {
     Guarded<L"FreshRules", &NoEffectBody>(L"VQ", kTransparentPickSet),
     Guarded<L"vqdkcentity">(L"VQ", kTransparentPickSet),
     Guarded<L"Save2LowVersion", &Save2LowVersionBody>(L"VQ", kTransparentPickSet),
-    Guarded<L"vqreport">(L"VQ", kTransparentPickSet),
+    Guarded<L"vqreport", &VqReportBody>(L"VQ", kTransparentPickSet),
     Guarded<L"DoInputCommandDlg">(L"VQ", kTransparentPickSet),
     Direct(L"VQ", L"MoveAllDwg", kTransparentPickSet, &NotBuiltCommand<L"MoveAllDwg">),
     Guarded<L"RElOADFAMILYLIB", &ReloadFamilyLibBody>(L"VQ", kTransparentPickSet),

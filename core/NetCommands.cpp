@@ -1,6 +1,9 @@
 #include "core/NetCommands.h"
 
+#include "core/ModuleResources.h"
 #include "core/UIControl_Function.h"
+#include "net/DlgReportRecMsg.h"
+#include "net/ReportRelationOpr.h"
 #include "net/VQSLAutoUpdateCtrl.h"
 #include "net/VqBimCloudOprV2.h"
 
@@ -8,6 +11,9 @@
 #include "maker/ui/UIFunction.h"
 
 namespace {
+
+// The report application's message dialog of the last vqreport, owned here.
+CDlgReportRecMsg* g_pReportRecMsg = nullptr;
 
 // The cloud commands work on the 2D drawing, except in run mode 7.
 bool RefusedIn3D()
@@ -89,4 +95,22 @@ void RzktLoginOutBody()
     CUIControl_Function::SetRZKTLoginState(0);
     CVqBimCloudOprV2::ClearInfo();
     CVqBimCloudOprV2::Instance()->TryClear();
+}
+
+void VqReportBody()
+{
+    CModuleResources resources;
+    ReleaseReportDialog();
+    g_pReportRecMsg = MV_NEW(CDlgReportRecMsg, nullptr);
+    g_pReportRecMsg->Create(IDD_DIALOG_REPORTRECMSG, nullptr);
+}
+
+void ReleaseReportDialog()
+{
+    if (!g_pReportRecMsg)
+        return;
+    CReportRelationOpr::Instance()->CloseApp();
+    if (::IsWindow(g_pReportRecMsg->GetSafeHwnd()))
+        g_pReportRecMsg->DestroyWindow();
+    MvDelete(g_pReportRecMsg);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The bodies of the commands that reach outside the module: the update check and the cloud and account
-// commands.
+// The bodies of the commands that reach outside the module: the update check, the cloud and account
+// commands and the report application.
 
 void VqTipBody();
 
@@ -14,3 +14,8 @@ void VqCloudUploadFileBody();
 void VqCloudMainUIBody();
 void RzktUserLoginBody();
 void RzktLoginOutBody();
+
+// Ends the report application and its message dialog left from a previous run, then starts them anew.
+void VqReportBody();
+// Ends the report application and deletes its message dialog (at unload).
+void ReleaseReportDialog();

@@ -1,4 +1,5 @@
 #include "core/ProjectCommands.h"
+#include "core/ModuleResources.h"
 
 #include "core/ModuleResources.h"
 #include "core/Startup.h"

@@ -5,6 +5,8 @@
 #include "core/DVOAcCommandReactor.h"
 #include "core/DVODocManagerReactor.h"
 #include "core/LockAppOneRun.h"
+#include "core/ModuleResources.h"
+#include "core/NetCommands.h"
 #include "core/ProjectCommands.h"
 #include "core/UIControl_Function.h"
 #include "core/VQLayerRecorderDatabaseReactor.h"
@@ -58,16 +60,6 @@ CWnd* AcadFrame()
 {
     return acedGetAcadFrame();
 }
-
-// Dialogs, bars and windows are made from the module's own resources.
-class CModuleResources
-{
-public:
-    CModuleResources() { acDocManager->pushResourceHandle(g_hInstance); }
-    ~CModuleResources() { acDocManager->popResourceHandle(); }
-    CModuleResources(const CModuleResources&) = delete;
-    CModuleResources& operator=(const CModuleResources&) = delete;
-};
 
 // The maker's callback hub is shared by every copy of the module in the process: a copy takes a slot
 // only when it is free and gives back only a slot that still holds its own function.
@@ -425,6 +417,7 @@ void UnloadApplication()
     CSLComponentManager::Release();
     CVqUpdateTipOpr::Instance()->ReleaseDlg();
     CVqBimCloudOprV2::Instance()->ReleaseDlg();
+    ReleaseReportDialog();
     CSensorsAnalyticsOpr::Release();
     if (g_bCriticalSectionMade) {
         DeleteCriticalSection(&g_CriticalSection);

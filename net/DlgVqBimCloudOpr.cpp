@@ -1,5 +1,6 @@
 #include "net/DlgVqBimCloudOpr.h"
 
+#include "net/CompanionProcess.h"
 #include "net/TextParts.h"
 #include "net/VqBimCloudOprV2.h"
 #include "project/Project_Control.h"
@@ -21,15 +22,7 @@ DWORD g_greetingTimeoutMs = 30000;
 
 void RegisterTemplate()
 {
-    static const bool registered = [] {
-        mvplatform::DialogTemplate dialog;
-        dialog.style = WS_POPUP;
-        dialog.rect = DialogUnitRect(0, 0, 120, 40);
-        dialog.controls.push_back(MakeDialogControl(IDOK, L"Button", L"确定", 0, DialogUnitRect(4, 20, 50, 14)));
-        dialog.controls.push_back(MakeDialogControl(IDCANCEL, L"Button", L"取消", 0, DialogUnitRect(64, 20, 50, 14)));
-        mvplatform::RegisterDialogTemplate(IDD_DIALOG_BIMCLOUD, dialog);
-        return true;
-    }();
+    static const bool registered = (RegisterHiddenDialogTemplate(IDD_DIALOG_BIMCLOUD, L"确定", 40), true);
     (void)registered;
 }
 
@@ -117,18 +110,11 @@ CString CDlgVqBimCloudOpr::BuildCommandLine() const
 BOOL CDlgVqBimCloudOpr::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    CString command = BuildCommandLine();
-    STARTUPINFOW startup{};
-    GetStartupInfoW(&startup);
-    startup.dwFlags |= STARTF_USESHOWWINDOW;
-    startup.wShowWindow = SW_SHOWDEFAULT;
-    PROCESS_INFORMATION started{};
-    if (!CreateProcessW(nullptr, command.GetBuffer(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started)) {
-        AfxMessageBox(L"启动进程失败!");
+    DWORD processId = 0;
+    const HANDLE process = StartCompanionProcess(BuildCommandLine(), processId);
+    if (!process)
         return TRUE;
-    }
-    CloseHandle(started.hThread);
-    CVqBimCloudOprV2::Instance()->SetProcess(started.hProcess, started.dwProcessId);
+    CVqBimCloudOprV2::Instance()->SetProcess(process, processId);
     m_bGreeted = false;
     m_hToolWnd = nullptr;
     WaitForTool(0);

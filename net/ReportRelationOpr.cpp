@@ -9,35 +9,32 @@ CReportRelationOpr* CReportRelationOpr::Instance()
     return instance;
 }
 
-void CReportRelationOpr::SetProcessId(DWORD processId)
+CReportRelationOpr::~CReportRelationOpr()
+{
+    if (m_hProcess)
+        CloseHandle(m_hProcess);
+}
+
+void CReportRelationOpr::SetProcess(HANDLE process, DWORD processId)
 {
     CloseApp();
+    m_hProcess = process;
     m_processId = processId;
 }
 
 BOOL CReportRelationOpr::IsRun() const
 {
-    if (m_processId == kNoProcess)
-        return FALSE;
-    DWORD ids[1024];
-    DWORD bytes = 0;
-    if (!EnumProcesses(ids, sizeof(ids), &bytes))
-        return FALSE;
-    for (DWORD i = 0; i < bytes / sizeof(DWORD); ++i) {
-        if (ids[i] == m_processId)
-            return TRUE;
-    }
-    return FALSE;
+    return m_hProcess && WaitForSingleObject(m_hProcess, 0) == WAIT_TIMEOUT;
 }
 
 void CReportRelationOpr::CloseApp()
 {
-    if (!IsRun())
-        return;
-    const HANDLE process = OpenProcess(PROCESS_TERMINATE, FALSE, m_processId);
-    if (process) {
-        TerminateProcess(process, 0);
-        CloseHandle(process);
+    if (IsRun()) {
+        TerminateProcess(m_hProcess, 0);
+        WaitForSingleObject(m_hProcess, 5000);
     }
+    if (m_hProcess)
+        CloseHandle(m_hProcess);
+    m_hProcess = nullptr;
     m_processId = kNoProcess;
 }

@@ -4,6 +4,8 @@
 
 #include "mfc/Afx.h"
 
+#include <vector>
+
 inline RECT DialogUnitRect(int x, int y, int width, int height)
 {
     return RECT{x * 3 / 2, y * 13 / 8, (x + width) * 3 / 2, (y + height) * 13 / 8};
@@ -24,4 +26,19 @@ inline mvplatform::DialogControlTemplate MakeDialogControl(int id, const wchar_t
     control.style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | style;
     control.rect = rect;
     return control;
+}
+
+// Registers the template of a dialog that is never shown, a receiver of another process's messages:
+// buttons 1 (okText) and 2 along its foot, above them the controls given.
+inline void RegisterHiddenDialogTemplate(int id, const wchar_t* okText, int height,
+                                         std::vector<mvplatform::DialogControlTemplate> controls = {})
+{
+    mvplatform::DialogTemplate dialog;
+    dialog.style = WS_POPUP;
+    dialog.rect = DialogUnitRect(0, 0, 160, height);
+    dialog.controls.push_back(MakeDialogControl(IDOK, L"Button", okText, 0, DialogUnitRect(4, height - 20, 50, 14)));
+    dialog.controls.push_back(MakeDialogControl(IDCANCEL, L"Button", L"取消", 0, DialogUnitRect(64, height - 20, 50, 14)));
+    for (mvplatform::DialogControlTemplate& control : controls)
+        dialog.controls.push_back(std::move(control));
+    mvplatform::RegisterDialogTemplate(id, dialog);
 }

@@ -13,8 +13,10 @@
 #include "mfc/MDIFrameWnd.h"
 #include "win32/Files.h"
 #include "win32/Text.h"
+#include "win32/UserRemote.h"
 #include "win32/WinUser.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cwchar>
@@ -402,6 +404,21 @@ void TypeCommand()
         acutPrintf(L"\n%ls\n", error.GetString());
 }
 
+// Serves messages until one that another process sent has been handled, or the milliseconds have passed:
+// a companion program answers in its own time.
+void WaitRemoteCommand()
+{
+    const DWORD limit = static_cast<DWORD>(std::wcstoul(PromptWord(L"Milliseconds to wait: ").GetString(), nullptr, 10));
+    const unsigned before = mvplatform::user::GetServedIncomingCount();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limit);
+    while (mvplatform::user::GetServedIncomingCount() == before && std::chrono::steady_clock::now() < deadline) {
+        mvplatform::PumpMessages();
+        ::usleep(2000);
+    }
+    if (mvplatform::user::GetServedIncomingCount() == before)
+        acutPrintf(L"\nNo message from another process in %u ms.\n", limit);
+}
+
 void SnapshotCommand()
 {
     const CString name = PromptWord(L"Snapshot name: ");
@@ -487,6 +504,7 @@ const BuiltinCommand kBuiltins[] = {
     {L"MVMOVETO", [](const CString&) { PointerCommand(mvarx::PointerAction::Move); }, true},
     {L"MVTYPE", [](const CString&) { TypeCommand(); }, true},
     {L"MVSNAPSHOT", [](const CString&) { SnapshotCommand(); }, true},
+    {L"MVWAITREMOTE", [](const CString&) { WaitRemoteCommand(); }, true},
     {L"DIMALIGNED",
      [](const CString&) { NoScreenCommand(L"Specify first extension line origin or <select object>: "); }},
 };

@@ -3,6 +3,7 @@
 
 #include "maker/base/VQMemoryManager.h"
 #include "maker/base/VQSession_Lock.h"
+#include "maker/base/VqCommon.h"
 #include "maker/base/VQTryCatch.h"
 #include "maker/base/VqConfig.h"
 #include "maker/base/VqMfcFun.h"
@@ -25,6 +26,7 @@
 #include "maker/log/Timing.h"
 #include "maker/log/VQError.h"
 #include "maker/registry/VQRegeditControl.h"
+#include "maker/report/ReportDBBase.h"
 #include "maker/soft/SoftLogicInfoOpr.h"
 #include "maker/soft/SoftShowPicInfoOpr.h"
 #include "maker/soft/SoftShowTextInfoOpr.h"

@@ -192,8 +192,11 @@ public:
             Put(reply, static_cast<std::uint8_t>(KindReply));
             Put(reply, static_cast<std::uint64_t>(Handle(incoming)));
             WriteFrame(incoming.connection, reply);
+            ++m_served;
         }
     }
+
+    unsigned Served() const { return m_served; }
 
     bool Send(const Request& request, DWORD timeoutMs, std::uint64_t& result)
     {
@@ -343,6 +346,7 @@ private:
 
     std::once_flag m_started;
     int m_wake = -1;
+    std::atomic<unsigned> m_served{0};
     std::mutex m_mutex;
     std::deque<Incoming> m_incoming;
     std::map<DWORD, int> m_connections;
@@ -358,6 +362,11 @@ void EnsureRemoteListener()
 void ServeIncomingSent()
 {
     Link::Get().Serve();
+}
+
+unsigned GetServedIncomingCount()
+{
+    return Link::Get().Served();
 }
 
 bool IsRemoteWindow(HWND hWnd)

@@ -14,6 +14,8 @@ namespace mvplatform::user {
 void EnsureRemoteListener();
 // Handles the messages other processes sent to this one and waits for their results. UI thread only.
 void ServeIncomingSent();
+// How many messages sent by other processes this process has handled so far.
+unsigned GetServedIncomingCount();
 bool IsRemoteWindow(HWND hWnd);
 // 0 with ERROR_TIMEOUT when no result came in time (timeoutMs 0: no limit), with
 // ERROR_INVALID_WINDOW_HANDLE when the process is not there.

@@ -22,6 +22,8 @@
 #
 # WORK/projects exists before the first run, as in the demo. A folder <name>.sysdata beside the script
 # holds files that take the place of the sample system data's (a VqConfig.ini of another run mode).
+# The companion programs lie in the application folder (WORK) as the module expects them: each folder
+# of COMPANIONS (joined by "|") becomes a folder of WORK with its files linked in.
 
 cmake_minimum_required(VERSION 3.20)
 
@@ -39,6 +41,16 @@ get_filename_component(script_dir ${SCRIPT} DIRECTORY)
 if(IS_DIRECTORY ${script_dir}/${script_stem}.sysdata)
     file(COPY ${script_dir}/${script_stem}.sysdata/ DESTINATION ${WORK}/sysdata)
 endif()
+string(REPLACE "|" ";" companions "${COMPANIONS}")
+foreach(companion IN LISTS companions)
+    get_filename_component(companion_name ${companion} NAME)
+    file(MAKE_DIRECTORY ${WORK}/${companion_name})
+    file(GLOB companion_files ${companion}/*)
+    foreach(companion_file IN LISTS companion_files)
+        get_filename_component(file_name ${companion_file} NAME)
+        file(CREATE_LINK ${companion_file} ${WORK}/${companion_name}/${file_name} SYMBOLIC)
+    endforeach()
+endforeach()
 
 set(SYSDATA_COPY ${WORK}/sysdata)
 function(expand_into src dst)

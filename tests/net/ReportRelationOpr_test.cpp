@@ -1,69 +1,84 @@
 #include "net/ReportRelationOpr.h"
 
-#include <gtest/gtest.h>
+#include "win32/Windows.h"
 
-#include <csignal>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <gtest/gtest.h>
 
 namespace {
 
-// A stand-in report application: a child process that waits to be ended.
-pid_t StartWaitingChild()
+// A stand-in report application: a real process started as the module starts one.
+PROCESS_INFORMATION Start(const wchar_t* commandLine)
 {
-    const pid_t child = fork();
-    if (child == 0) {
-        for (;;)
-            pause();
-    }
-    return child;
+    CString command = commandLine;
+    STARTUPINFOW startup{};
+    PROCESS_INFORMATION started{};
+    EXPECT_TRUE(CreateProcessW(nullptr, command.GetBuffer(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                               &started));
+    CloseHandle(started.hThread);
+    return started;
+}
+
+// A second handle on the same process, for the test to watch it after the link closed its own.
+HANDLE Watch(const PROCESS_INFORMATION& started)
+{
+    return OpenProcess(PROCESS_QUERY_INFORMATION, FALSE, started.dwProcessId);
 }
 
 class ReportRelationOprTest : public testing::Test
 {
 protected:
-    void TearDown() override { CReportRelationOpr::Instance()->CloseApp(); }
+    void TearDown() override { Link()->CloseApp(); }
+    static CReportRelationOpr* Link() { return CReportRelationOpr::Instance(); }
 };
 
 TEST_F(ReportRelationOprTest, CloseAppEndsTheRecordedProcess)
 {
-    const pid_t child = StartWaitingChild();
-    ASSERT_GT(child, 0);
-    CReportRelationOpr* link = CReportRelationOpr::Instance();
-    link->SetProcessId(static_cast<DWORD>(child));
-    EXPECT_TRUE(link->IsRun());
+    const PROCESS_INFORMATION started = Start(L"sleep 60");
+    const HANDLE watch = Watch(started);
+    ASSERT_TRUE(watch);
+    Link()->SetProcess(started.hProcess, started.dwProcessId);
+    EXPECT_TRUE(Link()->IsRun());
+    EXPECT_EQ(Link()->GetProcessId(), started.dwProcessId);
 
-    link->CloseApp();
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFSIGNALED(status) || WIFEXITED(status));
-    EXPECT_EQ(link->GetProcessId(), CReportRelationOpr::kNoProcess);
-    EXPECT_FALSE(link->IsRun());
+    Link()->CloseApp();
+    EXPECT_EQ(WaitForSingleObject(watch, 5000), WAIT_OBJECT_0);
+    CloseHandle(watch);
+    EXPECT_EQ(Link()->GetProcessId(), CReportRelationOpr::kNoProcess);
+    EXPECT_FALSE(Link()->IsRun());
 }
 
 TEST_F(ReportRelationOprTest, RecordingANewProcessEndsThePreviousOne)
 {
-    const pid_t first = StartWaitingChild();
-    const pid_t second = StartWaitingChild();
-    ASSERT_GT(first, 0);
-    ASSERT_GT(second, 0);
-    CReportRelationOpr* link = CReportRelationOpr::Instance();
-    link->SetProcessId(static_cast<DWORD>(first));
-    link->SetProcessId(static_cast<DWORD>(second));
-    int status = 0;
-    ASSERT_EQ(waitpid(first, &status, 0), first);
-    EXPECT_EQ(link->GetProcessId(), static_cast<DWORD>(second));
-    link->CloseApp();
-    ASSERT_EQ(waitpid(second, &status, 0), second);
+    const PROCESS_INFORMATION first = Start(L"sleep 60");
+    const HANDLE watchFirst = Watch(first);
+    Link()->SetProcess(first.hProcess, first.dwProcessId);
+    const PROCESS_INFORMATION second = Start(L"sleep 60");
+    Link()->SetProcess(second.hProcess, second.dwProcessId);
+    EXPECT_EQ(WaitForSingleObject(watchFirst, 5000), WAIT_OBJECT_0);
+    CloseHandle(watchFirst);
+    EXPECT_EQ(Link()->GetProcessId(), second.dwProcessId);
+    EXPECT_TRUE(Link()->IsRun());
+}
+
+TEST_F(ReportRelationOprTest, AProcessThatEndedByItselfIsNotRunningAndNothingIsEnded)
+{
+    const PROCESS_INFORMATION started = Start(L"true");
+    const HANDLE watch = Watch(started);
+    Link()->SetProcess(started.hProcess, started.dwProcessId);
+    ASSERT_EQ(WaitForSingleObject(watch, 5000), WAIT_OBJECT_0);
+    CloseHandle(watch);
+    // Its id may belong to another process by now: only the kept handle tells.
+    EXPECT_FALSE(Link()->IsRun());
+    Link()->CloseApp();
+    EXPECT_EQ(Link()->GetProcessId(), CReportRelationOpr::kNoProcess);
 }
 
 TEST_F(ReportRelationOprTest, NothingRecordedNothingEnded)
 {
-    CReportRelationOpr* link = CReportRelationOpr::Instance();
-    EXPECT_EQ(link->GetProcessId(), CReportRelationOpr::kNoProcess);
-    EXPECT_FALSE(link->IsRun());
-    link->CloseApp();
-    EXPECT_EQ(link->GetProcessId(), CReportRelationOpr::kNoProcess);
+    EXPECT_EQ(Link()->GetProcessId(), CReportRelationOpr::kNoProcess);
+    EXPECT_FALSE(Link()->IsRun());
+    Link()->CloseApp();
+    EXPECT_EQ(Link()->GetProcessId(), CReportRelationOpr::kNoProcess);
 }
 
 } // namespace

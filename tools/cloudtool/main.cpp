@@ -9,6 +9,8 @@
 // MV_CLOUDTOOL_BEHAVIOUR, for trying the module against a misbehaving tool: "silent" never greets,
 // "crash" ends at once, "noisy" sends a malformed and an oversized message before its greeting.
 
+#include "../CopyDataText.h"
+
 #include "maker/Maker.h"
 #include "maker/net/VQWinHTTP.h"
 #include "win32/Windows.h"
@@ -27,13 +29,7 @@ CString g_fileDir;
 
 void SendText(const CString& text)
 {
-    const std::u16string wide = text.ToUtf16();
-    COPYDATASTRUCT copy{};
-    copy.cbData = static_cast<DWORD>((wide.size() + 1) * sizeof(char16_t));
-    copy.lpData = const_cast<char16_t*>(wide.c_str());
-    DWORD_PTR result = 0;
-    SendMessageTimeoutW(g_module, WM_COPYDATA, reinterpret_cast<WPARAM>(g_own), reinterpret_cast<LPARAM>(&copy),
-                        SMTO_ABORTIFHUNG, 10000, &result);
+    SendCopyDataText(g_module, g_own, text);
 }
 
 CString ServerUrl()

@@ -12,7 +12,9 @@ struct Hooks
     CUICommonCallBack::ReactorFun closeReactor = nullptr;
     CUICommonCallBack::ReactorFun openReactor = nullptr;
     CUICommonCallBack::ProjectInfo lastProject;
+    CUICommonCallBack::GetXComTypeNameFun getXComTypeName = nullptr;
     std::vector<CString> cloudCalls;
+    std::vector<CString> reportCalls;
     bool reactorOpen = true;
 };
 
@@ -60,6 +62,41 @@ void CUICommonCallBack::CallVqBimCloudReuseModel(const CString& path)
 const std::vector<CString>& CUICommonCallBack::GetCloudCalls()
 {
     return GetHooks().cloudCalls;
+}
+
+void CUICommonCallBack::CallReportAppStart()
+{
+    GetHooks().reportCalls.push_back(L"CallReportAppStart");
+}
+
+void CUICommonCallBack::CallAnalyseReportYlMsg(const CString& payload)
+{
+    GetHooks().reportCalls.push_back(L"CallAnalyseReportYlMsg: " + payload);
+}
+
+void CUICommonCallBack::CallAnalyseReportFcMsg(const CString& payload)
+{
+    GetHooks().reportCalls.push_back(L"CallAnalyseReportFcMsg: " + payload);
+}
+
+void CUICommonCallBack::CallAnalyseReportXMsg(int code, const CString& payload)
+{
+    GetHooks().reportCalls.push_back(FormatString(L"CallAnalyseReportXMsg: %d ", code) + payload);
+}
+
+const std::vector<CString>& CUICommonCallBack::GetReportCalls()
+{
+    return GetHooks().reportCalls;
+}
+
+CString CUICommonCallBack::CallGetXComTypeName(int comType)
+{
+    return GetHooks().getXComTypeName ? GetHooks().getXComTypeName(comType) : FormatString(L"%d", comType);
+}
+
+void CUICommonCallBack::RegistGetXComTypeName(GetXComTypeNameFun fun)
+{
+    GetHooks().getXComTypeName = fun;
 }
 
 int CUICommonCallBack::CallSaveCurProject()

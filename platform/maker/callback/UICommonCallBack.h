@@ -33,6 +33,17 @@ public:
     static void CallVqBimCloudSync(const std::vector<CString>& values);
     static void CallVqBimCloudReuseModel(const CString& path);
     static const std::vector<CString>& GetCloudCalls();
+    // The report application's announcements, remembered the same way ("CallReportAppStart",
+    // "CallAnalyseReportYlMsg: payload", "CallAnalyseReportXMsg: 17 payload").
+    static void CallReportAppStart();
+    static void CallAnalyseReportYlMsg(const CString& payload);
+    static void CallAnalyseReportFcMsg(const CString& payload);
+    static void CallAnalyseReportXMsg(int code, const CString& payload);
+    static const std::vector<CString>& GetReportCalls();
+    // The name of a component type (the type's number when no UI library tells names).
+    using GetXComTypeNameFun = CString (*)(int comType);
+    static CString CallGetXComTypeName(int comType);
+    static void RegistGetXComTypeName(GetXComTypeNameFun fun);
 
     static void RegistInitProject(InitProjectFun fun);
     static void RegistCheckProjectInfo(CheckProjectInfoFun fun);

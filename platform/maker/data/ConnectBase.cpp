@@ -118,18 +118,22 @@ void StoreColumn(sqlite3_stmt* stmt, int column, NDataModelDataSet& dataSet, con
 
 } // namespace
 
-CConnectBase::CConnectBase(const CString& path) : m_path(path)
+CConnectBase::CConnectBase(const CString& path, OpenMode mode) : m_path(path)
 {
-    const std::string file = MakerData::ToPosixPath(path);
+    const bool create = mode == OpenMode::Create;
+    const std::string file = create && path == L":memory:" ? std::string(":memory:") : MakerData::ToPosixPath(path);
     struct stat st {};
-    if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size == 0)
+    const bool missing = ::stat(file.c_str(), &st) != 0;
+    // A zero-length file is what SQLite leaves of a database made and closed empty: when creating, it is one.
+    const bool refused = create ? !missing && !S_ISREG(st.st_mode) : missing || !S_ISREG(st.st_mode) || st.st_size == 0;
+    if (file != ":memory:" && refused)
     {
         m_lastError = CString::FromUtf8("not a database file: " + file);
         return;
     }
     sqlite3* db = nullptr;
-    // Never create: a connection to a missing file is a failure, not a new empty database.
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+    // Unless asked, never create: a connection to a missing file is a failure, not a new empty database.
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0), nullptr) != SQLITE_OK)
     {
         m_lastError = CString::FromUtf8(db ? sqlite3_errmsg(db) : "cannot open database");
         sqlite3_close(db);

@@ -40,9 +40,14 @@ class CConnectBase
 public:
     using Params = std::initializer_list<CDbValue>;
 
-    // Opens an existing, non-empty database file read-write; IsOpen tells whether it is a usable SQLite
-    // database. A zero-length file (what an interrupted copy leaves) is refused.
-    explicit CConnectBase(const CString& path);
+    enum class OpenMode
+    {
+        Existing, // a missing or zero-length file (what an interrupted copy leaves) is refused
+        Create,   // a missing or zero-length file is a new empty database; ":memory:" is one of its own
+    };
+
+    // Opens the database file read-write; IsOpen tells whether it is a usable SQLite database.
+    explicit CConnectBase(const CString& path, OpenMode mode = OpenMode::Existing);
     ~CConnectBase();
     CConnectBase(const CConnectBase&) = delete;
     CConnectBase& operator=(const CConnectBase&) = delete;

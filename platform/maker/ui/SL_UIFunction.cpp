@@ -2,6 +2,7 @@
 
 #include "arx/AcApDocManager.h"
 #include "arx/AcadApp.h"
+#include "arx/Aced.h"
 #include "maker/base/VqConfig.h"
 #include "maker/base/VqMfcFun.h"
 #include "maker/log/VQError.h"
@@ -15,6 +16,7 @@ namespace SL_UIFunction {
 namespace {
 
 int g_waitDepth = 0;
+CheckDlgCall g_lastCheckDlg;
 
 CString FirstParts(const CString& version, int count)
 {
@@ -94,6 +96,25 @@ int ShowFloorRectifyDlg(CUIntArray& floorIds, CUIntArray& targetIds, int& mode)
     if (result == IDOK)
         mode = _wtoi(dialog.GetControlValue(1001));
     return result;
+}
+
+void ShowCheckDlg(const CString& part3, const CString& countText, const CString& typeName,
+                  const CStringArray& components, int floor)
+{
+    CheckDlgCall call{part3, countText, typeName, {}, floor, g_lastCheckDlg.count + 1};
+    CString list;
+    for (INT_PTR i = 0; i < components.GetSize(); ++i) {
+        call.components.push_back(components[i]);
+        list += (i ? L";" : L"") + components[i];
+    }
+    g_lastCheckDlg = call;
+    acutPrintf(L"\n核对构件 %d层 %s %s %s个: %s", floor, typeName.GetString(), part3.GetString(), countText.GetString(),
+               list.GetString());
+}
+
+const CheckDlgCall& GetLastCheckDlg()
+{
+    return g_lastCheckDlg;
 }
 
 ChangeCursorCtl::ChangeCursorCtl() : m_previous(SetCursor(LoadCursor(nullptr, IDC_WAIT)))

@@ -6,6 +6,8 @@
 #include "base/String.h"
 #include "base/WinTypes.h"
 
+#include <vector>
+
 namespace SL_UIFunction {
 
 // Queues the text on the host's command line of the current drawing, as if typed; with enter non-zero an
@@ -36,6 +38,21 @@ int GetTemplateInfo(CString& name, CString& path);
 // The floor-rectify dialog of the maker's UI, shown modally through the UI driver as "CDialog_FloorRectify";
 // on IDOK the two floor lists are left as they are and mode is set from control 1001. Returns the button.
 int ShowFloorRectifyDlg(CUIntArray& floorIds, CUIntArray& targetIds, int& mode);
+
+// The check dialog of the maker's UI for the components of a report line: it puts the floor, the
+// type, the line's name and its components on the command line ("核对构件 ..."), and is remembered.
+void ShowCheckDlg(const CString& part3, const CString& countText, const CString& typeName,
+                  const CStringArray& components, int floor);
+struct CheckDlgCall
+{
+    CString part3;
+    CString countText;
+    CString typeName;
+    std::vector<CString> components;
+    int floor = 0;
+    int count = 0; // calls so far
+};
+const CheckDlgCall& GetLastCheckDlg();
 
 // Shows the wait cursor while it lives; nested scopes restore in order.
 class ChangeCursorCtl
