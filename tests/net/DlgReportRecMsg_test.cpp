@@ -5,11 +5,13 @@
 #include "net/DlgReportRecMsg.h"
 
 #include "core/NetCommands.h"
+#include "core/UIControl_Function.h"
 #include "net/BuildComponentReportTable.h"
 #include "net/ReportRelationOpr.h"
 #include "support/CaseName.h"
 #include "support/NetFixture.h"
 
+#include "arx/ArxHost.h"
 #include "maker/Maker.h"
 #include "maker/ui/SL_UIFunction.h"
 #include "win32/Windows.h"
@@ -244,6 +246,48 @@ TEST_F(ReportLinkTest, ARefusedFloorChangeIsShown)
     EXPECT_NE(Seen().find("反查失败,可能有命令未结束!"), std::string::npos);
 }
 
+CString g_checkedHandle;
+
+int RememberCheckedHandle(const CString& handle)
+{
+    g_checkedHandle = handle;
+    return 1;
+}
+
+struct FrameCase
+{
+    const char* name;
+    int runMode;
+    bool maximised;
+    bool handedWhole; // the whole handle goes to the module's check dialog
+};
+
+class ReportLookupFrame : public ReportLinkTest, public testing::WithParamInterface<FrameCase>
+{};
+
+TEST_P(ReportLookupFrame, TheFrameComesToTheFrontWithoutStayingAboveEveryWindow)
+{
+    CProjectVar::SetRunMode(GetParam().runMode);
+    CMDIFrameWnd* frame = mvarx::CreateAcadFrame();
+    g_checkedHandle.Empty();
+    CUIControl_Function::RegistShowCheckDlg(&RememberCheckedHandle);
+    const int before = CheckDialogs();
+    const CString handle = CBuildTableBaseV2::BuildHandle(L"8", L"402", L"NEQ1", L"161");
+    CDlgReportRecMsg dialog;
+    dialog.ReverseLookup(handle);
+    EXPECT_EQ(GetWindowLong(frame->GetSafeHwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
+    EXPECT_EQ(IsZoomed(frame->GetSafeHwnd()) != FALSE, GetParam().maximised);
+    EXPECT_EQ(g_checkedHandle, GetParam().handedWhole ? handle : CString());
+    EXPECT_EQ(CheckDialogs(), GetParam().handedWhole ? before : before + 1);
+    CUIControl_Function::UnRegistShowCheckDlg();
+    mvarx::DestroyAcadFrame();
+}
+
+INSTANTIATE_TEST_SUITE_P(RunModes, ReportLookupFrame,
+                         testing::Values(FrameCase{"mode 0 the check dialog of the ui library", 0, false, false},
+                                         FrameCase{"mode 4 maximised and the module's check dialog", 4, true, true}),
+                         mvtest::CaseName());
+
 struct ModeCase
 {
     const char* name;
@@ -285,6 +329,14 @@ TEST_F(ReportLinkTest, RunModeSixWithoutReportDataStartsNothing)
     EXPECT_FALSE(Link()->IsRun());
     EXPECT_NE(Seen().find("无配架数据, 查看报表可先执行 架体配置 命令"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(Project() / "report.vqdb"));
+}
+
+TEST_F(ReportLinkTest, WithoutAProjectNothingIsWrittenOrStarted)
+{
+    CConnectManager::Instance()->DisConnectDataBase(0);
+    VqReportBody();
+    EXPECT_FALSE(Link()->IsRun());
+    EXPECT_GE(ErrorLog().Find(L"没有打开的工程, 不启动报表"), 0);
 }
 
 TEST_F(ReportLinkTest, AMissingTemplateIsAFailedStartNotAMissingDatabase)
