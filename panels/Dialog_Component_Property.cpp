@@ -262,8 +262,11 @@ int CDialog_Component_Property::AppendStoredRows(int comType, int floorId, bool 
     // One read of the type's rows: what the component manager and the project would answer row by row.
     std::unique_ptr<NDataModelDataSet> rows(
         CAccessProject_ComponentsTable::GetDataSet(FloorOfType(comType, floorId), comType));
-    if (!rows)
+    if (!rows) {
+        // An open project whose component table cannot be read (a column missing, a damaged file).
+        m_bRowsUnreadable = CConnectManager::Instance()->GetConnectCtrl(CConnectManager::kProjectSlot) != nullptr;
         return -1;
+    }
     CVQMemoryManager::RemoveMemoryInfo(rows.get());
     int position = -1;
     for (int row = 1; row <= rows->GetRowCount(); ++row) {
@@ -292,6 +295,7 @@ void CDialog_Component_Property::UpdateComList(int comType, int floorId, int sel
     }
     SortAndBind();
     m_Grid.SetFocusCell(focus, 0);
+    TellUnreadableRows();
 }
 
 void CDialog_Component_Property::FillComList(int comType, int floorId)
@@ -310,6 +314,17 @@ void CDialog_Component_Property::FillComList(int comType, int floorId)
     SortAndBind();
     m_Grid.SetFocusCell(0, 0);
     EnableAddCopy(floorId != kWholeBuildingFloor && !CPMUI_Context::CheckIsNoGJComType(comType));
+    TellUnreadableRows();
+}
+
+void CDialog_Component_Property::TellUnreadableRows()
+{
+    if (!m_bRowsUnreadable)
+        return;
+    m_bRowsUnreadable = false;
+    // Nothing is added or written over rows the list could not read.
+    EnableAddCopy(false);
+    Message(L"工程数据库的构件表无法读取(缺少列或已损坏)，构件列表未读入!");
 }
 
 void CDialog_Component_Property::RefreshComList()

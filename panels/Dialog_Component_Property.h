@@ -93,6 +93,8 @@ private:
     int AppendStoredRows(int comType, int floorId, bool markFromSection, int selectedId);
     void AppendRow(int id, const CString& name, int floorId, int comType, int showId, const CString& bz);
     void EnableAddCopy(bool enable);
+    // Says once that the last fill could not read the project's component rows.
+    void TellUnreadableRows();
     CStringArray RowNames() const;
     void Message(const CString& text) const;
 
@@ -109,5 +111,6 @@ private:
     std::unique_ptr<NDataModelDataSet> m_pDataSet;
     // The project database the rows were read from: they are never written into another one.
     CString m_strProjectFile;
+    bool m_bRowsUnreadable = false;
     CDialog_Cominfo_Property* m_pInfoPanel = nullptr;
 };

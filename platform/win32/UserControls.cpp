@@ -621,6 +621,33 @@ LRESULT CALLBACK EditProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
         ReplaceSelection(hWnd, ch == VK_RETURN ? std::wstring(L"\r\n") : std::wstring(1, ch), true);
         return 0;
     }
+    case WM_KEYDOWN: {
+        // The caret keys move the caret to one end of the selection or a step from it; Delete takes the
+        // selection, or the character after the caret.
+        EditState& state = StateOf<EditState>(hWnd);
+        const int length = static_cast<int>(TitleOf(hWnd).size());
+        const int from = std::min(state.selStart, state.selEnd);
+        const int to = std::max(state.selStart, state.selEnd);
+        int caret = -1;
+        if (wParam == VK_HOME)
+            caret = 0;
+        else if (wParam == VK_END)
+            caret = length;
+        else if (wParam == VK_LEFT)
+            caret = from == to ? std::max(from - 1, 0) : from;
+        else if (wParam == VK_RIGHT)
+            caret = from == to ? std::min(to + 1, length) : to;
+        else if (wParam == VK_DELETE && !(StyleOf(hWnd) & ES_READONLY)) {
+            if (from == to && to < length)
+                state.selEnd = to + 1;
+            ReplaceSelection(hWnd, L"", true);
+            return 0;
+        }
+        if (caret < 0)
+            return DefWindowProc(hWnd, message, wParam, lParam);
+        state.selStart = state.selEnd = caret;
+        return 0;
+    }
     case WM_GETDLGCODE:
         return 0x0081; // DLGC_WANTARROWS | DLGC_HASSETSEL
     default:

@@ -20,6 +20,13 @@ CREATE TABLE ParmName (
     kind INTEGER NOT NULL DEFAULT 0,
     showorder INTEGER NOT NULL DEFAULT 0
 );
+-- The parameters a new component of a type starts with.
+CREATE TABLE ComTypeParm (
+    comtype INTEGER NOT NULL REFERENCES ComType(comtype),
+    parmname TEXT NOT NULL,
+    parmvalue TEXT NOT NULL,
+    PRIMARY KEY (comtype, parmname)
+);
 CREATE TABLE ComTemplate (
     id INTEGER PRIMARY KEY,
     name TEXT NOT NULL,
@@ -50,6 +57,17 @@ INSERT INTO ParmName VALUES
     ('kd', '宽度kd', 1, 5), ('gd', '高度gd', 1, 6), ('ldgd', '离地高度', 1, 7), ('zs', '桩数', 0, 8),
     ('tbs', '踏步数', 0, 9), ('hntdj', '砼等级', 0, 10), ('sjdj', '砂浆等级', 0, 11),
     ('bhc', '保护层', 1, 12), ('unitPrice', '单价', 2, 13);
+INSERT INTO ComTypeParm VALUES
+    (101, 'b', '500'), (101, 'h', '500'), (101, 'hntdj', 'C30'), (102, 'b', '240'), (102, 'h', '240'),
+    (102, 'hntdj', 'C25'), (103, 'b', '200'), (103, 'h', '400'), (103, 'hntdj', 'C30'),
+    (201, 'b', '300'), (201, 'h', '600'), (201, 'hntdj', 'C30'), (202, 'b', '250'), (202, 'h', '500'),
+    (202, 'hntdj', 'C30'), (203, 'b', '200'), (203, 'h', '400'), (203, 'hntdj', 'C30'), (204, 'b', '240'),
+    (204, 'h', '240'), (204, 'hntdj', 'C25'), (301, 'hd', '120'), (301, 'hntdj', 'C30'), (302, 'hd', '120'),
+    (302, 'hntdj', 'C30'), (401, 'hd', '200'), (401, 'hntdj', 'C30'), (402, 'hd', '200'), (402, 'sjdj', 'M5'),
+    (501, 'cd', '2000'), (501, 'kd', '2000'), (501, 'gd', '500'), (501, 'hntdj', 'C30'), (502, 'cd', '2000'),
+    (502, 'kd', '1000'), (502, 'gd', '900'), (502, 'hntdj', 'C35'), (503, 'hd', '500'), (503, 'hntdj', 'C35'),
+    (601, 'tbs', '20'), (601, 'hntdj', 'C30'), (701, 'kd', '1000'), (701, 'gd', '2100'), (702, 'kd', '1500'),
+    (702, 'gd', '1500'), (702, 'ldgd', '900');
 INSERT INTO ComTemplate VALUES (1, '框架-剪力墙结构', '住宅与办公'), (2, '框架结构', '多层公共建筑'),
     (3, '砌体结构', '多层住宅');
 COMMIT;

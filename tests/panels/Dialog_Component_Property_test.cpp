@@ -179,4 +179,16 @@ TEST_F(ComponentListTest, EditsSurviveClosingAndReopeningTheProject)
     EXPECT_EQ(ListedNames(), (std::vector<std::string>{"KZ1", "KZ2", "KZ-新"}));
 }
 
+TEST_F(ComponentListTest, AComponentTableLackingAColumnIsReportedAndNothingIsWritten)
+{
+    ASSERT_TRUE(Db().Execute(L"ALTER TABLE Components DROP COLUMN showid"));
+    List().SelComType(kFrameColumn, -1);
+    EXPECT_TRUE(Shown(L"工程数据库的构件表无法读取(缺少列或已损坏)，构件列表未读入!"));
+    EXPECT_EQ(List().GetGrid().GetRowCount(), 0);
+    EXPECT_FALSE(List().GetDlgItem(CDialog_Component_Property::IDC_BUTTON_ADD)->IsWindowEnabled());
+    List().SaveComponent();
+    EXPECT_EQ(StoredName(kKZ1), "KZ1");
+    EXPECT_EQ(Count(L"SELECT count(*) FROM Components", {}), 61);
+}
+
 } // namespace

@@ -11,7 +11,8 @@ public:
 
     // Creates a component of the type named so; the whole-building floor value places it on the current
     // floor, as the project keeps every component on a floor. With makeCurrent non-zero it becomes the
-    // current component. The new id, or -1 (no project, no floor, an empty name).
+    // current component. It starts with its type's parameters (the system database's ComTypeParm) and the
+    // section mark they give. The new id, or -1 (no project, no floor, an empty name).
     static int InsertGJ(int comType, int floorId, const CString& name, int makeCurrent);
     // The floor a component asked for on floorId goes to; -1 when there is none.
     static int PlacementFloor(int floorId);

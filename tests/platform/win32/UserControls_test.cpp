@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -171,5 +173,55 @@ TEST(ControlColours, ParentBrushFillsTheStatic)
     DestroyWindow(parent);
     DeleteObject(g_red);
 }
+
+} // namespace
+
+namespace {
+
+// An edit box's text after keys pressed in it, as the keyboard gives them (key down, then the character
+// the translation makes of it).
+struct EditKeys
+{
+    const char* name;
+    const wchar_t* text;
+    std::vector<WPARAM> keys;
+    const wchar_t* expected;
+};
+
+class EditCaretKeys : public ::testing::TestWithParam<EditKeys>
+{
+};
+
+TEST_P(EditCaretKeys, MoveTheCaretAndDeleteAsTheKeyboardDoes)
+{
+    const HWND edit = CreateWindowEx(0, L"Edit", GetParam().text, WS_POPUP | ES_AUTOHSCROLL, 0, 0, 100, 20, nullptr,
+                                     nullptr, nullptr, nullptr);
+    ASSERT_TRUE(edit);
+    SendMessage(edit, EM_SETSEL, 0, -1);
+    for (WPARAM key : GetParam().keys) {
+        MSG msg{edit, WM_KEYDOWN, key, 1};
+        SendMessage(edit, WM_KEYDOWN, key, 1);
+        if (TranslateMessage(&msg)) {
+            MSG ch;
+            while (PeekMessage(&ch, edit, WM_CHAR, WM_CHAR, PM_REMOVE))
+                DispatchMessage(&ch);
+        }
+    }
+    wchar_t text[64] = {};
+    GetWindowText(edit, text, 64);
+    EXPECT_STREQ(text, GetParam().expected);
+    DestroyWindow(edit);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EditCaretKeys,
+    ::testing::Values(EditKeys{"TypingReplacesTheSelection", L"KZ3", {'7'}, L"7"},
+                      EditKeys{"EndKeepsTheTextAndAppends", L"KZ3", {VK_END, '1'}, L"KZ31"},
+                      EditKeys{"HomeInsertsAtTheStart", L"KZ3", {VK_HOME, '2'}, L"2KZ3"},
+                      EditKeys{"BackAfterEndTakesTheLastCharacter", L"500", {VK_END, VK_BACK, VK_BACK}, L"5"},
+                      EditKeys{"LeftStepsBackFromTheEnd", L"ab", {VK_END, VK_LEFT, '9'}, L"a9b"},
+                      EditKeys{"DeleteTakesTheCharacterAfterTheCaret", L"abc", {VK_HOME, VK_DELETE}, L"bc"},
+                      EditKeys{"DeleteTakesTheSelection", L"abc", {VK_DELETE}, L""}),
+    [](const ::testing::TestParamInfo<EditKeys>& info) { return std::string(info.param.name); });
 
 } // namespace
