@@ -51,12 +51,10 @@ CSensorsAnalyticsOpr::CSensorsAnalyticsOpr() : m_worker([this] { WriteEvents(); 
 
 void CSensorsAnalyticsOpr::HoldForFork()
 {
-    m_mutex.lock();
-    while (m_writing) {
-        m_mutex.unlock();
-        std::this_thread::yield();
-        m_mutex.lock();
-    }
+    // The lock is kept past the return and given back by ReleaseAfterFork.
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [this] { return !m_writing; });
+    lock.release();
 }
 
 void CSensorsAnalyticsOpr::ReleaseAfterFork()
