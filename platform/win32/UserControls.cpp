@@ -1325,8 +1325,9 @@ void EnsureSystemClasses()
     for (LPCWSTR name : {L"ScrollBar", L"SysTreeView32", L"SysHeader32", L"SysTabControl32",
                          L"msctls_progress32", L"msctls_statusbar32", L"msctls_trackbar32",
                          L"msctls_updown32", L"tooltips_class32", L"ToolbarWindow32", L"RichEdit20W",
-                         L"RICHEDIT50W", L"SysDateTimePick32", L"SysLink", L"Shell Embedding"})
+                         L"RICHEDIT50W", L"SysDateTimePick32", L"SysLink"})
         AddSystemClass(name, DefWindowProc, CS_DBLCLKS, 0, window);
+    AddWebBrowserClass();
 }
 
 } // namespace mvplatform::user

@@ -122,6 +122,8 @@ bool HasHooks(int type);
 void EnsureSystemClasses();
 void AddSystemClass(LPCWSTR name, WNDPROC proc, UINT style, int wndExtra, HBRUSH background);
 LRESULT CALLBACK ListViewProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+// The hosted web browser's class, "Shell Embedding".
+void AddWebBrowserClass();
 // The state a control keeps beside its window, made on first use.
 template <typename T> T& ControlStateOf(HWND hWnd)
 {
