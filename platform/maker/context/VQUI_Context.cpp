@@ -8,6 +8,7 @@
 #include "maker/base/VqMfcFun.h"
 #include "maker/base/XmlFileText.h"
 #include "maker/ui/MakerDialog.h"
+#include "maker/ui/SimGlobalSettingDlg.h"
 #include "maker/ui/UIFunction.h"
 
 namespace {
@@ -36,6 +37,12 @@ int CVQUI_Context::OpenProjectWizard()
         return 0;
     maker::MakerDialog wizard(L"CDialog_ProjectWizard", L"工程向导");
     return wizard.DoModal();
+}
+
+int CVQUI_Context::ShowSimGlobalSettingDlg(int pageFlag)
+{
+    CSimGlobalSettingDlg dialog(pageFlag);
+    return static_cast<int>(dialog.DoModal());
 }
 
 CString CVQUI_Context::GetMorvaneXMLPath()

@@ -24,6 +24,10 @@ public:
     // VqConfig.ini [Globe] bShowProjectWizard is true. Returns the button, 0 when it is not shown.
     int OpenProjectWizard();
 
+    // The global settings dialog (CSimGlobalSettingDlg), modal, at the page of a single-bit page flag;
+    // the button that closed it.
+    int ShowSimGlobalSettingDlg(int pageFlag);
+
     // The drawer XML of the components service: the text of "\界面数据\DrawBar.xml" in the system-data
     // folder, decoded by the encoding its XML declaration names (UTF-8 when it names none; a leading
     // byte-order mark dropped). Empty when the file cannot be read, and, with a message saying why, when
