@@ -82,6 +82,9 @@ private:
         if (CreateComponentBar() != 1)
             std::abort();
         GetComponentBar()->GetComInfoDialog().MoveWindow(0, 0, 176, 900);
+        // Hidden windows are not painted, so the bar and its frame are shown as in the host.
+        for (HWND window = GetComponentBar()->GetComInfoDialog().GetSafeHwnd(); window; window = ::GetParent(window))
+            ::ShowWindow(window, SW_SHOW);
     }
 
     BenchHost m_host;
@@ -151,6 +154,7 @@ double PaintSeconds(CGridCtrl& grid)
 void BM_PaintList(benchmark::State& state)
 {
     PanelWorld& world = PanelWorld::Get();
+    world.List().SelComType(kComType, -1);
     CGridCtrl& grid = world.List().GetGrid();
     double large = 0;
     double small = 0;
@@ -176,7 +180,7 @@ void BM_PaintList(benchmark::State& state)
 
 BENCHMARK(BM_FillList)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_PrefixFilter)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_PaintList)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(5);
+BENCHMARK(BM_PaintList)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(50);
 
 } // namespace
 

@@ -15,8 +15,10 @@ constexpr COLORREF kDashed = RGB(255, 0, 0);
 constexpr COLORREF kDimension = RGB(0, 255, 0);
 constexpr COLORREF kText = RGB(255, 255, 0);
 // Room round the drawing for the dimensions and their texts.
-constexpr int kMarginX = 44;
-constexpr int kMarginY = 30;
+constexpr int kMargin = 8;
+// Pixels between a dimension line and its label, and kept free beyond the label.
+constexpr int kLabelGap = 4;
+constexpr int kLabelRoom = 2;
 
 bool IsSize(const CString& text)
 {
@@ -96,20 +98,63 @@ void CVectorViewParm_SLParms::ZoomAll()
         minY = std::min({minY, d.y1, d.y2});
         maxY = std::max({maxY, d.y1, d.y2});
     }
-    const CRect area = GetDrawingArea();
-    if (minX > maxX || area.Width() <= 2 * kMarginX || area.Height() <= 2 * kMarginY) {
-        m_scale = 1.0;
-        m_originX = m_originY = 0.0;
-    } else {
-        const double width = std::max(maxX - minX, 1.0);
-        const double height = std::max(maxY - minY, 1.0);
-        m_scale = std::min((area.Width() - 2 * kMarginX) / width, (area.Height() - 2 * kMarginY) / height);
-        // Centred in the area.
-        m_originX = minX - ((area.Width() / m_scale) - width) / 2.0;
-        m_originY = maxY + ((area.Height() / m_scale) - height) / 2.0;
-    }
+    m_scale = 1.0;
+    m_originX = m_originY = 0.0;
+    if (minX <= maxX)
+        Fit(minX, minY, maxX, maxY);
     if (m_hWnd)
         Invalidate();
+}
+
+void CVectorViewParm_SLParms::Fit(double minX, double minY, double maxX, double maxY)
+{
+    const CRect area = GetDrawingArea();
+    const double width = std::max(maxX - minX, 1.0);
+    const double height = std::max(maxY - minY, 1.0);
+    // Dimensions stand off the outline with their labels on one side; that side keeps room for both,
+    // and a label wider than the drawing it measures needs room on either side of it too.
+    CRect margins(kMargin, kMargin, kMargin, kMargin);
+    // The section's name is written in the top left corner, above the drawing.
+    if (!m_vectorText.IsEmpty())
+        margins.top += GetLabelExtent(m_vectorText).cy;
+    for (const CVectorDrawable& d : m_drawables)
+        if (d.kind == CVectorDrawable::Kind::Dimension) {
+            const CSize extent = GetLabelExtent(d.text);
+            const double dx = d.x2 - d.x1;
+            const double dy = d.y2 - d.y1;
+            if (std::abs(dx) < std::abs(dy)) {
+                LONG& side = dy * d.offset >= 0 ? margins.right : margins.left;
+                side = std::max<LONG>(side, std::abs(d.offset) + kLabelGap + extent.cx + kLabelRoom);
+            } else {
+                LONG& side = dx * d.offset >= 0 ? margins.bottom : margins.top;
+                side = std::max<LONG>(side, std::abs(d.offset) + kLabelGap / 2 + extent.cy + kLabelRoom);
+            }
+        }
+    for (int pass = 0; pass < 3; ++pass) {
+        const int roomX = area.Width() - margins.left - margins.right;
+        const int roomY = area.Height() - margins.top - margins.bottom;
+        if (roomX <= 0 || roomY <= 0)
+            break;
+        m_scale = std::min(roomX / width, roomY / height);
+        // Centred in the room the margins leave.
+        m_originX = minX - (margins.left + (roomX - width * m_scale) / 2.0) / m_scale;
+        m_originY = maxY + (margins.top + (roomY - height * m_scale) / 2.0) / m_scale;
+        bool grown = false;
+        for (const CVectorDrawable& d : m_drawables) {
+            if (d.kind != CVectorDrawable::Kind::Dimension)
+                continue;
+            const CRect label = GetDimensionTextRect(d, GetLabelExtent(d.text));
+            const LONG left = area.left + kLabelRoom - label.left;
+            const LONG right = label.right + kLabelRoom - area.right;
+            if (left > 0 || right > 0) {
+                margins.left += std::max<LONG>(left, 0);
+                margins.right += std::max<LONG>(right, 0);
+                grown = true;
+            }
+        }
+        if (!grown)
+            break;
+    }
 }
 
 CPoint CVectorViewParm_SLParms::ToClient(double x, double y) const
@@ -256,13 +301,33 @@ void CVectorViewParm_SLParms::DrawDimension(CDC& dc, const CVectorDrawable& d) c
         dc.MoveTo(end.x - 3, end.y + 3);
         dc.LineTo(end.x + 4, end.y - 4);
     }
-    const CSize extent = dc.GetTextExtent(d.text);
-    const int cx = (da.x + db.x) / 2;
-    const int cy = (da.y + db.y) / 2;
+    const CRect label = GetDimensionTextRect(d, dc.GetTextExtent(d.text));
+    dc.TextOut(label.left, label.top, d.text);
+}
+
+CRect CVectorViewParm_SLParms::GetDimensionTextRect(const CVectorDrawable& d, const CSize& extent) const
+{
+    const CPoint a = ToClient(d.x1, d.y1);
+    const CPoint b = ToClient(d.x2, d.y2);
+    const double length = std::max(std::hypot(b.x - a.x, b.y - a.y), 1.0);
+    const double nx = -(b.y - a.y) / length * d.offset;
+    const double ny = (b.x - a.x) / length * d.offset;
+    const int cx = (a.x + b.x) / 2 + static_cast<int>(nx);
+    const int cy = (a.y + b.y) / 2 + static_cast<int>(ny);
     const bool vertical = std::abs(b.x - a.x) < std::abs(b.y - a.y);
-    const int tx = vertical ? (nx >= 0 ? cx + 4 : cx - extent.cx - 4) : cx - extent.cx / 2;
-    const int ty = vertical ? cy - extent.cy / 2 : (ny >= 0 ? cy + 2 : cy - extent.cy - 2);
-    dc.TextOut(tx, ty, d.text);
+    const int tx = vertical ? (nx >= 0 ? cx + kLabelGap : cx - extent.cx - kLabelGap) : cx - extent.cx / 2;
+    const int ty = vertical ? cy - extent.cy / 2 : (ny >= 0 ? cy + kLabelGap / 2 : cy - extent.cy - kLabelGap / 2);
+    return CRect(tx, ty, tx + extent.cx, ty + extent.cy);
+}
+
+CSize CVectorViewParm_SLParms::GetLabelExtent(const CString& text) const
+{
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CGdiObject* oldFont = dc.SelectStockObject(DEFAULT_GUI_FONT);
+    const CSize extent = dc.GetTextExtent(text);
+    dc.SelectObject(oldFont);
+    return extent;
 }
 
 void CVectorViewParm_SLParms::OnPaint()

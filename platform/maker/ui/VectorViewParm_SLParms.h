@@ -71,6 +71,10 @@ public:
     // Section millimetres to client pixels, as last painted.
     CPoint ToClient(double x, double y) const;
     CRect GetDrawingArea() const;
+    // Where a dimension's label is painted, in client pixels, for a label of that extent.
+    CRect GetDimensionTextRect(const CVectorDrawable& dimension, const CSize& extent) const;
+    // The label's extent in the view's font.
+    CSize GetLabelExtent(const CString& text) const;
 
     void OnPaint() override;
     BOOL OnEraseBkgnd(CDC* dc) override;
@@ -79,6 +83,8 @@ public:
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
 private:
+    // Scale and origin that fit the drawing's extent, with its dimension labels, into the drawing area.
+    void Fit(double minX, double minY, double maxX, double maxY);
     void DrawDimension(CDC& dc, const CVectorDrawable& dimension) const;
     void Notify(UINT code, const CString& parmName, const CString& oldValue);
 
