@@ -44,7 +44,7 @@ int ExampleSession::Run(const std::string& name, const TempFolder& folder)
     const std::filesystem::path& work = folder.Path();
     std::filesystem::create_directories(work / "home");
     std::filesystem::create_directories(work / "projects");
-    const std::filesystem::path sysdata = folder.CopySysData();
+    const std::filesystem::path sysdata = SysData(folder);
     const std::filesystem::path examples = std::filesystem::path(MV_SOURCE_DIR) / "examples";
     WriteExpanded(examples / (name + ".scr"), work / (name + ".scr"), work.string());
     WriteExpanded(examples / (name + ".answers"), work / (name + ".answers"), work.string());
@@ -55,6 +55,12 @@ int ExampleSession::Run(const std::string& name, const TempFolder& folder)
                                 (work / "snapshots").string() + "\" > \"" + (work / "stdout.txt").string() +
                                 "\" 2>&1";
     return std::system(command.c_str());
+}
+
+std::filesystem::path ExampleSession::SysData(const TempFolder& folder)
+{
+    const std::filesystem::path sysdata = folder.Path() / "SysData";
+    return std::filesystem::exists(sysdata) ? sysdata : folder.CopySysData();
 }
 
 COLORREF PixelOf(const std::filesystem::path& png, int x, int y)

@@ -18,8 +18,11 @@ class ExampleSession
 {
 public:
     // Runs examples/<name>.scr with examples/<name>.answers in the folder; the exit status. The system
-    // data is the folder's SysData, the transcript its stdout.txt.
+    // data is the folder's SysData, the transcript its stdout.txt. Later runs in the folder go on with
+    // the system data and home the earlier ones left, as a user's next session does.
     static int Run(const std::string& name, const TempFolder& folder);
+    // The folder's SysData, copied from the sample on first use.
+    static std::filesystem::path SysData(const TempFolder& folder);
 };
 
 // The colour of a pixel of a snapshot, as RGB; CLR_INVALID when the picture cannot be read.
