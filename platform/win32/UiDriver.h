@@ -80,7 +80,8 @@ public:
     // As a user would: types the text into an edit box, sets a check box or radio button ("1", "0", "2"),
     // picks the combo-box or list-box entry with that text (or "#n", the n-th entry from 0); the dialog gets
     // the control's notification; "press" presses a push button, "click x,y" clicks that point of any
-    // control (move, button down, button up). False when there is no such control or entry.
+    // control (move, button down, button up); control 0 is the dialog's own client area, for a click only.
+    // False when there is no such control or entry.
     virtual bool SetControlValue(int id, const CString& value) = 0;
     virtual CString GetControlValue(int id) const = 0;
     // Presses the button with that id: the dialog gets WM_COMMAND BN_CLICKED. IDOK and IDCANCEL can always

@@ -150,6 +150,9 @@ public:
 
     bool SetControlValue(int id, const CString& value) override
     {
+        // Control 0 is the dialog's own client area: a skinned window has no child controls to click.
+        if (id == 0 && value.Left(6) == L"click ")
+            return IsWindow(m_dialog) && ClickAt(m_dialog, value.Mid(6));
         const HWND control = IsWindow(m_dialog) ? GetDlgItem(m_dialog, id) : nullptr;
         if (!control || !IsWindowEnabled(control) || !IsWindowVisible(control))
             return false;

@@ -1,0 +1,312 @@
+#include "duilib/UIManager.h"
+
+#include "duilib/UIButton.h"
+#include "duilib/UIContainer.h"
+#include "duilib/UILabel.h"
+#include "win32/WinUser.h"
+
+#include <algorithm>
+#include <cwctype>
+
+namespace DuiLib {
+namespace {
+
+HINSTANCE g_instance = nullptr;
+CDuiString& ResourcePath()
+{
+    static CDuiString path;
+    return path;
+}
+
+bool IsAbsolutePath(const CDuiString& path)
+{
+    return (!path.IsEmpty() && (path[0] == L'/' || path[0] == L'\\')) ||
+           (path.GetLength() > 1 && path[1] == L':');
+}
+
+std::wstring KeyOf(const CDuiString& path)
+{
+    std::wstring key = path.str();
+    std::transform(key.begin(), key.end(), key.begin(), [](wchar_t ch) {
+        return ch == L'/' ? L'\\' : static_cast<wchar_t>(std::towlower(ch));
+    });
+    return key;
+}
+
+void CollectOptions(CControlUI* control, const CDuiString& group, std::vector<COptionUI*>& options)
+{
+    if (auto* option = dynamic_cast<COptionUI*>(control); option && option->GetGroup() == group)
+        options.push_back(option);
+    if (auto* container = dynamic_cast<CContainerUI*>(control))
+        for (int i = 0; i < container->GetCount(); ++i)
+            CollectOptions(container->GetItemAt(i), group, options);
+}
+
+POINT PointOf(LPARAM lParam)
+{
+    return POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+}
+
+} // namespace
+
+CPaintManagerUI::CPaintManagerUI()
+{
+    LOGFONTW font;
+    font.lfHeight = -12;
+    m_defaultFont = CreateFontIndirect(&font);
+}
+
+CPaintManagerUI::~CPaintManagerUI()
+{
+    m_root.reset();
+    for (const auto& [id, font] : m_fonts)
+        DeleteObject(font);
+    DeleteObject(m_defaultFont);
+    for (const auto& [path, image] : m_images)
+        if (image)
+            DeleteObject(image);
+    if (m_measureDC)
+        DeleteDC(m_measureDC);
+}
+
+void CPaintManagerUI::SetInstance(HINSTANCE instance)
+{
+    g_instance = instance;
+}
+
+HINSTANCE CPaintManagerUI::GetInstance()
+{
+    return g_instance;
+}
+
+void CPaintManagerUI::SetResourcePath(const CDuiString& path)
+{
+    ResourcePath() = path;
+    if (!path.IsEmpty() && path.Right(1) != L"\\" && path.Right(1) != L"/")
+        ResourcePath() += L"\\";
+}
+
+CDuiString CPaintManagerUI::GetResourcePath()
+{
+    return ResourcePath();
+}
+
+void CPaintManagerUI::Init(HWND window)
+{
+    m_window = window;
+}
+
+bool CPaintManagerUI::AttachDialog(CControlUI* root)
+{
+    if (!root)
+        return false;
+    m_hot = nullptr;
+    m_pressed = nullptr;
+    m_root.reset(root);
+    m_root->SetManager(this, nullptr);
+    Layout();
+    return true;
+}
+
+CControlUI* CPaintManagerUI::FindControl(const CDuiString& name) const
+{
+    return m_root && !name.IsEmpty() ? m_root->FindControl(name) : nullptr;
+}
+
+CControlUI* CPaintManagerUI::FindControl(POINT point) const
+{
+    return m_root ? m_root->FindControlAt(point) : nullptr;
+}
+
+std::vector<COptionUI*> CPaintManagerUI::GetOptionGroup(const CDuiString& group) const
+{
+    std::vector<COptionUI*> options;
+    CollectOptions(m_root.get(), group, options);
+    return options;
+}
+
+void CPaintManagerUI::AddNotifier(INotifyUI* notifier)
+{
+    if (notifier && std::find(m_notifiers.begin(), m_notifiers.end(), notifier) == m_notifiers.end())
+        m_notifiers.push_back(notifier);
+}
+
+void CPaintManagerUI::RemoveNotifier(INotifyUI* notifier)
+{
+    m_notifiers.erase(std::remove(m_notifiers.begin(), m_notifiers.end(), notifier), m_notifiers.end());
+}
+
+void CPaintManagerUI::SendNotify(CControlUI* control, const CDuiString& type, WPARAM wParam, LPARAM lParam)
+{
+    TNotifyUI msg;
+    msg.sType = type;
+    msg.pSender = control;
+    msg.wParam = wParam;
+    msg.lParam = lParam;
+    GetCursorPos(&msg.ptMouse);
+    if (m_window)
+        ScreenToClient(m_window, &msg.ptMouse);
+    // A notifier may close the window; the list is copied so the loop does not run over a changed one.
+    const std::vector<INotifyUI*> notifiers = m_notifiers;
+    for (INotifyUI* notifier : notifiers)
+        notifier->Notify(msg);
+}
+
+void CPaintManagerUI::Layout()
+{
+    if (!m_root)
+        return;
+    RECT client{};
+    if (m_window)
+        GetClientRect(m_window, &client);
+    else
+        client = RECT{0, 0, m_initSize.cx, m_initSize.cy};
+    m_root->SetPos(client);
+}
+
+void CPaintManagerUI::NeedUpdate()
+{
+    Layout();
+    if (m_window)
+        InvalidateRect(m_window, nullptr, FALSE);
+}
+
+void CPaintManagerUI::Invalidate(const RECT& rect)
+{
+    if (m_window)
+        InvalidateRect(m_window, &rect, FALSE);
+}
+
+void CPaintManagerUI::SetPressed(CControlUI* control)
+{
+    if (auto* button = dynamic_cast<CButtonUI*>(m_pressed))
+        button->SetPushed(false);
+    m_pressed = control;
+    if (auto* button = dynamic_cast<CButtonUI*>(m_pressed))
+        button->SetPushed(true);
+}
+
+bool CPaintManagerUI::MessageHandler(UINT message, WPARAM, LPARAM lParam, LRESULT& result)
+{
+    result = 0;
+    switch (message) {
+    case WM_ERASEBKGND:
+        result = 1;
+        return true;
+    case WM_PAINT: {
+        PAINTSTRUCT paint;
+        const HDC dc = BeginPaint(m_window, &paint);
+        if (m_root)
+            m_root->DoPaint(dc);
+        EndPaint(m_window, &paint);
+        return true;
+    }
+    case WM_SIZE:
+        Layout();
+        return false;
+    case WM_MOUSEMOVE: {
+        CControlUI* at = FindControl(PointOf(lParam));
+        CControlUI* hot = at && at->IsClickable() ? at : nullptr;
+        if (hot != m_hot) {
+            if (auto* button = dynamic_cast<CButtonUI*>(m_hot))
+                button->SetHot(false);
+            m_hot = hot;
+            if (auto* button = dynamic_cast<CButtonUI*>(m_hot))
+                button->SetHot(true);
+        }
+        return false;
+    }
+    case WM_LBUTTONDOWN: {
+        CControlUI* at = FindControl(PointOf(lParam));
+        SetPressed(at && at->IsClickable() ? at : nullptr);
+        if (m_pressed)
+            SetCapture(m_window);
+        return m_pressed != nullptr;
+    }
+    case WM_LBUTTONUP: {
+        CControlUI* pressed = m_pressed;
+        SetPressed(nullptr);
+        if (!pressed)
+            return false;
+        ReleaseCapture();
+        const POINT point = PointOf(lParam);
+        if (FindControl(point) != pressed)
+            return true;
+        if (auto* text = dynamic_cast<CTextUI*>(pressed)) {
+            const int link = text->LinkAt(point);
+            if (link >= 0)
+                SendNotify(pressed, L"link", static_cast<WPARAM>(link));
+            return true;
+        }
+        if (auto* option = dynamic_cast<COptionUI*>(pressed))
+            option->Selected(option->GetGroup().IsEmpty() ? !option->IsSelected() : true);
+        SendNotify(pressed, L"click");
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void CPaintManagerUI::AddFont(int id, const CDuiString& face, int size, bool bold, bool underline, bool isDefault)
+{
+    LOGFONTW font;
+    font.lfHeight = -std::max(1, size);
+    font.lfWeight = bold ? FW_BOLD : FW_NORMAL;
+    font.lfUnderline = underline ? 1 : 0;
+    const int count = std::min(face.GetLength(), LF_FACESIZE - 1);
+    std::copy_n(face.GetString(), count, font.lfFaceName);
+    const HFONT created = CreateFontIndirect(&font);
+    if (const auto it = m_fonts.find(id); it != m_fonts.end())
+        DeleteObject(it->second);
+    m_fonts[id] = created;
+    if (isDefault) {
+        LOGFONTW copy = font;
+        DeleteObject(m_defaultFont);
+        m_defaultFont = CreateFontIndirect(&copy);
+    }
+}
+
+HFONT CPaintManagerUI::GetFont(int id) const
+{
+    const auto it = m_fonts.find(id);
+    return it != m_fonts.end() ? it->second : m_defaultFont;
+}
+
+HBITMAP CPaintManagerUI::ImageOf(const CDuiString& file)
+{
+    const CDuiString path = IsAbsolutePath(file) ? file : m_imageFolder + file;
+    const std::wstring key = KeyOf(path);
+    if (const auto it = m_images.find(key); it != m_images.end())
+        return it->second;
+    const auto image = static_cast<HBITMAP>(
+        LoadImage(nullptr, path.GetString(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+    m_images[key] = image;
+    return image;
+}
+
+bool CPaintManagerUI::DrawImage(HDC dc, const CDuiString& file, const RECT& rect)
+{
+    const HBITMAP image = ImageOf(file);
+    BITMAP info;
+    if (!image || !GetObject(image, sizeof(info), &info) || info.bmWidth <= 0 || info.bmHeight <= 0)
+        return false;
+    const HDC source = CreateCompatibleDC(dc);
+    const HGDIOBJ old = SelectObject(source, image);
+    BLENDFUNCTION blend;
+    blend.AlphaFormat = AC_SRC_ALPHA;
+    AlphaBlend(dc, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, source, 0, 0, info.bmWidth,
+               info.bmHeight, blend);
+    SelectObject(source, old);
+    DeleteDC(source);
+    return true;
+}
+
+HDC CPaintManagerUI::GetMeasureDC()
+{
+    if (!m_measureDC)
+        m_measureDC = CreateCompatibleDC(nullptr);
+    return m_measureDC;
+}
+
+} // namespace DuiLib

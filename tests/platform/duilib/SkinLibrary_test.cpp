@@ -1,0 +1,300 @@
+// The skin library: skin XML into a control tree found by name, layout, painting, pointer input into
+// notifications, and skinned windows shown modally through the UI driver.
+
+#include "duilib/UIlib.h"
+#include "support/CaseName.h"
+#include "support/TempFolder.h"
+#include "win32/UiDriver.h"
+#include "win32/WinGdi.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <vector>
+
+using namespace DuiLib;
+
+namespace {
+
+const char* const kSkin = R"(<?xml version="1.0" encoding="utf-8"?>
+<Window size="300,200" caption="0,0,0,30" sizebox="4,5,6,7">
+  <Font id="0" size="13" default="true"/>
+  <Font id="1" size="18" bold="true"/>
+  <VerticalLayout name="root" bkcolor="#FF2060A0">
+    <HorizontalLayout name="title" height="30">
+      <Label name="caption" text="关于" font="1" textcolor="#FFFFFFFF"/>
+      <Button name="Exit" width="30" text="×"/>
+    </HorizontalLayout>
+    <Label name="hidden" height="40" visible="false" text="看不见"/>
+    <Text name="links" height="30" text="访问 {a https://example.test/}主页{/a} 或 {a http://example.test/b}论坛{/a}"/>
+    <Container name="body" bkcolor="#FFF0F0F0">
+      <Button name="ok" pos="10,10,90,40" text="确定"/>
+      <Option name="a" pos="100,10,140,40" group="g" selected="true"/>
+      <Option name="b" pos="150,10,190,40" group="g"/>
+      <Edit name="edit" pos="200,10,290,40" text="x"/>
+    </Container>
+  </VerticalLayout>
+</Window>)";
+
+CControlUI* Build(const char* xml, CPaintManagerUI& manager, CDuiString& error)
+{
+    CDialogBuilder builder;
+    return builder.CreateFromText(xml, L"test.xml", nullptr, &manager, error);
+}
+
+TEST(SkinBuilder, FindsControlsByNameWithTheirClassTextAndVisibility)
+{
+    CPaintManagerUI manager;
+    CDuiString error;
+    ASSERT_TRUE(manager.AttachDialog(Build(kSkin, manager, error))) << error.ToUtf8();
+    struct Expected
+    {
+        const wchar_t* name;
+        const wchar_t* className;
+        bool visible;
+        const wchar_t* text;
+    };
+    for (const Expected& row : {Expected{L"root", L"VerticalLayoutUI", true, L""},
+                                Expected{L"title", L"HorizontalLayoutUI", true, L""},
+                                Expected{L"caption", L"LabelUI", true, L"关于"},
+                                Expected{L"Exit", L"ButtonUI", true, L"×"},
+                                Expected{L"hidden", L"LabelUI", false, L"看不见"},
+                                Expected{L"links", L"TextUI", true, L"访问 主页 或 论坛"},
+                                Expected{L"body", L"ContainerUI", true, L""},
+                                Expected{L"a", L"OptionUI", true, L""},
+                                Expected{L"edit", L"EditUI", true, L"x"}}) {
+        CControlUI* control = manager.FindControl(CDuiString(row.name));
+        ASSERT_NE(control, nullptr) << CDuiString(row.name).ToUtf8();
+        EXPECT_EQ(control->GetClass(), CDuiString(row.className));
+        EXPECT_EQ(control->IsVisible(), row.visible);
+        EXPECT_EQ(control->GetText(), CDuiString(row.text));
+    }
+    EXPECT_EQ(manager.FindControl(L"nothing"), nullptr);
+    auto* links = static_cast<CTextUI*>(manager.FindControl(L"links"));
+    ASSERT_EQ(links->GetLinkCount(), 2);
+    EXPECT_EQ(links->GetLinkContent(0), L"https://example.test/");
+    EXPECT_EQ(links->GetLinkContent(1), L"http://example.test/b");
+    EXPECT_EQ(links->GetLinkContent(2), L"");
+}
+
+TEST(SkinBuilder, ReadsTheWindowsSizeCaptionAndSizeBox)
+{
+    CPaintManagerUI manager;
+    CDuiString error;
+    ASSERT_TRUE(manager.AttachDialog(Build(kSkin, manager, error)));
+    EXPECT_EQ(manager.GetInitSize().cx, 300);
+    EXPECT_EQ(manager.GetInitSize().cy, 200);
+    const RECT caption = manager.GetCaptionRect();
+    EXPECT_EQ(caption.bottom, 30);
+    const RECT box = manager.GetSizeBox();
+    EXPECT_EQ(box.left, 4);
+    EXPECT_EQ(box.top, 5);
+    EXPECT_EQ(box.right, 6);
+    EXPECT_EQ(box.bottom, 7);
+}
+
+TEST(SkinLayout, StacksChildrenSkipsHiddenOnesAndFloatsPositionedOnes)
+{
+    CPaintManagerUI manager;
+    CDuiString error;
+    ASSERT_TRUE(manager.AttachDialog(Build(kSkin, manager, error)));
+    const RECT title = manager.FindControl(L"title")->GetPos();
+    EXPECT_EQ(title.top, 0);
+    EXPECT_EQ(title.bottom, 30);
+    // The hidden label takes no room: the text follows the title at once.
+    EXPECT_EQ(manager.FindControl(L"links")->GetPos().top, 30);
+    const RECT body = manager.FindControl(L"body")->GetPos();
+    EXPECT_EQ(body.top, 60);
+    EXPECT_EQ(body.bottom, 200);
+    const RECT exit = manager.FindControl(L"Exit")->GetPos();
+    EXPECT_EQ(exit.left, 270);
+    EXPECT_EQ(exit.right, 300);
+    const RECT ok = manager.FindControl(L"ok")->GetPos();
+    EXPECT_EQ(ok.left, 10);
+    EXPECT_EQ(ok.top, 70);
+    manager.FindControl(L"hidden")->SetVisible(true);
+    EXPECT_EQ(manager.FindControl(L"links")->GetPos().top, 70);
+}
+
+TEST(SkinLayout, FindsTheDeepestShownControlAtAPoint)
+{
+    CPaintManagerUI manager;
+    CDuiString error;
+    ASSERT_TRUE(manager.AttachDialog(Build(kSkin, manager, error)));
+    EXPECT_EQ(manager.FindControl(POINT{280, 10})->GetName(), L"Exit");
+    EXPECT_EQ(manager.FindControl(POINT{20, 10})->GetName(), L"caption");
+    EXPECT_EQ(manager.FindControl(POINT{20, 80})->GetName(), L"ok");
+    EXPECT_EQ(manager.FindControl(POINT{95, 150})->GetName(), L"body");
+    EXPECT_EQ(manager.FindControl(POINT{300, 10}), nullptr);
+    manager.FindControl(L"ok")->SetVisible(false);
+    EXPECT_EQ(manager.FindControl(POINT{20, 80})->GetName(), L"body");
+}
+
+struct BadSkin
+{
+    const char* name;
+    const char* xml;
+    const char* reason; // a part of the message
+};
+
+class SkinBuilderRefuses : public ::testing::TestWithParam<BadSkin>
+{
+};
+
+TEST_P(SkinBuilderRefuses, WithAMessageThatSaysWhy)
+{
+    CPaintManagerUI manager;
+    CDuiString error;
+    EXPECT_EQ(Build(GetParam().xml, manager, error), nullptr);
+    EXPECT_NE(error.Find(L"test.xml"), -1) << error.ToUtf8();
+    EXPECT_NE(error.Find(CDuiString::FromUtf8(GetParam().reason)), -1) << error.ToUtf8();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadSkins, SkinBuilderRefuses,
+    ::testing::Values(BadSkin{"not xml", "<Window><Label></Window>", "not well-formed"},
+                      BadSkin{"no window", "<Dialog><Label/></Dialog>", "no <Window>"},
+                      BadSkin{"two roots", "<Window><Label/><Label/></Window>", "one root control"},
+                      BadSkin{"unknown control", "<Window><Gauge/></Window>", "unknown control <Gauge>"},
+                      BadSkin{"label holding a control", "<Window><Label><Button/></Label></Window>",
+                              "cannot hold <Button>"},
+                      BadSkin{"pos of three numbers", "<Window><Button pos=\"1,2,3\"/></Window>", "pos"},
+                      BadSkin{"colour without hash", "<Window><Label bkcolor=\"FF0000\"/></Window>", "colour"},
+                      BadSkin{"window size of one number", "<Window size=\"300\"><Label/></Window>", "size"},
+                      BadSkin{"negative caption", "<Window caption=\"0,0,0,-4\"><Label/></Window>",
+                              "caption"}),
+    mvtest::CaseName());
+
+// A skinned window over a skin file of a temporary folder that records what it is told.
+class RecordingWindow : public WindowImplBase
+{
+public:
+    explicit RecordingWindow(CDuiString file) : m_file(std::move(file)) {}
+
+    void Notify(TNotifyUI& msg) override
+    {
+        m_seen.push_back(msg.sType + L" " + (msg.pSender ? msg.pSender->GetName() : CDuiString()));
+        if (msg.sType == L"link")
+            m_seen.back() += L" " + static_cast<CTextUI*>(msg.pSender)->GetLinkContent(static_cast<int>(msg.wParam));
+        if (msg.sType == L"click" && msg.pSender->GetName() == L"Exit")
+            Close(7);
+    }
+    const std::vector<CDuiString>& Seen() const { return m_seen; }
+
+protected:
+    LPCWSTR GetWindowClassName() const override { return L"MvSkinTestWnd"; }
+    CDuiString GetSkinFolder() override { return L"Skin"; }
+    CDuiString GetSkinFile() override { return m_file; }
+
+private:
+    CDuiString m_file;
+    std::vector<CDuiString> m_seen;
+};
+
+class SkinWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::ofstream(m_folder.Path() / "test.xml") << kSkin;
+        CPaintManagerUI::SetResourcePath(CDuiString(m_folder.WinPath().c_str()));
+    }
+    void TearDown() override { CPaintManagerUI::SetResourcePath(L""); }
+
+    static void Click(HWND hWnd, int x, int y)
+    {
+        SendMessage(hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+        SendMessage(hWnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+        SendMessage(hWnd, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+    }
+
+    mvtest::TempFolder m_folder;
+};
+
+TEST_F(SkinWindow, IsSizedByItsSkinAndToldOfItsInit)
+{
+    RecordingWindow window(L"test.xml");
+    ASSERT_NE(window.Create(nullptr, L"关于", WS_POPUP, 0), nullptr) << window.GetSkinError().ToUtf8();
+    RECT rect{};
+    GetClientRect(window, &rect);
+    EXPECT_EQ(rect.right, 300);
+    EXPECT_EQ(rect.bottom, 200);
+    ASSERT_EQ(window.Seen().size(), 1u);
+    EXPECT_EQ(window.Seen()[0], L"windowinit root");
+}
+
+TEST_F(SkinWindow, TurnsClicksIntoNotificationsOfButtonsOptionsAndLinks)
+{
+    RecordingWindow window(L"test.xml");
+    ASSERT_NE(window.Create(nullptr, L"关于", WS_POPUP, 0), nullptr);
+    Click(window, 20, 80);            // the ok button
+    Click(window, 170, 80);           // option b
+    Click(window, 95, 150);           // the body: not clickable
+    auto* links = static_cast<CTextUI*>(window.GetPaintManager().FindControl(L"links"));
+    const RECT area = links->GetPos();
+    // The second link is the last run of the line; its words end where the text does.
+    SIZE whole{};
+    const HDC dc = window.GetPaintManager().GetMeasureDC();
+    SelectObject(dc, window.GetPaintManager().GetFont(-1));
+    GetTextExtentPoint32(dc, L"访问 主页 或 论", 9, &whole);
+    Click(window, area.left + whole.cx, (area.top + area.bottom) / 2);
+    Click(window, area.left + 2, (area.top + area.bottom) / 2); // plain words
+    const std::vector<CDuiString> expected{L"windowinit root", L"click ok", L"click b",
+                                           L"link links http://example.test/b"};
+    EXPECT_EQ(window.Seen(), expected);
+    EXPECT_FALSE(static_cast<COptionUI*>(window.GetPaintManager().FindControl(L"a"))->IsSelected());
+    EXPECT_TRUE(static_cast<COptionUI*>(window.GetPaintManager().FindControl(L"b"))->IsSelected());
+}
+
+TEST_F(SkinWindow, AClickNeedsTheButtonUnderBothPressAndRelease)
+{
+    RecordingWindow window(L"test.xml");
+    ASSERT_NE(window.Create(nullptr, L"关于", WS_POPUP, 0), nullptr);
+    SendMessage(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 80));
+    SendMessage(window, WM_LBUTTONUP, 0, MAKELPARAM(150, 150));
+    EXPECT_EQ(window.Seen().size(), 1u);
+}
+
+TEST_F(SkinWindow, PaintsItsBackgroundsAndTexts)
+{
+    RecordingWindow window(L"test.xml");
+    ASSERT_NE(window.Create(nullptr, L"关于", WS_POPUP, 0), nullptr);
+    const mvplatform::WindowImage image = mvplatform::RenderWindowToImage(window);
+    ASSERT_EQ(image.width, 300);
+    EXPECT_EQ(image.At(150, 45), RGB(0x20, 0x60, 0xA0)); // the root's colour behind the text line
+    EXPECT_EQ(image.At(95, 150), RGB(0xF0, 0xF0, 0xF0)); // the body
+    int textPixels = 0;
+    for (int x = 0; x < 60; ++x)
+        for (int y = 0; y < 30; ++y)
+            textPixels += image.At(x, y) != RGB(0x20, 0x60, 0xA0) ? 1 : 0;
+    EXPECT_GT(textPixels, 20); // the white caption text
+    mvplatform::RenderWindowToPng(window, CDuiString((mvtest::TestOutputFolder() / "skin-window.png").c_str()));
+}
+
+TEST_F(SkinWindow, AMissingSkinRefusesTheWindowAndSaysWhichFile)
+{
+    RecordingWindow window(L"none.xml");
+    EXPECT_EQ(window.Create(nullptr, L"关于", WS_POPUP, 0), nullptr);
+    EXPECT_NE(window.GetSkinError().Find(L"none.xml"), -1);
+    EXPECT_TRUE(window.Seen().empty());
+}
+
+TEST_F(SkinWindow, RunsModallyUntilClosedAndReturnsTheResult)
+{
+    mvplatform::ScriptedUiDriver driver;
+    driver.ExpectDialog(L"MvSkinTestWnd", IDCANCEL, {{0, L"click 20,80"}, {0, L"click 285,15"}});
+    driver.ExpectDialog(L"MvSkinTestWnd", IDCANCEL);
+    mvplatform::ScopedUiDriver scoped(driver);
+    RecordingWindow window(L"test.xml");
+    ASSERT_NE(window.Create(nullptr, L"关于", WS_POPUP, 0), nullptr);
+    EXPECT_EQ(window.ShowModal(), 7u);
+    EXPECT_FALSE(IsWindow(window.GetHWND()));
+    const std::vector<CDuiString> expected{L"windowinit root", L"click ok", L"click Exit"};
+    EXPECT_EQ(window.Seen(), expected);
+    RecordingWindow second(L"test.xml");
+    ASSERT_NE(second.Create(nullptr, L"关于", WS_POPUP, 0), nullptr);
+    EXPECT_EQ(second.ShowModal(), static_cast<UINT>(IDCANCEL));
+    EXPECT_TRUE(driver.Unexpected().empty());
+}
+
+} // namespace
