@@ -283,6 +283,9 @@ BOOL CDialog_Drawer_Property::OnInitDialog()
     if (m_nDrawBarMode != 0) {
         m_OutBar.ShowWindow(SW_HIDE);
         m_DrawBarComType.ShowWindow(SW_HIDE);
+        // The floor combo alone: no sub-levels either.
+        if (m_nDrawBarMode == 2)
+            m_LevelCombo.ShowWindow(SW_HIDE);
         LayOut();
         return TRUE;
     }

@@ -175,6 +175,45 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"TabbedPages", "ZODUVEV", DrawerXml("1|-2|2", "<F ID=\"100\"><I ID=\"101\"/></F><F ID=\"200\"><I ID=\"201\"/></F>"), 1, -1}),
     [](const ::testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
 
+struct ModeWindowsCase
+{
+    const char* name;
+    const char* mode;
+    // Shown: the floor, sub-level and stage combos, the folder bar, the strip, the search edit and its
+    // magnifier, the tabbed pages. The tabbed mode keeps its search box in sight: it is the way to the
+    // search page.
+    std::vector<bool> shown;
+};
+
+class DrawerModeWindowsTest : public DrawerTest, public ::testing::WithParamInterface<ModeWindowsCase>
+{
+};
+
+TEST_P(DrawerModeWindowsTest, ShowsTheWindowsOfTheMode)
+{
+    const ModeWindowsCase& c = GetParam();
+    ASSERT_TRUE(VqMfc::Fun::WriteIniFileInfo(L"DrawBarMode", L"Runmode", CString::FromUtf8(c.mode),
+                                             VqConfig::GetConfigFilePath()));
+    VqConfig::Release();
+    CDialog_Drawer_Property& drawer = Drawer();
+    CWnd* windows[] = {&drawer.GetFloorCombo(),   &drawer.GetLevelCombo(), &drawer.GetStageCombo(),
+                       &drawer.GetOutBar(),       &drawer.GetDrawBarComType(), &drawer.GetSearchEdit(),
+                       &drawer.GetSearchIcon(),   &drawer.GetRZKTDrawerProperty()};
+    std::vector<bool> shown;
+    for (CWnd* window : windows)
+        shown.push_back(::IsWindow(window->GetSafeHwnd()) && (window->GetStyle() & WS_VISIBLE) != 0);
+    EXPECT_EQ(shown, c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DrawerModeWindowsTest,
+    ::testing::Values(
+        // The sample drawer opens its third folder, so the strip's folder stays shut.
+        ModeWindowsCase{"FolderBar", "", {true, true, false, true, false, false, false, false}},
+        ModeWindowsCase{"FloorComboOnly", "RUV", {true, false, false, false, false, false, false, false}},
+        ModeWindowsCase{"TabbedPages", "ZODUVEV", {true, false, true, false, false, true, true, true}}),
+    [](const ::testing::TestParamInfo<ModeWindowsCase>& info) { return std::string(info.param.name); });
+
 TEST_F(DrawerTest, MalformedSampleXmlLeavesAnEmptyDrawerWithAMessage)
 {
     WriteSysDataFile("界面数据/DrawBar.xml", "<MorvaneUI><DrawBar ComType=\"1\">");
