@@ -5,6 +5,7 @@
 #include "core/UIControl_Function.h"
 
 #include "core/CommandTable.h"
+#include "panels/Morvane_Control.h"
 
 namespace {
 
@@ -86,7 +87,11 @@ int CUIControl_Function::SaveGJPropCtrl_Fun()
 
 int CUIControl_Function::RegistInitExternDrawBarCallBack(InitExternDrawBarFun fn)
 {
-    return Overwrite(s_initExternDrawBar, fn);
+    Overwrite(s_initExternDrawBar, fn);
+    // A drawer that is up already gets the new module's folders now; a later one builds them at start.
+    if (CMorvane_Control* bar = GetDrawerDockBar(); fn && bar && ::IsWindow(bar->GetDrawerDialog().GetSafeHwnd()))
+        bar->GetDrawerDialog().InitExternDrawBar();
+    return 1;
 }
 int CUIControl_Function::UnRegistInitExternDrawBarCallBack()
 {
@@ -309,7 +314,11 @@ int CUIControl_Function::DoEndHoopsShow()
 
 int CUIControl_Function::RegistInitExternTabCallBack(InitExternTabFun fn)
 {
-    return RefuseWhenSet(s_initExternTab, fn);
+    if (!RefuseWhenSet(s_initExternTab, fn))
+        return 0;
+    if (CMorvane_Control* bar = GetDrawerDockBar(); bar && ::IsWindow(bar->GetDrawerDialog().GetSafeHwnd()))
+        bar->GetDrawerDialog().InitExternTabBar();
+    return 1;
 }
 int CUIControl_Function::UnRegistInitExternTabCallBack()
 {

@@ -643,7 +643,8 @@ void CUIControl_Function::ReFreshDrawBar_ExternUI()
 
 int CUIControl_Function::DoFreeExternDrawBar(const CDWordArray& folders)
 {
-    return 0;
+    CDialog_Drawer_Property* drawer = DrawerDialog();
+    return drawer ? drawer->DoFreeExternDrawBar(folders) : 0;
 }
 
 void CUIControl_Function::ReLoadDrawbarCtrl() {}

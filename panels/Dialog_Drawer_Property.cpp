@@ -2,6 +2,7 @@
 
 #include "core/DocData.h"
 #include "core/UIControl_Function.h"
+#include "panels/ComponentBar_Control.h"
 #include "panels/DrawerCommand.h"
 #include "panels/FloorSwitch.h"
 #include "resources/MorvaneResources.h"
@@ -14,6 +15,7 @@
 #include "panels/ShowGJBar_Control.h"
 #include "maker/base/VqConfig.h"
 #include "maker/base/VqMfcFun.h"
+#include "maker/callback/RegGJ_GJInfo.h"
 #include "maker/context/ProjectVar.h"
 #include "maker/context/SLComponentManager.h"
 #include "maker/context/VQUI_Context.h"
@@ -302,6 +304,8 @@ BOOL CDialog_Drawer_Property::OnInitDialog()
     m_DrawBarComType.OnSelchangeTypeCombo();
     if (m_OutBar.GetFolderCount() >= 3)
         m_OutBar.SetSelFolder(2);
+    // A module that registered its folders before the drawer was made gets them now.
+    InitExternDrawBar();
     LayOut();
     return TRUE;
 }
@@ -833,9 +837,28 @@ void CDialog_Drawer_Property::DocumentGetFocus()
 
 int CDialog_Drawer_Property::ReSetGJInfo(int comType, CString hiddenTypes, CString check, int flag)
 {
-    if (CProjectVar::GetRunMode() == 7)
-        return 0;
-    return m_DrawBarComType.ReSetGJInfo(comType, hiddenTypes, check, flag);
+    if (CProjectVar::GetRunMode() != 7)
+        return m_DrawBarComType.ReSetGJInfo(comType, hiddenTypes, check, flag);
+    // The outside folders say which of them holds the type; the first that answers 1 opens.
+    int chosen = -1;
+    for (int folder = 0; folder < m_OutBar.GetFolderCount(); ++folder) {
+        CWnd* child = m_OutBar.GetFolderChild(folder);
+        if (!child || !::IsWindow(child->GetSafeHwnd()))
+            continue;
+        const LRESULT answer = child->SendMessage(0x942, static_cast<WPARAM>(comType),
+                                                  folder == m_OutBar.GetSelFolder() ? 1 : 0);
+        if (answer == 1 && chosen < 0)
+            chosen = folder;
+    }
+    if (chosen >= 0)
+        m_OutBar.SetSelFolder(chosen);
+    if (GetComponentBar()) {
+        CSLComponentManager* components = CSLComponentManager::Instance();
+        if (check == L"1" && CurrentComType(components->GetCurComID()) != comType)
+            CRegGJ_GJInfo::RegGJ_GJInfo(L"", comType, WHOLE_BUILDING_FLOOR_ID);
+        ReFreshComponentBar(comType, components->GetCurComID(), 0);
+    }
+    return 0;
 }
 
 void CDialog_Drawer_Property::ReselCmd(const CString& command)
@@ -1000,6 +1023,55 @@ void CDialog_Drawer_Property::ReFreshDrawBar_ExternUI()
     }
     if (::IsWindow(GetSafeHwnd()))
         Invalidate();
+}
+
+int CDialog_Drawer_Property::InitExternDrawBar()
+{
+    if (!CUIControl_Function::DoInitExternDrawBar(m_OutBar, m_FolderTypes))
+        return 0;
+    const int count = m_OutBar.GetFolderCount();
+    std::vector<bool> placed(static_cast<size_t>(count), false);
+    std::vector<int> order;
+    for (int i = 0; i < m_FolderTypes.GetSize(); ++i) {
+        // The list names the strip -2; its folder carries -1.
+        const int type = static_cast<int>(m_FolderTypes[i]);
+        const int data = type == -2 ? -1 : type;
+        for (int folder = 0; folder < count; ++folder) {
+            if (!placed[static_cast<size_t>(folder)] && static_cast<int>(m_OutBar.GetFolderData(folder)) == data) {
+                placed[static_cast<size_t>(folder)] = true;
+                order.push_back(folder);
+                break;
+            }
+        }
+    }
+    // A folder the list does not name stays, after the others: dropping it would lose its window.
+    for (int folder = 0; folder < count; ++folder) {
+        if (!placed[static_cast<size_t>(folder)])
+            order.push_back(folder);
+    }
+    m_OutBar.SetFolderOrder(order);
+    if (CProjectVar::GetRunMode() == 7)
+        m_OutBar.SetSelFolder(0);
+    if (::IsWindow(m_OutBar.GetSafeHwnd()))
+        m_OutBar.Invalidate();
+    return 1;
+}
+
+int CDialog_Drawer_Property::DoFreeExternDrawBar(const CDWordArray& types)
+{
+    for (int folder = m_OutBar.GetFolderCount() - 1; folder >= 0; --folder) {
+        // The strip is the drawer's own folder, whatever number another module names.
+        if (m_OutBar.GetFolderChild(folder) == &m_DrawBarComType)
+            continue;
+        const DWORD data = static_cast<DWORD>(m_OutBar.GetFolderData(folder));
+        for (int i = 0; i < types.GetSize(); ++i) {
+            if (types[i] == data) {
+                m_OutBar.RemoveFolder(folder);
+                break;
+            }
+        }
+    }
+    return 1;
 }
 
 int CDialog_Drawer_Property::ReShowFloorBG(int floorId)

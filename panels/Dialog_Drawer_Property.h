@@ -127,6 +127,13 @@ public:
     void ChangeToShowStageUI();
     // Sends the refresh message 0x8D2 to the window of every folder that another module added.
     void ReFreshDrawBar_ExternUI();
+    // Lets another module add its folders (through the facade's initialiser), then puts the folders in
+    // the order of the folder-type list; 0 when no initialiser answered.
+    int InitExternDrawBar();
+    // Other modules' tabs: none are added.
+    int InitExternTabBar() { return 1; }
+    // Removes every folder whose folder data is one of the types; 1.
+    int DoFreeExternDrawBar(const CDWordArray& types);
     void ClearComponentToolInfo();
 
     void OnSelchangeFloorCombo();

@@ -747,3 +747,171 @@ TEST_F(DrawerTest, DockBarReportsWhetherItWasMade)
 }
 
 } // namespace
+
+namespace {
+
+// A folder window of another module: it holds the components of one type and notes what the drawer asks.
+class OutsideFolderWindow : public CWnd
+{
+public:
+    explicit OutsideFolderWindow(int type) : m_type(type) {}
+
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == 0x942) {
+            selectedWhenAsked.push_back(static_cast<int>(lParam));
+            return static_cast<int>(wParam) == m_type ? 1 : 0;
+        }
+        if (message == 0x8D2)
+            ++refreshes;
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+
+    std::vector<int> selectedWhenAsked;
+    int refreshes = 0;
+
+private:
+    int m_type;
+};
+
+// What the other module adds when the drawer asks, and what it answers.
+std::vector<int> g_outsideTypes;
+int g_outsideAnswer = 1;
+std::vector<std::unique_ptr<OutsideFolderWindow>> g_outsideWindows;
+
+int AddOutsideFolders(CGfxOutBarCtrl& bar, const CDWordArray&)
+{
+    for (int type : g_outsideTypes) {
+        auto window = std::make_unique<OutsideFolderWindow>(type);
+        window->CreateEx(0, nullptr, L"", WS_CHILD, 0, 0, 10, 10, bar.GetSafeHwnd(), nullptr);
+        bar.AddFolderBar(window.get(), FormatString(L"外部%d", type), static_cast<DWORD_PTR>(type));
+        g_outsideWindows.push_back(std::move(window));
+    }
+    return g_outsideAnswer;
+}
+
+std::vector<std::string> FolderNames(const CGfxOutBarCtrl& bar)
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < bar.GetFolderCount(); ++i)
+        names.push_back(bar.GetFolderText(i).ToUtf8());
+    return names;
+}
+
+class OutsideFolderTest : public DrawerTest
+{
+protected:
+    void SetUp() override
+    {
+        DrawerTest::SetUp();
+        g_outsideTypes.clear();
+        g_outsideAnswer = 1;
+    }
+    void TearDown() override
+    {
+        CUIControl_Function::UnRegistInitExternDrawBarCallBack();
+        DrawerTest::TearDown();
+        g_outsideWindows.clear();
+    }
+    // A drawer of folders "a" (type 1) and "b" (type 2) and the strip, listed in that order.
+    CDialog_Drawer_Property& DrawerListing(const std::string& comTypes)
+    {
+        WriteSysDataFile("界面数据/DrawBar.xml",
+                         DrawerXml(comTypes, "<F ID=\"100\" Name=\"a\"><I ID=\"101\"/></F>"
+                                             "<F ID=\"200\" Name=\"b\"><I ID=\"201\"/></F>"));
+        return Drawer();
+    }
+};
+
+struct OrderCase
+{
+    const char* name;
+    const char* comTypes;
+    std::vector<int> outsideTypes;
+    int answer;
+    std::vector<std::string> folders;
+};
+
+class OutsideFolderOrderTest : public OutsideFolderTest, public ::testing::WithParamInterface<OrderCase>
+{
+};
+
+// The module registers after the drawer is up, as a module loaded later does.
+TEST_P(OutsideFolderOrderTest, FoldersFollowTheFolderTypeList)
+{
+    const OrderCase& c = GetParam();
+    CDialog_Drawer_Property& drawer = DrawerListing(c.comTypes);
+    g_outsideTypes = c.outsideTypes;
+    g_outsideAnswer = c.answer;
+    EXPECT_EQ(CUIControl_Function::RegistInitExternDrawBarCallBack(&AddOutsideFolders), 1);
+    EXPECT_EQ(FolderNames(drawer.GetOutBar()), c.folders);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OutsideFolderOrderTest,
+    ::testing::Values(
+        OrderCase{"OutsideFolderTakesItsListedPlace", "1|-2|7|2", {7}, 1, {"a", "结构建模", "外部7", "b"}},
+        OrderCase{"StripListedFirst", "-2|2|1", {}, 1, {"结构建模", "b", "a"}},
+        OrderCase{"UnlistedFolderStaysLast", "1|-2|2", {8}, 1, {"a", "结构建模", "b", "外部8"}},
+        OrderCase{"TypeListedTwiceTakesOneFolder", "7|1|7|-2|2", {7, 7}, 1,
+                  {"外部7", "a", "外部7", "结构建模", "b"}},
+        OrderCase{"InitialiserSaysNoAndNothingMoves", "7|1|-2|2", {7}, 0, {"a", "结构建模", "b", "外部7"}}),
+    [](const ::testing::TestParamInfo<OrderCase>& info) { return std::string(info.param.name); });
+
+TEST_F(OutsideFolderTest, InitialiserRegisteredBeforeTheDrawerAddsItsFoldersAtStart)
+{
+    g_outsideTypes = {7};
+    CUIControl_Function::RegistInitExternDrawBarCallBack(&AddOutsideFolders);
+    CDialog_Drawer_Property& drawer = DrawerListing("1|7|-2|2");
+    EXPECT_EQ(FolderNames(drawer.GetOutBar()), (std::vector<std::string>{"a", "外部7", "结构建模", "b"}));
+    EXPECT_EQ(drawer.GetOutBar().GetFolderText(drawer.GetSelFolder()).ToUtf8(), "b")
+        << "the folder opened at start stays open where it moved";
+
+    CUIControl_Function::UnRegistInitExternDrawBarCallBack();
+    EXPECT_EQ(drawer.InitExternDrawBar(), 0) << "no initialiser";
+    EXPECT_EQ(drawer.InitExternTabBar(), 1);
+    EXPECT_EQ(drawer.GetOutBar().GetFolderCount(), 4);
+}
+
+TEST_F(OutsideFolderTest, FreeingRemovesTheModulesFoldersAndHidesTheirWindows)
+{
+    CDWordArray types;
+    types.Add(7);
+    types.Add(static_cast<DWORD>(-1));
+    types.Add(static_cast<DWORD>(-2));
+    EXPECT_EQ(CUIControl_Function::DoFreeExternDrawBar(types), 0) << "no drawer yet";
+
+    CDialog_Drawer_Property& drawer = DrawerListing("1|-2|7|2|8");
+    g_outsideTypes = {7, 8};
+    CUIControl_Function::RegistInitExternDrawBarCallBack(&AddOutsideFolders);
+    CGfxOutBarCtrl& bar = drawer.GetOutBar();
+    bar.SetSelFolder(2);
+    ASSERT_TRUE(g_outsideWindows[0]->GetStyle() & WS_VISIBLE);
+    drawer.ReFreshDrawBar_ExternUI();
+    EXPECT_EQ(g_outsideWindows[0]->refreshes, 1);
+
+    EXPECT_EQ(drawer.DoFreeExternDrawBar(types), 1);
+    EXPECT_EQ(FolderNames(bar), (std::vector<std::string>{"a", "结构建模", "b", "外部8"}))
+        << "the strip is the drawer's own, whatever number is named";
+    EXPECT_FALSE(g_outsideWindows[0]->GetStyle() & WS_VISIBLE);
+    EXPECT_EQ(bar.GetFolderText(bar.GetSelFolder()), L"b") << "the folder after the removed one opens";
+}
+
+TEST_F(OutsideFolderTest, RunMode7OpensTheFolderWhoseWindowHoldsTheType)
+{
+    CDialog_Drawer_Property& drawer = DrawerListing("1|-2|7|2|8");
+    g_outsideTypes = {7, 8};
+    CUIControl_Function::RegistInitExternDrawBarCallBack(&AddOutsideFolders);
+    CGfxOutBarCtrl& bar = drawer.GetOutBar();
+    bar.SetSelFolder(2);
+    CProjectVar::SetRunMode(7);
+    EXPECT_EQ(drawer.ReSetGJInfo(8, L"", L"0", 0), 0);
+    EXPECT_EQ(bar.GetFolderText(bar.GetSelFolder()), L"外部8");
+    EXPECT_EQ(g_outsideWindows[0]->selectedWhenAsked, std::vector<int>{1});
+    EXPECT_EQ(g_outsideWindows[1]->selectedWhenAsked, std::vector<int>{0});
+
+    EXPECT_EQ(drawer.ReSetGJInfo(5, L"", L"0", 0), 0);
+    EXPECT_EQ(bar.GetFolderText(bar.GetSelFolder()), L"外部8") << "no window holds the type";
+}
+
+} // namespace

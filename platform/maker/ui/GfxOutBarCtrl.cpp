@@ -37,9 +37,12 @@ BOOL CGfxOutBarCtrl::RemoveFolder(int folder)
 {
     if (!FolderAt(folder))
         return FALSE;
+    // The removed folder's window is its owner's again; it is not shown over the bar any more.
+    if (CWnd* child = m_folders[static_cast<size_t>(folder)].child; child && ::IsWindow(child->GetSafeHwnd()))
+        child->ShowWindow(SW_HIDE);
     m_folders.erase(m_folders.begin() + folder);
-    if (m_selFolder >= GetFolderCount())
-        m_selFolder = GetFolderCount() - 1;
+    if (folder < m_selFolder || m_selFolder >= GetFolderCount())
+        --m_selFolder;
     PlaceFolderChildren();
     Redraw();
     return TRUE;
@@ -79,12 +82,18 @@ CWnd* CGfxOutBarCtrl::GetFolderChild(int folder) const
 void CGfxOutBarCtrl::SetFolderOrder(const std::vector<int>& order)
 {
     std::vector<Folder> folders;
+    int selected = -1;
     for (int index : order) {
-        if (const Folder* f = FolderAt(index))
+        if (const Folder* f = FolderAt(index)) {
+            if (index == m_selFolder)
+                selected = static_cast<int>(folders.size());
             folders.push_back(*f);
+        }
     }
+    // The open folder stays open where it went; when it was left out, the first one opens.
+    const bool lost = selected < 0 && m_selFolder >= 0;
     m_folders = std::move(folders);
-    m_selFolder = std::min(m_selFolder, GetFolderCount() - 1);
+    m_selFolder = lost ? (GetFolderCount() > 0 ? 0 : -1) : selected;
     PlaceFolderChildren();
     Redraw();
 }
