@@ -1,5 +1,6 @@
 #include "core/CommandTable.h"
 
+#include "core/AboutCommands.h"
 #include "core/CommandGuard.h"
 #include "core/DrawerCommands.h"
 #include "core/DisplayCommands.h"
@@ -122,14 +123,14 @@ const CommandRow kCommandTable[] = {
     Guarded<L"VqQoWelcome_Menu_SL", &VqQoWelcomeMenuBody>(L"VQ", kTransparentPickSet),
     Bare<L"VQWelcome", &WelcomeBody<&VqWelcomeBody>>(L"VQ", kSession),
     Bare<L"VQQOWelcome", &WelcomeBody<&VqQoWelcomeBody>>(L"VQ", kSession),
-    Guarded<L"VQUpdataLog">(L"VQ", kTransparentPickSet),
-    Guarded<L"VQAbout">(L"VQ", kTransparentPickSet),
-    Guarded<L"VQTarnAbout">(L"VQ", kTransparentPickSet),
+    Guarded<L"VQUpdataLog", &VqUpdataLogBody>(L"VQ", kTransparentPickSet),
+    Guarded<L"VQAbout", &VqAboutBody>(L"VQ", kTransparentPickSet),
+    Guarded<L"VQTarnAbout", &VqTarnAboutBody>(L"VQ", kTransparentPickSet),
     // The advert windows of four other products of the family.
-    Guarded<L"VQAdvert_GJ">(L"VQ", kTransparentPickSet),
-    Guarded<L"VQAdvert_AZ">(L"VQ", kTransparentPickSet),
-    Guarded<L"VQAdvert_JJ">(L"VQ", kTransparentPickSet),
-    Guarded<L"VQAdvert_SZ">(L"VQ", kTransparentPickSet),
+    Guarded<L"VQAdvert_GJ", &VqAdvertBody<1>>(L"VQ", kTransparentPickSet),
+    Guarded<L"VQAdvert_AZ", &VqAdvertBody<2>>(L"VQ", kTransparentPickSet),
+    Guarded<L"VQAdvert_JJ", &VqAdvertBody<3>>(L"VQ", kTransparentPickSet),
+    Guarded<L"VQAdvert_SZ", &VqAdvertBody<4>>(L"VQ", kTransparentPickSet),
     Guarded<L"VQbz">(L"VQ", kTransparentPickSet),
     Guarded<L"VQTestChangeFloor", &VqTestChangeFloorBody>(L"VQ", kSession),
     Guarded<L"VQTestSaveProject">(L"VQ", kSession),

@@ -24,6 +24,7 @@
 #include "resources/MorvaneResources.h"
 
 #include "arx/Arx.h"
+#include "duilib/UIManager.h"
 #include "maker/Maker.h"
 #include "mfc/Afx.h"
 
@@ -262,6 +263,8 @@ void InitApplication()
     g_pDocManagerReactor = MV_NEW(DVODocManagerReactor, true);
     GetMainUIHook();
     SetFrameCaptionAndIcon();
+    DuiLib::CPaintManagerUI::SetInstance(g_hInstance);
+    DuiLib::CPaintManagerUI::SetResourcePath(VqMfc::Fun::GetSoft_SysDataPath() + L"\\Skin\\");
     RemoveDdeExecKeys();
     CVqBimCloudOprV2::ClearInfo();
 }

@@ -133,8 +133,10 @@ bool Host::Start(const Options& options, CString& error)
     if (m_answers && !options.snapshot.IsEmpty()) {
         m_answers->SetDialogObserver([folder = options.snapshot, taken = 0](mvplatform::UiDialog& dialog) mutable {
             CreateDirectoryW(folder, nullptr);
-            mvplatform::RenderWindowToPng(
-                dialog.Window(), folder + FormatString(L"/dialog-%d-%d.png", dialog.TemplateId(), ++taken));
+            // A window without a template (a skinned window) is named by its class.
+            const CString name = dialog.TemplateId() ? FormatString(L"%d", dialog.TemplateId()) : dialog.ClassName();
+            mvplatform::RenderWindowToPng(dialog.Window(),
+                                          folder + FormatString(L"/dialog-%s-%d.png", name.GetString(), ++taken));
         });
     }
     mvarx::SetSupportPath({options.sysdata, options.sysdata + L"/Fonts", options.sysdata + L"/Support"});

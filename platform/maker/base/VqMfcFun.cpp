@@ -2,6 +2,8 @@
 
 #include "maker/base/MakerFiles.h"
 #include "maker/base/VQMemoryManager.h"
+#include "base/Charset.h"
+#include "base/Unicode.h"
 #include "win32/StagingFolder.h"
 #include "win32/Windows.h"
 
@@ -398,6 +400,22 @@ int ScanFolder_HasExtendName(const CString& pattern, CStringArray& files)
 BOOL AppendCString2File(const CString& path, const CString& text)
 {
     return maker::AppendUtf8(path, text.ToUtf8()) ? TRUE : FALSE;
+}
+
+CString File2CStringMore(const CString& path)
+{
+    std::string bytes;
+    if (!mvplatform::ReadWholeFile(mvplatform::ToPosixPath(path), bytes))
+        return CString();
+    if (bytes.size() >= 2 && bytes[0] == '\xFF' && bytes[1] == '\xFE')
+        return CString(mvplatform::Utf16LeToWide(std::string_view(bytes).substr(2)));
+    const std::string_view text =
+        bytes.rfind("\xEF\xBB\xBF", 0) == 0 ? std::string_view(bytes).substr(3) : std::string_view(bytes);
+    std::wstring wide;
+    if (mvplatform::DecodeUtf8Strict(text, wide) ||
+        mvplatform::DecodeCharset(text, mvplatform::kChineseAnsiCharset, wide) == mvplatform::CharsetResult::Ok)
+        return CString(wide);
+    return CString();
 }
 
 wchar_t* VQ_T2W(const CString& text)

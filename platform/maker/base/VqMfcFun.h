@@ -52,6 +52,9 @@ BOOL CopyFolder(const CString& sourcePattern, const CString& target, BOOL failIf
 int ScanFolder_HasExtendName(const CString& pattern, CStringArray& files);
 // Appends UTF-8 text to a file, creating it.
 BOOL AppendCString2File(const CString& path, const CString& text);
+// The whole text of a file: UTF-16LE after its byte-order mark, UTF-8 (with or without a mark), or else
+// the Chinese ANSI code page; empty when the file cannot be read or decoded.
+CString File2CStringMore(const CString& path);
 
 // A newly allocated copy of the text; free it with VQ_FreeW.
 wchar_t* VQ_T2W(const CString& text);

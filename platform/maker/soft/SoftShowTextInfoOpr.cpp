@@ -27,6 +27,31 @@ CString CSoftShowTextInfoOpr::GetSoftInfo(const CString& key, const CString& def
     return VqFile::CIniFile(GetSoftInfoFilePath()).GetValue(L"Soft", key, defaultValue);
 }
 
+CString CSoftShowTextInfoOpr::GetCompanyName()
+{
+    return GetSoftInfo(L"CompanyName", L"Korvel");
+}
+
+CString CSoftShowTextInfoOpr::GetCompanyTelInfo()
+{
+    return GetSoftInfo(L"CompanyTelInfo", CString());
+}
+
+CString CSoftShowTextInfoOpr::GetCompanyURL()
+{
+    return GetSoftInfo(L"CompanyURL", CString());
+}
+
+CString CSoftShowTextInfoOpr::GetCopyRightInfo()
+{
+    return GetSoftInfo(L"CopyRight", CString());
+}
+
+CString CSoftShowTextInfoOpr::GetSoftWarningInfo()
+{
+    return GetSoftInfo(L"SoftWarning", CString());
+}
+
 CString CSoftShowTextInfoOpr::GetFullSoftName()
 {
     return GetSoftInfo(L"FullSoftName", GetSimSoftName());

@@ -26,6 +26,14 @@ public:
     // ProjectFileSoftTxt: the product's short text of titles and filters ("Morvane").
     static CString GetProjectFileDialog_SoftTxt();
 
+    // CompanyName, CompanyTelInfo (the service line), CompanyURL (the web address), CopyRight (the rights
+    // notice) and SoftWarning (the legal warning) of the About dialog.
+    static CString GetCompanyName();
+    static CString GetCompanyTelInfo();
+    static CString GetCompanyURL();
+    static CString GetCopyRightInfo();
+    static CString GetSoftWarningInfo();
+
     static CString GetSoftInfoFilePath();
     // The text of a [Soft] key, or the default when the key or the file is missing.
     static CString GetSoftInfo(const CString& key, const CString& defaultValue);
