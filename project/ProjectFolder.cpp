@@ -1,5 +1,8 @@
 #include "project/ProjectFolder.h"
 
+#include "maker/Maker.h"
+#include "win32/Windows.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -118,6 +121,19 @@ bool IsPlainFileName(const CString& name)
             return false;
     }
     return true;
+}
+
+void RemoveFolderTree(const CString& folder)
+{
+    if (!VqMfc::Fun::CheckFolder(folder))
+        return;
+    std::wstring names(folder.GetString());
+    names.append(2, L'\0');
+    SHFILEOPSTRUCTW operation{};
+    operation.wFunc = FO_DELETE;
+    operation.pFrom = names.c_str();
+    operation.fFlags = FOF_NOCONFIRMATION | FOF_SILENT | FOF_NOERRORUI;
+    SHFileOperationW(&operation);
 }
 
 } // namespace ProjectFolder

@@ -25,6 +25,8 @@ CString StripLastExtension(const CString& path);
 CString CopyStagingFolder(const CString& target, unsigned attempt);
 // The file inside a staging folder that names the target it is building.
 inline constexpr const wchar_t* kCopyStagingMarker = L".~mvcopy.ini";
+// Removes the folder with everything in it; a missing folder is nothing to do.
+void RemoveFolderTree(const CString& folder);
 // A bare file name: no folder part, no drive, no control character, not "." or "..". Every file name
 // read from a project (a floor's drawing) must be one, so that the project cannot name a file elsewhere.
 bool IsPlainFileName(const CString& name);

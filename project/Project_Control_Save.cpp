@@ -22,20 +22,6 @@ CString WithoutTrailingSeparator(CString folder)
     return folder;
 }
 
-void RemoveFolderTree(const CString& folder)
-{
-    if (!VqMfc::Fun::CheckFolder(folder))
-        return;
-    std::wstring names(folder.GetString());
-    names.push_back(L'\0');
-    names.push_back(L'\0');
-    SHFILEOPSTRUCTW operation{};
-    operation.wFunc = FO_DELETE;
-    operation.pFrom = names.c_str();
-    operation.fFlags = FOF_NOCONFIRMATION | FOF_SILENT | FOF_NOERRORUI;
-    SHFileOperationW(&operation);
-}
-
 CString StagingMarkerOf(const CString& staging)
 {
     return staging + L"\\" + ProjectFolder::kCopyStagingMarker;
@@ -58,12 +44,12 @@ bool MakeStagingFolder(const CString& target, CString& staging)
             // A staging folder left by a copy of this target that was cut short is incomplete by definition.
             if (!IsStagingFolderOf(staging, target))
                 continue;
-            RemoveFolderTree(staging);
+            ProjectFolder::RemoveFolderTree(staging);
         }
         if (VqMfc::Fun::CreateFolder(staging) &&
             VqMfc::Fun::WriteIniFileInfo(L"Copy", L"Target", target, StagingMarkerOf(staging)))
             return true;
-        RemoveFolderTree(staging);
+        ProjectFolder::RemoveFolderTree(staging);
         return false;
     }
     return false;
@@ -125,7 +111,7 @@ bool PlaceStagedFolder(const CString& staging, const CString& target, const CStr
                 return false;
         }
     }
-    RemoveFolderTree(staging);
+    ProjectFolder::RemoveFolderTree(staging);
     return FlushFolder(target);
 }
 
@@ -250,7 +236,7 @@ bool CProject_Control::WriteProjectCopy(const CString& targetFolder, const CStri
         ok = PlaceStagedFolder(staging, target, GetMainFileName());
     if (!ok) {
         const DWORD error = GetLastError();
-        RemoveFolderTree(staging);
+        ProjectFolder::RemoveFolderTree(staging);
         SetLastError(error);
     }
     return ok;

@@ -2,6 +2,7 @@
 
 #include "project/Project_Control.h"
 
+#include "project/Dialog_Project_Login.h"
 #include "project/Dialog_StartProject.h"
 #include "project/ProjectUi.h"
 
@@ -16,6 +17,26 @@ void SplitFolder(const CString& folder, CString& parent, CString& name)
     const int slash = folder.ReverseFind(L'\\');
     parent = slash >= 0 ? folder.Left(slash) : CString();
     name = slash >= 0 ? folder.Mid(slash + 1) : folder;
+}
+
+// The start dialog of the run mode; false when it is cancelled.
+bool AskForFirstProject(bool& newProject, CString& path)
+{
+    const int runMode = CProjectVar::GetRunMode();
+    if (runMode != 0 && runMode != 3 && runMode != 7) {
+        CDialog_Project_Login dialog;
+        if (dialog.DoModal() != IDOK)
+            return false;
+        newProject = dialog.GetChoice() == 0;
+        path = dialog.GetProjectPath();
+        return true;
+    }
+    CDialog_StartProject dialog;
+    if (dialog.DoModal() != IDOK)
+        return false;
+    newProject = dialog.GetChoice() == CDialog_StartProject::kNewProject;
+    path = dialog.GetProjectPath();
+    return true;
 }
 
 } // namespace
@@ -35,12 +56,11 @@ int CProject_Control::InitProject()
     if (CProjectVar::GetRunMode() == 0)
         DeleteFileW(VqMfc::Fun::GetSysDataPath() + L"\\temp.001");
     for (;;) {
-        CDialog_StartProject dialog;
-        if (dialog.DoModal() != IDOK)
+        bool newProject = false;
+        CString path;
+        if (!AskForFirstProject(newProject, path))
             return 0;
-        const int result = dialog.GetChoice() == CDialog_StartProject::kNewProject
-                               ? NewProjectByDialog()
-                               : OpenProject(dialog.GetProjectPath());
+        const int result = newProject ? NewProjectByDialog() : OpenProject(path);
         if (result == PROJECT_DONE)
             break;
         ClearConnectProjectInfo();

@@ -34,3 +34,4 @@
 #include "maker/ui/ProgressDlg_Control.h"
 #include "maker/ui/SL_UIFunction.h"
 #include "maker/ui/UIFunction.h"
+#include "maker/ui/XListCtrl.h"

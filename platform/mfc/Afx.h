@@ -32,6 +32,7 @@
 #include "mfc/ComboBox.h"
 #include "mfc/ListBox.h"
 #include "mfc/ListCtrl.h"
+#include "mfc/ToolTipCtrl.h"
 #include "mfc/FileDialog.h"
 #include "mfc/GdiObjects.h"
 #include "mfc/GdiDC.h"

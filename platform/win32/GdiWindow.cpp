@@ -94,8 +94,10 @@ HDC GetDC(HWND hWnd)
     if (hWnd && (!IsWindow(hWnd) || !GetClientRect(hWnd, &client)))
         return nullptr;
     Guard guard(Lock());
+    // The desktop window's DC is the screen's.
+    const bool screen = !hWnd || hWnd == GetDesktopWindow();
     cairo_surface_t* surface =
-        hWnd ? WindowSurface(hWnd, client.right - client.left, client.bottom - client.top) : ScreenSurface();
+        screen ? ScreenSurface() : WindowSurface(hWnd, client.right - client.left, client.bottom - client.top);
     if (!surface)
         return nullptr;
     auto dc = std::make_unique<Dc>();

@@ -18,7 +18,6 @@ noframes, ol, p, ul, center, dir, hr, menu, pre, header, footer, nav, section, a
 figcaption { display: block; }
 li { display: list-item; }
 head, script, style, title, meta, link, base, noscript, template { display: none; }
-html { background-color: #ffffff; }
 body { margin: 8px; color: #000000; }
 h1 { font-size: 2em; margin: .67em 0; font-weight: bold; }
 h2 { font-size: 1.5em; margin: .75em 0; font-weight: bold; }
@@ -371,10 +370,13 @@ void HtmlPainter::draw_background(litehtml::uint_ptr hdc, const litehtml::backgr
         return;
     cairo_save(cr);
     ApplyClips(cr);
-    RoundedRectangle(cr, bg.border_box, bg.border_radius);
-    cairo_clip(cr);
-    cairo_rectangle(cr, bg.clip_box.x, bg.clip_box.y, bg.clip_box.width, bg.clip_box.height);
-    cairo_clip(cr);
+    // The root's background (the body's, when the root has none) is the whole canvas's.
+    if (!bg.is_root) {
+        RoundedRectangle(cr, bg.border_box, bg.border_radius);
+        cairo_clip(cr);
+        cairo_rectangle(cr, bg.clip_box.x, bg.clip_box.y, bg.clip_box.width, bg.clip_box.height);
+        cairo_clip(cr);
+    }
     if (bg.color.alpha) {
         SetColor(cr, bg.color);
         cairo_paint(cr);

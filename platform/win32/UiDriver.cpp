@@ -4,10 +4,12 @@
 #include "win32/UiDriver.h"
 #include "win32/WinUser.h"
 
+#include <chrono>
 #include <cwchar>
 #include <cwctype>
 #include <fstream>
 #include <sstream>
+#include <thread>
 #include <utility>
 
 namespace mvplatform {
@@ -146,6 +148,16 @@ bool ParseNumber(const CString& text, int& value)
         return false;
     value = static_cast<int>(std::wcstol(text.GetString(), nullptr, 10));
     return true;
+}
+
+// Serves posted messages and due timers for that long of real time, or until the dialog ends.
+void ServeFor(UiDialog& dialog, int milliseconds)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (!dialog.IsEnded() && std::chrono::steady_clock::now() < until) {
+        if (PumpMessages() == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
 }
 
 } // namespace
@@ -312,6 +324,11 @@ bool ParseUiAnswers(const CString& text, std::vector<UiAnswer>& answers, CString
             if (answer.result <= 0)
                 return fail(L"the button to press is IDOK, IDCANCEL or a control id");
             for (size_t i = 2; i < tokens.size(); ++i) {
+                if (tokens[i].Left(5) == L"wait=") {
+                    if (!ParseNumber(tokens[i].Mid(5), answer.waitMs) || answer.waitMs < 0)
+                        return fail(L"a dialog waits wait=milliseconds");
+                    continue;
+                }
                 const int equals = tokens[i].Find(L'=');
                 int id = 0;
                 if (equals <= 0 || !ParseNumber(tokens[i].Left(equals), id))
@@ -449,6 +466,8 @@ void ScriptedUiDriver::RunDialog(UiDialog& dialog)
         return;
     }
     ++m_next;
+    if (answer->waitMs > 0)
+        ServeFor(dialog, answer->waitMs);
     for (const auto& [id, value] : answer->controls) {
         if (dialog.IsEnded())
             break;

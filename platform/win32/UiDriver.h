@@ -161,13 +161,16 @@ struct UiAnswer
     int dialogId = 0;    // the dialog by template id...
     CString dialogClass; // ...or by class name
     std::vector<std::pair<int, CString>> controls; // set in order before the button is pressed
-    int line = 0;                                  // where it stands in its file
+    int waitMs = 0; // how long the dialog's messages and timers are served before its controls are worked
+    int line = 0;   // where it stands in its file
 };
 
 // The answers-file format, one answer a line, ';' starts a comment (outside double quotes):
 //   messagebox IDYES | filedialog PATH | dialog 315 IDOK 1001=text 1002="two words" | menu 2 | input text
 // A dialog's control values are worked in order; besides a text, "1001=press" presses a push button and
-// 1001="click x,y" clicks that point of the control, so a dialog can be worked before its last button.
+// 1001="click x,y" clicks that point of the control, so a dialog can be worked before its last button;
+// "wait=MS" first serves the dialog's messages and timers for MS milliseconds, as a user looks at it (a
+// page coming from a server).
 // False with a message naming the line for a line that is not one of these; answers then holds the
 // lines before it.
 bool ParseUiAnswers(const CString& text, std::vector<UiAnswer>& answers, CString& error);

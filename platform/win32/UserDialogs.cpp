@@ -260,15 +260,17 @@ public:
         if (!IsWindow(m_dialog) || IsEnded())
             return false;
         const HWND control = GetDlgItem(m_dialog, id);
+        // Enter and Esc reach the OK and Cancel buttons of a dialog that hides them.
+        const bool byKey = id == IDOK || id == IDCANCEL;
         if (control) {
-            if (!IsWindowEnabled(control) || !IsWindowVisible(control))
+            if (!IsWindowEnabled(control) || (!IsWindowVisible(control) && !byKey))
                 return false;
-            if (ClassKey(control) == L"button") {
+            if (IsWindowVisible(control) && ClassKey(control) == L"button") {
                 SendMessage(control, BM_CLICK, 0, 0);
                 return true;
             }
         }
-        if (!control && id != IDOK && id != IDCANCEL)
+        if (!control && !byKey)
             return false;
         SendMessage(m_dialog, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED),
                     reinterpret_cast<LPARAM>(control));

@@ -242,6 +242,7 @@ int GetSystemMetrics(int index);
 #define SS_RIGHT 0x0002u
 #define SS_ICON 0x0003u
 #define SS_BLACKRECT 0x0004u
+#define SS_BLACKFRAME 0x0007u
 #define SS_OWNERDRAW 0x000Du
 #define SS_BITMAP 0x000Eu
 #define SS_TYPEMASK 0x001Fu

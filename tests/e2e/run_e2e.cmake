@@ -22,6 +22,9 @@
 #
 # WORK/projects exists before the first run, as in the demo. A folder <name>.sysdata beside the script
 # holds files that take the place of the sample system data's (a VqConfig.ini of another run mode).
+# A run whose script, answers or such files name @SERVICE@ has the local service (SERVICE) on a free
+# loopback port, serving a copy of SITE in WORK/site, for as long as the runs last; @SERVICE@ becomes its
+# address ("http://127.0.0.1:PORT").
 # The companion programs lie in the application folder (WORK) as the module expects them: each folder
 # of COMPANIONS (joined by "|") becomes a folder of WORK with its files linked in.
 
@@ -41,6 +44,53 @@ get_filename_component(script_dir ${SCRIPT} DIRECTORY)
 if(IS_DIRECTORY ${script_dir}/${script_stem}.sysdata)
     file(COPY ${script_dir}/${script_stem}.sysdata/ DESTINATION ${WORK}/sysdata)
 endif()
+set(service_url "")
+set(service_pid "")
+set(uses_service FALSE)
+set(service_files "")
+foreach(named IN ITEMS ${SCRIPT} ${ANSWERS})
+    if(EXISTS ${named})
+        file(READ ${named} text)
+        if(text MATCHES "@SERVICE@")
+            set(uses_service TRUE)
+        endif()
+    endif()
+endforeach()
+if(IS_DIRECTORY ${script_dir}/${script_stem}.sysdata)
+    file(GLOB_RECURSE overlay_files RELATIVE ${script_dir}/${script_stem}.sysdata ${script_dir}/${script_stem}.sysdata/*)
+    foreach(rel IN LISTS overlay_files)
+        file(READ ${WORK}/sysdata/${rel} text)
+        if(text MATCHES "@SERVICE@")
+            set(uses_service TRUE)
+            list(APPEND service_files ${WORK}/sysdata/${rel})
+        endif()
+    endforeach()
+endif()
+if(uses_service)
+    file(COPY ${SITE}/ DESTINATION ${WORK}/site)
+    # In the background, ending by itself should this runner be ended before it stops the service.
+    execute_process(
+        COMMAND sh -c "\"$0\" --root \"$1\" --port-file \"$2\" --parent $PPID >\"$3\" 2>&1 </dev/null & echo $!"
+                ${SERVICE} ${WORK}/site ${WORK}/service.port ${WORK}/service.log
+        OUTPUT_VARIABLE service_pid OUTPUT_STRIP_TRAILING_WHITESPACE)
+    foreach(attempt RANGE 200)
+        if(EXISTS ${WORK}/service.port)
+            break()
+        endif()
+        execute_process(COMMAND ${CMAKE_COMMAND} -E sleep 0.05)
+    endforeach()
+    if(NOT EXISTS ${WORK}/service.port)
+        message(FATAL_ERROR "run_e2e: the local service did not start")
+    endif()
+    file(STRINGS ${WORK}/service.port service_port LIMIT_COUNT 1)
+    set(service_url "http://127.0.0.1:${service_port}")
+    foreach(named IN LISTS service_files)
+        file(READ ${named} text)
+        string(REPLACE "@SERVICE@" "${service_url}" text "${text}")
+        file(WRITE ${named} "${text}")
+    endforeach()
+endif()
+
 string(REPLACE "|" ";" companions "${COMPANIONS}")
 foreach(companion IN LISTS companions)
     get_filename_component(companion_name ${companion} NAME)
@@ -58,6 +108,7 @@ function(expand_into src dst)
     string(REPLACE "@SYSDATA@" "${SYSDATA_COPY}" text "${text}")
     string(REPLACE "@HOME@" "${WORK}/home" text "${text}")
     string(REPLACE "@WORK@" "${WORK}" text "${text}")
+    string(REPLACE "@SERVICE@" "${service_url}" text "${text}")
     if(text MATCHES "@MODULECOPY@")
         get_filename_component(module_name ${MODULE} NAME)
         file(COPY ${MODULE} DESTINATION ${WORK}/copy)
@@ -248,6 +299,9 @@ endforeach()
 
 if(NOT status STREQUAL "${expected_status}")
     fail("${run_name}: exit status ${status}, expected ${expected_status}")
+endif()
+if(service_pid)
+    execute_process(COMMAND kill ${service_pid})
 endif()
 if(failures)
     message(FATAL_ERROR "${name} failed:\n${failures}--- stdout ---\n${all_out}\n--- stderr ---\n${err}")

@@ -1,6 +1,7 @@
 #include "project/Dialog_FloorLevelSet.h"
 
 #include "support/CaseName.h"
+#include "support/HandDriver.h"
 
 #include "maker/Maker.h"
 #include "win32/Windows.h"
@@ -12,17 +13,6 @@
 #include <vector>
 
 namespace {
-
-// Works the dialog by a function, as a user at the screen would.
-class HandDriver : public mvplatform::CancellingUiDriver
-{
-public:
-    explicit HandDriver(std::function<void(mvplatform::UiDialog&)> hand) : m_hand(std::move(hand)) {}
-    void RunDialog(mvplatform::UiDialog& dialog) override { m_hand(dialog); }
-
-private:
-    std::function<void(mvplatform::UiDialog&)> m_hand;
-};
 
 // The rows as they show: name, and '*' for the mark picture, '-' for the plain one.
 std::vector<std::wstring> Rows(mvplatform::UiDialog& dialog)
@@ -75,7 +65,7 @@ TEST_P(FloorLevelSetTest, MarksTheCurrentSubLevelAndAClickMovesTheMark)
     CProjectVar::Instance()->SetLevelName(c.levels);
     CProjectVar::Instance()->SetCurLevel(c.current);
     std::vector<std::wstring> shown;
-    HandDriver hand([&](mvplatform::UiDialog& dialog) {
+    mvtest::HandDriver hand([&](mvplatform::UiDialog& dialog) {
         for (const wchar_t* click : c.clicks)
             ASSERT_TRUE(dialog.SetControlValue(IDC_LIST_FLOORLEVEL, click));
         shown = Rows(dialog);
@@ -93,14 +83,22 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LevelCase{"SecondIsCurrent", L"底层\\0;顶层\\1;", 1, {}, IDOK, {L"底层-", L"顶层*"}, 1},
         LevelCase{"ClickMovesTheMark", L"底层\\0;顶层\\1;", 1, {L"底层"}, IDOK, {L"底层*", L"顶层-"}, 0},
-        LevelCase{"ClickOnTheMarkedRowChangesNothing", L"底层\\0;顶层\\1;", 1, {L"顶层"}, IDOK,
-                  {L"底层-", L"顶层*"}, 1},
-        LevelCase{"ClickThereAndBack", L"甲\\0;乙\\1;丙\\2;", 0, {L"丙", L"甲"}, IDOK, {L"甲*", L"乙-", L"丙-"}, 0},
+        LevelCase{"ClickOnTheMarkedRowChangesNothing",
+                  L"底层\\0;顶层\\1;",
+                  1,
+                  {L"顶层"},
+                  IDOK,
+                  {L"底层-", L"顶层*"},
+                  1},
+        LevelCase{
+            "ClickThereAndBack", L"甲\\0;乙\\1;丙\\2;", 0, {L"丙", L"甲"}, IDOK, {L"甲*", L"乙-", L"丙-"}, 0},
         LevelCase{"EmptyTextKeepsTheCurrentLevel", L"", 4, {}, IDOK, {}, 4},
-        LevelCase{"CurrentNotListedIsKeptUnmarked", L"底层\\0;顶层\\1;", 7, {}, IDOK, {L"底层-", L"顶层-"}, 7},
+        LevelCase{
+            "CurrentNotListedIsKeptUnmarked", L"底层\\0;顶层\\1;", 7, {}, IDOK, {L"底层-", L"顶层-"}, 7},
         LevelCase{"TextAfterTheLastSeparatorIsNoEntry", L"底层\\0;顶层\\1", 0, {}, IDOK, {L"底层*"}, 0},
         LevelCase{"EntryWithoutIdIsLeftOut", L"底层\\0;无号;顶层\\1;", 0, {}, IDOK, {L"底层*", L"顶层-"}, 0},
-        LevelCase{"CancelledAfterAClick", L"底层\\0;顶层\\1;", 0, {L"顶层"}, IDCANCEL, {L"底层-", L"顶层*"}, 1}),
+        LevelCase{
+            "CancelledAfterAClick", L"底层\\0;顶层\\1;", 0, {L"顶层"}, IDCANCEL, {L"底层-", L"顶层*"}, 1}),
     mvtest::CaseName());
 
 } // namespace

@@ -2,10 +2,11 @@
 // folder (version answers, update tips, start pages, adverts, the cloud's pages and pictures) and a few
 // addresses that behave as a failing server does.
 //
-//   mvservice --root DIR [--host 127.0.0.1|::1] [--port N] [--port-file FILE]
+//   mvservice --root DIR [--host 127.0.0.1|::1] [--port N] [--port-file FILE] [--parent PID]
 //
 // Port 0 (the default) takes a free port; the port is printed ("listening on PORT") and written to the
-// port file. The service ends on SIGTERM or SIGINT.
+// port file. The service ends on SIGTERM or SIGINT, and with --parent once that process is gone (a test
+// runner that starts it in the background and is itself ended).
 //
 //   /PATH                 the file DIR/PATH
 //   /wide/PATH            the file DIR/PATH (UTF-8) as UTF-16LE text, as the version server answers
@@ -24,6 +25,7 @@
 #include <chrono>
 #include <csignal>
 #include <pthread.h>
+#include <sys/types.h>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -118,6 +120,7 @@ int main(int argc, char** argv)
     std::string host = "127.0.0.1";
     std::string portFile;
     int port = 0;
+    pid_t parent = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -129,8 +132,10 @@ int main(int argc, char** argv)
             port = std::atoi(argv[++i]);
         else if (arg == "--port-file" && hasValue)
             portFile = argv[++i];
+        else if (arg == "--parent" && hasValue)
+            parent = static_cast<pid_t>(std::atoi(argv[++i]));
         else {
-            std::cerr << "usage: mvservice --root DIR [--host ADDRESS] [--port N] [--port-file FILE]\n";
+            std::cerr << "usage: mvservice --root DIR [--host ADDRESS] [--port N] [--port-file FILE] [--parent PID]\n";
             return 2;
         }
     }
@@ -249,5 +254,13 @@ int main(int argc, char** argv)
         stopping = true;
         server.stop();
     }).detach();
+    if (parent > 0) {
+        std::thread([&, parent] {
+            while (!stopping && kill(parent, 0) == 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            stopping = true;
+            server.stop();
+        }).detach();
+    }
     return server.listen_after_bind() || stopping ? 0 : 1;
 }
