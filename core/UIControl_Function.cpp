@@ -23,6 +23,7 @@
 #include "maker/Maker.h"
 #include "maker/base/VQTryCatch.h"
 #include "maker/cad/DocLock.h"
+#include "maker/context/SensorsAnalyticsOpr.h"
 #include "maker/project/FloorDwg_Control.h"
 #include "maker/project/ManageReportInterface.h"
 #include "maker/ui/SL_UIFunction.h"
@@ -670,8 +671,11 @@ int CUIControl_Function::CloundUserRelease()
     return 1;
 }
 
-// Nothing downloads code or data on another module's word in this build.
 int CUIControl_Function::DownLoadFile(const CString& url, const CString& file)
 {
-    return 0;
+    try {
+        return CSensorsAnalyticsOpr::DoDownloadFile(url, file);
+    } catch (...) {
+        return 0;
+    }
 }

@@ -40,28 +40,6 @@ CString TextOf(const COPYDATASTRUCT* data)
     return CString::FromUtf16(text.substr(0, text.find(u'\0')));
 }
 
-// Empties a folder: its files, and its sub-folders after their contents.
-void EmptyFolder(const CString& folder)
-{
-    WIN32_FIND_DATAW found{};
-    const HANDLE find = FindFirstFileW(folder + L"\\*", &found);
-    if (find == INVALID_HANDLE_VALUE)
-        return;
-    do {
-        const CString name = found.cFileName;
-        if (name == L"." || name == L"..")
-            continue;
-        const CString path = folder + L"\\" + name;
-        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
-            EmptyFolder(path);
-            RemoveDirectoryW(path);
-        } else {
-            DeleteFileW(path);
-        }
-    } while (FindNextFileW(find, &found));
-    FindClose(find);
-}
-
 } // namespace
 
 CDlgVqBimCloudOpr::CDlgVqBimCloudOpr(CWnd* parent) : CDialog((RegisterTemplate(), IDD_DIALOG_BIMCLOUD), parent) {}
@@ -257,7 +235,7 @@ void CDlgVqBimCloudOpr::TakeBack()
         } while (FindNextFileW(find, &found));
         FindClose(find);
     }
-    EmptyFolder(work);
+    CVqBimCloudOprV2::ClearFileFold(work);
 }
 
 void CDlgVqBimCloudOpr::PrepareUpload(const CString& payload)

@@ -2,13 +2,34 @@
 
 #include "net/DlgVqBimCloudOpr.h"
 
+#include "core/UIControl_Function.h"
+
 #include "maker/Maker.h"
 #include "maker/cad/DocLock.h"
+#include "maker/crypto/DataEncodeFun.h"
 #include "win32/Windows.h"
+
+#include <filesystem>
+#include <memory>
 
 namespace {
 
 const wchar_t* const kLoginSection = L"LoginFormUIData";
+const wchar_t* const kHeadPicFolder = L"CloudAccess\\CloudFile\\LibraryHeadPic";
+// The value the JPEG encoder is given for its compression parameter.
+ULONG g_compression = 4;
+
+// The picture's extension from its address, kept only when it names a picture type: whatever else the
+// address ends in ("exe", ":x") becomes ".jpg".
+CString PictureExtension(const CString& url)
+{
+    CString extension = L"." + CVqBimCloudOprV2::GetMidString(url, L'.', L'?');
+    extension.MakeLower();
+    for (const wchar_t* picture : {L".jpg", L".jpeg", L".png", L".bmp", L".gif"})
+        if (extension == picture)
+            return extension;
+    return L".jpg";
+}
 
 CString ReadLogin(const wchar_t* key, const CString& file, BOOL& read)
 {
@@ -202,6 +223,123 @@ int CVqBimCloudOprV2::GetUserPicUrl(CString& url) const
     BOOL read = FALSE;
     url = ReadLogin(L"UserPicUrl", GetSysDataUIDataInfoPath(), read);
     return read ? 1 : 0;
+}
+
+CString CVqBimCloudOprV2::GetTempHeadPicDir()
+{
+    const CString cloudFiles = VqMfc::Fun::GetSysDataPath() + L"\\CloudAccess\\CloudFile";
+    const CString folder = VqMfc::Fun::GetSysDataPath() + L"\\" + kHeadPicFolder;
+    for (const CString& level : {cloudFiles, folder})
+        if (!VqMfc::Fun::CheckFolder(level))
+            VqMfc::Fun::CreateFolder(level);
+    return folder;
+}
+
+void CVqBimCloudOprV2::ClearFileFold(const CString& folder)
+{
+    WIN32_FIND_DATAW found{};
+    const HANDLE search = FindFirstFileW(folder + L"\\*", &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return;
+    do {
+        const CString name = found.cFileName;
+        if (name == L"." || name == L"..")
+            continue;
+        const CString path = folder + L"\\" + name;
+        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+            ClearFileFold(path);
+            RemoveDirectoryW(path);
+        } else {
+            DeleteFileW(path);
+        }
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+}
+
+int CVqBimCloudOprV2::DownLoadFile(const CString& url, const CString& file)
+{
+    if (url.IsEmpty())
+        return 0;
+    if (VqMfc::Fun::CheckFile(file))
+        return 1;
+    return CUIControl_Function::DownLoadFile(url, file) ? 1 : 0;
+}
+
+int CVqBimCloudOprV2::GetEncoderParms(CLSID& encoder, Gdiplus::EncoderParameters& parameters, const CString& mimeType)
+{
+    UINT count = 0;
+    UINT size = 0;
+    if (Gdiplus::GetImageEncodersSize(&count, &size) != Gdiplus::Ok || size == 0)
+        return 0;
+    std::unique_ptr<Gdiplus::ImageCodecInfo[]> encoders(new (std::nothrow) Gdiplus::ImageCodecInfo[count]);
+    if (!encoders || Gdiplus::GetImageEncoders(count, size, encoders.get()) != Gdiplus::Ok)
+        return 0;
+    bool found = false;
+    for (UINT i = 0; i < count && !found; ++i)
+        if (mimeType == encoders[i].MimeType) {
+            encoder = encoders[i].Clsid;
+            found = true;
+        }
+    if (!found)
+        return 0;
+    parameters.Count = 1;
+    parameters.Parameter[0].Guid = Gdiplus::EncoderCompression;
+    parameters.Parameter[0].Type = Gdiplus::EncoderParameterValueTypeLong;
+    parameters.Parameter[0].NumberOfValues = 1;
+    parameters.Parameter[0].Value = &g_compression;
+    return 1;
+}
+
+void CVqBimCloudOprV2::MakeScaleImage(const CString& source, const CString& target, int width, int height)
+{
+    CLSID encoder;
+    Gdiplus::EncoderParameters parameters;
+    if (!VqMfc::Fun::CheckFile(source) || !GetEncoderParms(encoder, parameters, L"image/jpeg"))
+        return;
+    Gdiplus::Image picture(source);
+    if (picture.GetLastStatus() != Gdiplus::Ok || picture.GetWidth() == 0 || picture.GetHeight() == 0)
+        return;
+    Gdiplus::Bitmap scaled(width, height, Gdiplus::PixelFormat32bppARGB);
+    Gdiplus::Graphics graphics(&scaled);
+    graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+    graphics.SetInterpolationMode(Gdiplus::InterpolationModeHighQualityBicubic);
+    graphics.Clear(Gdiplus::Color(0, 0, 0, 0));
+    const float sourceWidth = static_cast<float>(picture.GetWidth());
+    const float sourceHeight = static_cast<float>(picture.GetHeight());
+    if (sourceWidth <= sourceHeight) {
+        const int drawn = static_cast<int>(static_cast<float>(height) * sourceWidth / sourceHeight);
+        graphics.DrawImage(&picture, (width - drawn) / 2, 0, drawn, height);
+    } else {
+        const int drawn = static_cast<int>(static_cast<float>(width) * sourceHeight / sourceWidth);
+        graphics.DrawImage(&picture, 0, (height - drawn) / 2, width, drawn);
+    }
+    DeleteFileW(target);
+    scaled.Save(target, &encoder, &parameters);
+}
+
+int CVqBimCloudOprV2::GetUserPicPath(CString& big, CString& small)
+{
+    const CString folder = GetTempHeadPicDir();
+    ClearFileFold(folder);
+    CString url;
+    if (!GetUserPicUrl(url) || url.IsEmpty())
+        return 0;
+    const CString digest = VQDataEncodeFun::VQMD5::GetMD5Text(url);
+    const CString downloaded = folder + L"\\" + digest + PictureExtension(url);
+    if (!DownLoadFile(url, downloaded) || !VqMfc::Fun::CheckFile(downloaded))
+        return 0;
+    MakeScaleImage(downloaded, folder + L"\\" + digest + L"Big.jpg", 24, 24);
+    MakeScaleImage(downloaded, folder + L"\\" + digest + L"Samll.jpg", 16, 16);
+    DeleteFileW(downloaded);
+    // A download that is no picture makes neither.
+    if (!VqMfc::Fun::CheckFile(folder + L"\\" + digest + L"Big.jpg") ||
+        !VqMfc::Fun::CheckFile(folder + L"\\" + digest + L"Samll.jpg")) {
+        ClearFileFold(folder);
+        return 0;
+    }
+    big = CString(kHeadPicFolder) + L"\\" + digest + L"Big.jpg";
+    small = CString(kHeadPicFolder) + L"\\" + digest + L"Samll.jpg";
+    return 1;
 }
 
 BOOL CVqBimCloudOprV2::IsRun() const

@@ -7,6 +7,7 @@
 // never copied or shown.
 
 #include "mfc/Afx.h"
+#include "win32/GdiPlus.h"
 
 #include <map>
 
@@ -47,6 +48,14 @@ public:
     // 1 with the name and id of the user's current company; 0 when it is not among the companies.
     int GetCurCompanyInfo(CString& name, int& id) const;
     int GetUserPicUrl(CString& url) const;
+    // Downloads the user's head picture and makes its 24 by 24 ("Big") and 16 by 16 ("Samll") JPEG
+    // pictures in the head-picture folder, emptied first; the outputs are relative to the system data. 1
+    // when both pictures were made.
+    int GetUserPicPath(CString& big, CString& small);
+    // 0 for an empty address; 1 when the file exists already or the download replaced it.
+    static int DownLoadFile(const CString& url, const CString& file);
+    // Deletes everything inside the folder; the folder stays.
+    static void ClearFileFold(const CString& folder);
 
     BOOL IsRun() const;
     // Takes over the started tool: ends one still recorded first.
@@ -62,6 +71,13 @@ public:
 
     bool HasLinkDialog() const { return m_pLinkDialog != nullptr; }
     CDlgVqBimCloudOpr* GetLinkDialog() const { return m_pLinkDialog; }
+
+protected:
+    // SysData\CloudAccess\CloudFile\LibraryHeadPic, made when missing.
+    static CString GetTempHeadPicDir();
+    // The source picture fitted into width by height, its aspect kept and centred, as a JPEG file.
+    static void MakeScaleImage(const CString& source, const CString& target, int width, int height);
+    static int GetEncoderParms(CLSID& encoder, Gdiplus::EncoderParameters& parameters, const CString& mimeType);
 
 private:
     CVqBimCloudOprV2();

@@ -130,6 +130,7 @@ struct GUID
     WORD Data3 = 0;
     BYTE Data4[8] = {};
 };
+using CLSID = GUID;
 
 #define LOWORD(l) (static_cast<WORD>(static_cast<DWORD_PTR>(l) & 0xffff))
 #define HIWORD(l) (static_cast<WORD>((static_cast<DWORD_PTR>(l) >> 16) & 0xffff))

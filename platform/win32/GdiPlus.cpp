@@ -1,10 +1,14 @@
 #include "win32/GdiPlus.h"
 
 #include "win32/GdiInternal.h"
+#include "win32/JpegCodec.h"
+
+#include <algorithm>
 
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 namespace Gdiplus {
 
@@ -191,6 +195,85 @@ Status Image::SavePng(const WCHAR* filename) const
     return cairo_surface_write_to_png(m_surface, native.ToUtf8().c_str()) == CAIRO_STATUS_SUCCESS
                ? Ok
                : Win32Error;
+}
+
+namespace {
+
+constexpr GUID kPngEncoder{0x557CF406, 0x1A04, 0x11D3, {0x9A, 0x73, 0x00, 0x00, 0xF8, 0x1E, 0xF3, 0x2E}};
+constexpr GUID kJpegEncoder{0x557CF401, 0x1A04, 0x11D3, {0x9A, 0x73, 0x00, 0x00, 0xF8, 0x1E, 0xF3, 0x2E}};
+constexpr GUID kPngFormat{0xB96B3CAF, 0x0728, 0x11D3, {0x9D, 0x7B, 0x00, 0x00, 0xF8, 0x1E, 0xF3, 0x2E}};
+constexpr GUID kJpegFormat{0xB96B3CAE, 0x0728, 0x11D3, {0x9D, 0x7B, 0x00, 0x00, 0xF8, 0x1E, 0xF3, 0x2E}};
+constexpr int kDefaultJpegQuality = 75;
+
+bool SameGuid(const GUID& a, const GUID& b)
+{
+    return a.Data1 == b.Data1 && a.Data2 == b.Data2 && a.Data3 == b.Data3 &&
+           std::memcmp(a.Data4, b.Data4, sizeof(a.Data4)) == 0;
+}
+
+ImageCodecInfo Codec(const GUID& clsid, const GUID& format, const WCHAR* name, const WCHAR* description,
+                     const WCHAR* extensions, const WCHAR* mime)
+{
+    ImageCodecInfo info;
+    info.Clsid = clsid;
+    info.FormatID = format;
+    info.CodecName = name;
+    info.DllName = nullptr;
+    info.FormatDescription = description;
+    info.FilenameExtension = extensions;
+    info.MimeType = mime;
+    info.Flags = 0x00010007; // built in, encoder, decoder, supports bitmaps
+    info.Version = 1;
+    return info;
+}
+
+const std::vector<ImageCodecInfo>& Encoders()
+{
+    static const std::vector<ImageCodecInfo> encoders{
+        Codec(kJpegEncoder, kJpegFormat, L"Built-in JPEG Codec", L"JPEG", L"*.JPG;*.JPEG;*.JPE;*.JFIF", L"image/jpeg"),
+        Codec(kPngEncoder, kPngFormat, L"Built-in PNG Codec", L"PNG", L"*.PNG", L"image/png"),
+    };
+    return encoders;
+}
+
+} // namespace
+
+const GUID EncoderCompression{0xE09D739D, 0xCCD4, 0x44EE, {0x8E, 0xBA, 0x3F, 0xBF, 0x8B, 0xE4, 0xFC, 0x58}};
+const GUID EncoderQuality{0x1D5BE4B5, 0xFA4A, 0x452D, {0x9C, 0xDD, 0x5D, 0xB3, 0x51, 0x05, 0xE7, 0xEB}};
+
+Status GetImageEncodersSize(UINT* numEncoders, UINT* size)
+{
+    if (!numEncoders || !size)
+        return InvalidParameter;
+    *numEncoders = static_cast<UINT>(Encoders().size());
+    *size = static_cast<UINT>(Encoders().size() * sizeof(ImageCodecInfo));
+    return Ok;
+}
+
+Status GetImageEncoders(UINT numEncoders, UINT size, ImageCodecInfo* encoders)
+{
+    if (!encoders || numEncoders != Encoders().size() || size < numEncoders * sizeof(ImageCodecInfo))
+        return InvalidParameter;
+    std::copy(Encoders().begin(), Encoders().end(), encoders);
+    return Ok;
+}
+
+Status Image::Save(const WCHAR* filename, const CLSID* clsidEncoder, const EncoderParameters* encoderParams)
+{
+    if (!m_surface || !filename || !clsidEncoder)
+        return InvalidParameter;
+    if (SameGuid(*clsidEncoder, kPngEncoder))
+        return SavePng(filename);
+    if (!SameGuid(*clsidEncoder, kJpegEncoder))
+        return FileNotFound;
+    int quality = kDefaultJpegQuality;
+    for (UINT i = 0; encoderParams && i < encoderParams->Count; ++i) {
+        const EncoderParameter& parameter = encoderParams->Parameter[i];
+        if (SameGuid(parameter.Guid, EncoderQuality) && parameter.Type == EncoderParameterValueTypeLong &&
+            parameter.NumberOfValues >= 1 && parameter.Value)
+            quality = static_cast<int>(*static_cast<const ULONG*>(parameter.Value));
+    }
+    return mvgdi::EncodeJpeg(m_surface, CString(filename), quality) ? Ok : Win32Error;
 }
 
 Bitmap::Bitmap(INT width, INT height, PixelFormat format)

@@ -174,6 +174,54 @@ private:
     REAL m_width;
 };
 
+// An image encoder as GetImageEncoders lists it; the texts are the encoder's own and live as long as
+// the process.
+struct ImageCodecInfo
+{
+    CLSID Clsid;
+    GUID FormatID;
+    const WCHAR* CodecName = nullptr;
+    const WCHAR* DllName = nullptr;
+    const WCHAR* FormatDescription = nullptr;
+    const WCHAR* FilenameExtension = nullptr;
+    const WCHAR* MimeType = nullptr;
+    DWORD Flags = 0;
+    DWORD Version = 0;
+    DWORD SigCount = 0;
+    DWORD SigSize = 0;
+    const BYTE* SigPattern = nullptr;
+    const BYTE* SigMask = nullptr;
+};
+
+enum EncoderParameterValueType {
+    EncoderParameterValueTypeByte = 1,
+    EncoderParameterValueTypeASCII = 2,
+    EncoderParameterValueTypeShort = 3,
+    EncoderParameterValueTypeLong = 4,
+};
+
+struct EncoderParameter
+{
+    GUID Guid;
+    ULONG NumberOfValues = 0;
+    ULONG Type = 0;
+    void* Value = nullptr;
+};
+
+struct EncoderParameters
+{
+    UINT Count = 0;
+    EncoderParameter Parameter[1];
+};
+
+extern const GUID EncoderCompression;
+extern const GUID EncoderQuality;
+
+// The encoders: how many, and the bytes their list takes.
+Status GetImageEncodersSize(UINT* numEncoders, UINT* size);
+// Fills size bytes with numEncoders entries; InvalidParameter when they don't match the list.
+Status GetImageEncoders(UINT numEncoders, UINT size, ImageCodecInfo* encoders);
+
 class Image
 {
 public:
@@ -190,6 +238,9 @@ public:
     Status GetLastStatus() const { return m_status; }
     // Writes the image as a PNG file.
     Status SavePng(const WCHAR* filename) const;
+    // Writes the image with one of the encoders GetImageEncoders lists (PNG or JPEG); a JPEG takes the
+    // quality parameter (0 to 100, 75 without one) and ignores the others.
+    Status Save(const WCHAR* filename, const CLSID* clsidEncoder, const EncoderParameters* encoderParams = nullptr);
 
     _cairo_surface* Surface() const { return m_surface; }
 

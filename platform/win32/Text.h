@@ -88,7 +88,6 @@ const wchar_t* _tcsstr(const wchar_t* text, const wchar_t* sub);
 #define E_FAIL static_cast<HRESULT>(0x80004005)
 #define E_INVALIDARG static_cast<HRESULT>(0x80070057)
 using LPOLESTR = wchar_t*;
-using CLSID = GUID;
 HRESULT CoCreateGuid(GUID* guid);
 // The text is allocated with CoTaskMemAlloc; free it with CoTaskMemFree.
 HRESULT StringFromCLSID(const CLSID& clsid, LPOLESTR* text);

@@ -1,4 +1,5 @@
 #include "win32/GdiInternal.h"
+#include "win32/JpegCodec.h"
 #include "win32/WinUser.h"
 
 #include <algorithm>
@@ -477,6 +478,8 @@ cairo_surface_t* LoadSurfaceFromBytes(const std::vector<unsigned char>& bytes)
         cairo_surface_flush(argb);
         return argb;
     }
+    if (IsJpeg(bytes))
+        return DecodeJpeg(bytes);
     return LoadBmp(bytes);
 }
 

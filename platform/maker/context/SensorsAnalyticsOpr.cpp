@@ -2,10 +2,14 @@
 
 #include "maker/base/MakerFiles.h"
 #include "maker/base/VQMemoryManager.h"
+#include "maker/base/VqMfcFun.h"
 #include "maker/log/ErrLog.h"
+#include "maker/net/VQWinHTTP.h"
+#include "win32/Windows.h"
 
 #include <json/json.h>
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 
@@ -147,4 +151,26 @@ void CSensorsAnalyticsOpr::WriteEvents()
         m_writing = false;
         m_changed.notify_all();
     }
+}
+
+int CSensorsAnalyticsOpr::DoDownloadFile(const CString& url, const CString& file)
+{
+    std::string bytes;
+    if (file.IsEmpty() || !CVQWinHTTP::GetBytesFromHTTP(bytes, url, CString()))
+        return 0;
+    // The bytes go into a short name of their own beside the file, which only the whole download replaces.
+    static std::atomic<unsigned> s_downloads{0};
+    const CString part = VqMfc::Fun::SplitFileDir(file) +
+                         FormatString(L"\\~dl%lu-%u.tmp", GetCurrentProcessId(), s_downloads.fetch_add(1));
+    const HANDLE handle = CreateFileW(part, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return 0;
+    DWORD written = 0;
+    const bool whole = bytes.empty() || (WriteFile(handle, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+                                         written == bytes.size());
+    const bool closed = CloseHandle(handle) != FALSE;
+    if (whole && closed && MoveFileExW(part, file, MOVEFILE_REPLACE_EXISTING))
+        return 1;
+    DeleteFileW(part);
+    return 0;
 }

@@ -24,6 +24,9 @@ public:
     // Returns once every event taken so far is in the file (or could not be written).
     void Flush();
     CString GetEventLogPath() const;
+    // Downloads an http or https address into the file: 1 when a complete 2xx answer replaced it, 0 with
+    // the file as it was otherwise.
+    static int DoDownloadFile(const CString& url, const CString& file);
     int GetEventCount() const { return m_count; }
 
     ~CSensorsAnalyticsOpr();

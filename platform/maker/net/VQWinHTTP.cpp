@@ -33,6 +33,23 @@ std::string CVQWinHTTP::UnicodeToUTF8(const CString& text)
 
 BOOL CVQWinHTTP::GetDataFromHTTP(CString& answer, const CString& url, const CString& extra, int asUtf8Text)
 {
+    std::string bytes;
+    if (!GetBytesFromHTTP(bytes, url, extra))
+        return FALSE;
+    if (asUtf8Text) {
+        answer = CString::FromUtf8(bytes);
+    } else {
+        std::wstring latin(bytes.begin(), bytes.end());
+        for (wchar_t& ch : latin)
+            ch = static_cast<wchar_t>(static_cast<unsigned char>(ch));
+        answer = CString(latin);
+    }
+    return TRUE;
+}
+
+BOOL CVQWinHTTP::GetBytesFromHTTP(std::string& bytes, const CString& url, const CString& extra)
+{
+    bytes.clear();
     const int schemeEnd = url.Find(L"://");
     if (schemeEnd <= 0)
         return FALSE;
@@ -80,7 +97,6 @@ BOOL CVQWinHTTP::GetDataFromHTTP(CString& answer, const CString& url, const CStr
     if (!HttpQueryInfoW(handles.request, HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status, &size, nullptr) ||
         status < 200 || status > 299)
         return FALSE;
-    std::string bytes;
     char chunk[4096];
     for (;;) {
         DWORD read = 0;
@@ -91,14 +107,6 @@ BOOL CVQWinHTTP::GetDataFromHTTP(CString& answer, const CString& url, const CStr
         if (bytes.size() + read > kAnswerLimit)
             return FALSE;
         bytes.append(chunk, read);
-    }
-    if (asUtf8Text) {
-        answer = CString::FromUtf8(bytes);
-    } else {
-        std::wstring latin(bytes.begin(), bytes.end());
-        for (wchar_t& ch : latin)
-            ch = static_cast<wchar_t>(static_cast<unsigned char>(ch));
-        answer = CString(latin);
     }
     return TRUE;
 }

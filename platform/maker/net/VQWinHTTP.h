@@ -15,5 +15,7 @@ public:
     // with a 2xx status, within a time-out of ten seconds for connecting and for each wait on the server;
     // the answer is untouched otherwise.
     static BOOL GetDataFromHTTP(CString& answer, const CString& url, const CString& extra, int asUtf8Text);
+    // The body of a complete 2xx answer to a GET of an http or https address, up to 4 MiB.
+    static BOOL GetBytesFromHTTP(std::string& bytes, const CString& url, const CString& extra);
     static std::string UnicodeToUTF8(const CString& text);
 };
