@@ -22,6 +22,9 @@ namespace {
 constexpr int kReceiveTimeoutMs = 10000;
 constexpr int kChunk = 1024;
 constexpr char kFailurePage[] = "<!DOCTYPE HTML PUBLIC";
+// The pictures beside the links, which the template gives no id of their own.
+constexpr int kPictureNew = 1203;
+constexpr int kPictureOpen = 1261;
 
 void RegisterTemplate()
 {
@@ -33,7 +36,9 @@ void RegisterTemplate()
         };
         add(IDC_STATIC_LOGIN_START, L"Static", L"开始使用...", 0, DialogUnitRect(5, 7, 153, 11));
         add(-1, L"Static", L"", SS_BLACKFRAME, DialogUnitRect(4, 24, 154, 1));
+        add(kPictureNew, L"Static", L"", SS_BITMAP, DialogUnitRect(7, 29, 25, 27));
         add(IDC_STATIC_LOGIN_NEW, L"Static", L"新建工程", SS_NOTIFY, DialogUnitRect(46, 37, 44, 11));
+        add(kPictureOpen, L"Static", L"", SS_BITMAP, DialogUnitRect(7, 59, 25, 24));
         add(IDC_STATIC_LOGIN_OPEN, L"Static", L"打开工程", SS_NOTIFY, DialogUnitRect(46, 65, 44, 11));
         add(IDC_STATIC_LOGIN_RECENT, L"Static", L"最近工程...", 0, DialogUnitRect(5, 89, 153, 11));
         add(-1, L"Static", L"", SS_BLACKFRAME, DialogUnitRect(4, 103, 154, 1));
@@ -109,6 +114,36 @@ void CDialog_Project_Login::DoDataExchange(CDataExchange* dx)
     DDX_Control(dx, IDC_STATIC_LOGIN_RECENT, m_staticRecent);
     DDX_Control(dx, IDC_STATIC_LOGIN_NEW, m_staticNew);
     DDX_Control(dx, IDC_STATIC_LOGIN_OPEN, m_staticOpen);
+    DDX_Control(dx, kPictureNew, m_pictureNew);
+    DDX_Control(dx, kPictureOpen, m_pictureOpen);
+}
+
+void CDialog_Project_Login::DrawPictures()
+{
+    // A new sheet with a plus (37 x 40) and an open folder (38 x 36), in the dialog's face.
+    CWindowDC screen(nullptr);
+    CDC dc;
+    dc.CreateCompatibleDC(&screen);
+    const COLORREF face = ::GetSysColor(COLOR_BTNFACE);
+    m_bmpNew.CreateCompatibleBitmap(&screen, 37, 40);
+    CBitmap* old = dc.SelectObject(&m_bmpNew);
+    dc.FillSolidRect(0, 0, 37, 40, face);
+    dc.FillSolidRect(6, 3, 22, 32, RGB(64, 64, 64));
+    dc.FillSolidRect(7, 4, 20, 30, RGB(255, 255, 255));
+    dc.FillSolidRect(10, 10, 12, 1, RGB(128, 128, 128));
+    dc.FillSolidRect(10, 14, 12, 1, RGB(128, 128, 128));
+    dc.FillSolidRect(20, 25, 14, 4, RGB(0, 128, 0));
+    dc.FillSolidRect(25, 20, 4, 14, RGB(0, 128, 0));
+    m_bmpOpen.CreateCompatibleBitmap(&screen, 38, 36);
+    dc.SelectObject(&m_bmpOpen);
+    dc.FillSolidRect(0, 0, 38, 36, face);
+    dc.FillSolidRect(3, 6, 14, 6, RGB(128, 96, 0));
+    dc.FillSolidRect(3, 10, 32, 22, RGB(128, 96, 0));
+    dc.FillSolidRect(4, 11, 30, 20, RGB(255, 208, 64));
+    dc.FillSolidRect(8, 16, 26, 15, RGB(255, 232, 128));
+    dc.SelectObject(old);
+    m_pictureNew.SetBitmap(m_bmpNew);
+    m_pictureOpen.SetBitmap(m_bmpOpen);
 }
 
 BOOL CDialog_Project_Login::OnInitDialog()
@@ -130,6 +165,7 @@ BOOL CDialog_Project_Login::OnInitDialog()
     m_staticNew.SetFont(&m_fontLink);
     m_staticOpen.SetFont(&m_fontLink);
 
+    DrawPictures();
     SetWindowText(L"欢迎使用" + CSoftShowTextInfoOpr::GetSimSoftName());
     m_listRecent.SetExtendedStyle(LVS_EX_FULLROWSELECT);
     FillRecentList();

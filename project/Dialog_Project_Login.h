@@ -69,6 +69,7 @@ private:
     // The worker's body: download, unpack, then tell the dialog's window.
     static int DownloadPushWeb(PushWebJob& job);
     void FillRecentList();
+    void DrawPictures();
     bool IsOverLink(CPoint point) const;
 
     CLoginList_XListCtrl m_listRecent;
@@ -77,6 +78,10 @@ private:
     CStatic m_staticRecent;
     CStatic m_staticNew;
     CStatic m_staticOpen;
+    CStatic m_pictureNew;
+    CStatic m_pictureOpen;
+    CBitmap m_bmpNew;
+    CBitmap m_bmpOpen;
     CFont m_fontHeading;
     CFont m_fontLink;
     std::shared_ptr<PushWebJob> m_job;
