@@ -4,10 +4,12 @@
 #include "project/OwnedDataSet.h"
 #include "project/ProjectUi.h"
 
+#include "arx/AcApDocManager.h"
 #include "maker/Maker.h"
 #include "maker/base/VQMemoryManager.h"
 #include "maker/data/Data.h"
 #include "maker/project/ExternProject.h"
+#include "maker/project/FloorDwg_Control.h"
 #include "maker/project/ProjectComParmsOpr.h"
 #include "maker/project/ProjectConnectTransaction.h"
 #include "maker/project/Project_ComponentsTable.h"
@@ -171,6 +173,7 @@ int CSL_UnitProject::ImportUnitProject()
         AddSelectedType(typeEntries[i]);
     if (!MatchFloors() || !ImportSelection())
         return 0;
+    UpdateImportedFloors();
     SL_UIFunction::sendCmdLine(L"REFRESHPROJECT", 1);
     return 1;
 }
@@ -241,6 +244,25 @@ int CSL_UnitProject::ImportSelection()
                 CSLComponentData::Instance()->DropComParmDataSet(com->nNewComID);
         }
     }
+    return 1;
+}
+
+int CSL_UnitProject::UpdateImportedFloors()
+{
+    const AcApDocument* active = acDocManager->curDocument();
+    const CString activeFile = active ? CString(active->fileName()) : CString();
+    for (const CUnitProject_FloorInfo* floor : m_floorInfos) {
+        if (!CFloorDwg_Control::OpenDWGFile_FloorID(floor->nMainFloorID, 1))
+            continue;
+        AcAxDocLock lock;
+        CUIntArray comIds;
+        for (const auto& [id, com] : floor->mapComInfo) {
+            if (com->nComType != kAxisComType && com->nNewComID > 0)
+                comIds.Add(static_cast<UINT>(com->nNewComID));
+        }
+        SL_UIFunction::UpdataGJ(comIds, 35);
+    }
+    CFloorDwg_Control::CloseOtherDwgFile(activeFile, 1, 0);
     return 1;
 }
 

@@ -74,6 +74,9 @@ public:
     int ImportFloorDwg(CUnitProject_FloorInfo& floor);
     // Whether the entity belongs to the selection of that floor.
     int IsImportEntity(const CUnitProject_FloorInfo& floor, const AcDbEntity& entity) const;
+    // Rebuilds the copied components in each target floor's drawing, made the active document in turn,
+    // then closes every drawing but the one active before, each saved first. Always 1.
+    int UpdateImportedFloors();
     // 1 with the id of the drawing's model space.
     static int GetModelSpaceId(AcDbDatabase& db, AcDbObjectId& id);
     // Gives each clone of a selected component entity the new id and name of its component.

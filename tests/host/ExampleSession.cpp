@@ -13,11 +13,18 @@ namespace mvtest {
 
 namespace {
 
-void WriteExpanded(const std::filesystem::path& from, const std::filesystem::path& to, const std::string& work)
+void Replace(std::string& text, const std::string& mark, const std::string& value)
+{
+    for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size()))
+        text.replace(at, mark.size(), value);
+}
+
+void WriteExpanded(const std::filesystem::path& from, const std::filesystem::path& to, const std::string& work,
+                   const std::string& sysdata)
 {
     std::string text = ReadText(from);
-    for (size_t at = text.find("@WORK@"); at != std::string::npos; at = text.find("@WORK@", at + work.size()))
-        text.replace(at, 6, work);
+    Replace(text, "@WORK@", work);
+    Replace(text, "@SYSDATA@", sysdata);
     std::ofstream(to, std::ios::binary) << text;
 }
 
@@ -46,8 +53,8 @@ int ExampleSession::Run(const std::string& name, const TempFolder& folder)
     std::filesystem::create_directories(work / "projects");
     const std::filesystem::path sysdata = SysData(folder);
     const std::filesystem::path examples = std::filesystem::path(MV_SOURCE_DIR) / "examples";
-    WriteExpanded(examples / (name + ".scr"), work / (name + ".scr"), work.string());
-    WriteExpanded(examples / (name + ".answers"), work / (name + ".answers"), work.string());
+    WriteExpanded(examples / (name + ".scr"), work / (name + ".scr"), work.string(), sysdata.string());
+    WriteExpanded(examples / (name + ".answers"), work / (name + ".answers"), work.string(), sysdata.string());
     const std::string command = "\"" + std::string(MV_BIN_DIR) + "/acadhost\" --sysdata \"" + sysdata.string() +
                                 "\" --home \"" + (work / "home").string() + "\" --script \"" +
                                 (work / (name + ".scr")).string() + "\" --answers \"" +

@@ -1,7 +1,7 @@
 #pragma once
 // Runs one of examples/ in acadhost as a user's session: a fresh copy of the sample system data, a
-// fresh home and projects folder, the script and its answers with @WORK@ filled in, the pictures of
-// --snapshot under "snapshots".
+// fresh home and projects folder, the script and its answers with @WORK@ and @SYSDATA@ filled in, the
+// pictures of --snapshot under "snapshots".
 
 #include "base/WinTypes.h"
 

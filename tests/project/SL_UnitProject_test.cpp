@@ -7,6 +7,7 @@
 #include "arx/AcDbDatabase.h"
 #include "arx/Aced.h"
 #include "maker/Maker.h"
+#include "maker/cad/SLPubFun.h"
 #include "maker/data/Data.h"
 #include "maker/project/ExternProject.h"
 #include "maker/project/FloorDwg_Control.h"
@@ -293,6 +294,56 @@ TEST_F(UnitProjectTest, TheSelectedEntitiesArriveOnTheTargetFloorWithTheNewIdsAn
                                                 L"vq_轴网DIM"}));
     EXPECT_EQ(TargetId(kFirstFloor, 1001, L"AXIS"), -1);
     EXPECT_EQ(FileText(Posix("Source/1F.dwg")), sourceBefore);
+}
+
+// A target floor open in the host keeps its merge in its document; the refresh after the import writes
+// it and closes it, so only the drawing that was active before stays open.
+TEST_F(UnitProjectTest, TheTargetFloorsAreRebuiltWrittenAndClosedLeavingTheActiveDrawingOpen)
+{
+    const std::int64_t first = AddComponent(Source(), kFirstFloor, kFrameColumn, L"TZ1");
+    const std::int64_t second = AddComponent(Source(), kSecondFloor, kFrameColumn, L"TZ2");
+    Draw("Source/1F.dwg", L"VQ_柱", static_cast<int>(first));
+    Draw("Source/2F.dwg", L"VQ_柱", static_cast<int>(second));
+    ASSERT_EQ(acDocManager->appContextOpenDocument(Win("Target/2F.dwg")), Acad::eOk);
+    ASSERT_EQ(acDocManager->appContextOpenDocument(Win("Target/1F.dwg")), Acad::eOk);
+
+    Answer(Entry(kFirstFloor, kFrameColumn, first) + L";" + Entry(kSecondFloor, kFrameColumn, second));
+    EXPECT_EQ(CSL_UnitProject().ImportUnitProject(), 1);
+
+    ASSERT_EQ(acDocManager->documentCount(), 1);
+    EXPECT_EQ(CString(acDocManager->curDocument()->fileName()).CompareNoCase(Win("Target/1F.dwg")), 0);
+    const std::int64_t copy = TargetId(kSecondFloor, kFrameColumn, L"TZ2");
+    AcDbDatabase written(false, true);
+    ASSERT_EQ(written.readDwgFile(Win("Target/2F.dwg"), _SH_DENYNO), Acad::eOk);
+    AcDbObjectIdArray entities;
+    ASSERT_EQ(SLPubFun::GetAllCustomEnt(&written, entities), 1);
+    AcDbEntity* entity = nullptr;
+    ASSERT_EQ(acdbOpenObject(entity, entities[0], AcDb::kForRead), Acad::eOk);
+    int comId = -1;
+    CString name;
+    EXPECT_TRUE(CFloorDwg_Control::GetEntityComID(entity, &comId, &name));
+    entity->close();
+    EXPECT_EQ(comId, copy);
+    EXPECT_EQ(name, L"TZ2");
+}
+
+// The rebuild gives each entity of a listed component its name as the project holds it now.
+TEST_F(UnitProjectTest, TheRebuildOfAComponentRenamesItsEntitiesInTheCurrentDrawing)
+{
+    const std::int64_t column = AddComponent(Target(), kFirstFloor, kFrameColumn, L"TZ1");
+    const std::int64_t other = AddComponent(Target(), kFirstFloor, kFrameColumn, L"TZ2");
+    Draw("Target/1F.dwg", L"VQ_柱", static_cast<int>(column));
+    Draw("Target/1F.dwg", L"VQ_柱", static_cast<int>(other));
+    ASSERT_EQ(CFloorDwg_Control::OpenDWGFile_FloorID(kFirstFloor, 1), 1);
+
+    CUIntArray ids;
+    ids.Add(static_cast<UINT>(column));
+    EXPECT_EQ(SL_UIFunction::UpdataGJ(ids, 35), 1);
+    std::vector<std::wstring> drawn = Drawn("Target/1F.dwg");
+    std::sort(drawn.begin(), drawn.end());
+    EXPECT_EQ(drawn, (std::vector<std::wstring>{L"VQ_柱 #" + std::to_wstring(column) + L" TZ1",
+                                                L"VQ_柱 #" + std::to_wstring(other) + L" source"}));
+    EXPECT_EQ(SL_UIFunction::UpdataGJ(ids, 35), 0);
 }
 
 TEST_F(UnitProjectTest, ADrawingThatCannotBeWrittenLeavesTheDatabaseAsItWasAndNamesTheFloorsWritten)

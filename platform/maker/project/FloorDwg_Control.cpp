@@ -262,6 +262,20 @@ CString CFloorDwg_Control::GetDWGFilePath_FloorID(int floorId)
     return folder + L"\\" + name;
 }
 
+int CFloorDwg_Control::OpenDWGFile_FloorID(int floorId, int activate)
+{
+    const CString path = GetDWGFilePath_FloorID(floorId);
+    if (path.IsEmpty())
+        return 0;
+    for (AcApDocument* document : OpenDocuments())
+    {
+        if (SamePath(document->fileName(), path))
+            return !activate || acDocManager->setCurDocument(document, AcAp::kNone, true) == Acad::eOk ? 1 : 0;
+    }
+    // Opening makes the drawing current and active as well.
+    return acDocManager->appContextOpenDocument(path) == Acad::eOk ? 1 : 0;
+}
+
 AcDbDatabase* CFloorDwg_Control::GetDWGFileDataBase(const CString& path, int& readFromFile)
 {
     readFromFile = 0;

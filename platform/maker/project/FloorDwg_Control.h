@@ -21,6 +21,9 @@ public:
 
     // The project folder + "\" + the floor's drawing file name; empty when the floor has no drawing.
     static CString GetDWGFilePath_FloorID(int floorId);
+    // Opens the floor's drawing as a document of the host, or finds it open, and with activate non-zero
+    // makes it the current and active document. 0 when the floor has no drawing or it cannot be opened.
+    static int OpenDWGFile_FloorID(int floorId, int activate);
     // The database of the drawing at path: the host's open document (readFromFile 0), or one read from
     // the file for this call (readFromFile 1; free it with CLogicDwg_Control::FreeDbDataBase). Null when
     // the file cannot be read as a drawing.

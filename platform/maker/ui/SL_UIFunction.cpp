@@ -1,15 +1,21 @@
 #include "maker/ui/SL_UIFunction.h"
 
 #include "arx/AcApDocManager.h"
+#include "arx/AcDbDatabase.h"
 #include "arx/AcadApp.h"
 #include "arx/Aced.h"
+#include "maker/cad/SLPubFun.h"
 #include "maker/base/VqConfig.h"
 #include "maker/base/VqMfcFun.h"
 #include "maker/log/VQError.h"
+#include "maker/project/FloorDwg_Control.h"
+#include "maker/project/ProjectDb.h"
 #include "maker/soft/SoftShowTextInfoOpr.h"
 #include "maker/ui/MakerDialog.h"
 #include "mfc/Wnd.h"
 #include "win32/Windows.h"
+
+#include <map>
 
 namespace SL_UIFunction {
 
@@ -45,6 +51,36 @@ void ActiveCADDocument()
 {
     if (CWnd* view = acedGetAcadDwgView(); view && ::IsWindow(view->GetSafeHwnd()))
         view->SetFocus();
+}
+
+int UpdataGJ(const CUIntArray& comIds, int mode)
+{
+    AcApDocument* document = acDocManager ? acDocManager->curDocument() : nullptr;
+    CConnectBase* project = MakerProject::ProjectConnection();
+    if (!document || !document->database() || !project)
+        return -1;
+    std::map<int, CString> names;
+    for (INT_PTR i = 0; i < comIds.GetSize(); ++i) {
+        const int id = static_cast<int>(comIds[i]);
+        names.emplace(id, project->QueryString(L"SELECT comname FROM Components WHERE id = ?", {id}));
+    }
+    AcDbObjectIdArray entities;
+    SLPubFun::GetAllCustomEnt(document->database(), entities);
+    int changed = 0;
+    for (int i = 0; i < entities.length(); ++i) {
+        AcDbEntity* entity = nullptr;
+        if (acdbOpenObject(entity, entities[i], AcDb::kForRead) != Acad::eOk)
+            continue;
+        int comId = 0;
+        CString name;
+        CFloorDwg_Control::GetEntityComID(entity, &comId, &name);
+        const auto wanted = names.find(comId);
+        if (wanted != names.end() && wanted->second != name && entity->upgradeOpen() == Acad::eOk &&
+            CFloorDwg_Control::SetEntityComID(entity, comId, wanted->second))
+            ++changed;
+        entity->close();
+    }
+    return changed;
 }
 
 void sendErrorMsg(const CString& text, int code)

@@ -17,6 +17,12 @@ int sendCmdLine(const CString& text, int enter);
 // Gives the keyboard to the drawing's view, as a click into the drawing does; nothing without a view.
 void ActiveCADDocument();
 
+// Rebuilds the entities of the listed components in the current drawing from the project: each takes its
+// component's name as the component table holds it now. The maker's modes choose which parts of a
+// component's geometry are redrawn; entities here carry no more than their component's tag, so every mode
+// rebuilds that. The number of entities changed; -1 without a current drawing or an open project.
+int UpdataGJ(const CUIntArray& comIds, int mode);
+
 // An error-log line "text (code)" at level 1000.
 void sendErrorMsg(const CString& text, int code);
 
