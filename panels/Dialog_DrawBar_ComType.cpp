@@ -28,6 +28,8 @@ namespace {
 using Field = CVQDrawBarInfoTable::CFieldInfo;
 
 constexpr UINT_PTR kHoverTimer = 1;
+// Broadcast when the system's fonts change.
+constexpr UINT kFontChange = 0x001D;
 
 void Message(const CString& text)
 {
@@ -97,6 +99,7 @@ int CDialog_DrawBar_ComType::LoadComTypeItems(int comType)
     if (!m_pDrawer)
         return 0;
     m_Items.clear();
+    ForgetItemSizes();
     m_nSelectedItem = -1;
     m_nHoverItem = -1;
     m_nFirstVisible = 0;
@@ -123,6 +126,7 @@ int CDialog_DrawBar_ComType::LoadComTypeItems(int comType)
 void CDialog_DrawBar_ComType::ClearComponentToolInfo()
 {
     m_Items.clear();
+    ForgetItemSizes();
     m_nComType = 0;
     m_nSelectedItem = -1;
     m_nHoverItem = -1;
@@ -268,43 +272,61 @@ CRect CDialog_DrawBar_ComType::GetItemArea() const
     return client;
 }
 
+void CDialog_DrawBar_ComType::SetImageList(CImageList* images)
+{
+    m_pImageList = images;
+    ForgetItemSizes();
+}
+
+void CDialog_DrawBar_ComType::MeasureItems() const
+{
+    const CGfxOutBarCtrl* bar = OutBar();
+    const int spacing = bar ? bar->ySmallIconSpacing : 0;
+    if (m_itemSizes.size() == m_Items.size() && m_measuredSpacing == spacing)
+        return;
+    int iconWidth = 0, iconHeight = 0;
+    if (m_pImageList && m_pImageList->GetSafeHandle())
+        m_pImageList->GetIconSize(iconWidth, iconHeight);
+    const int offset = bar ? bar->xSmallIconLabelOffset : 0;
+    m_itemSizes.clear();
+    m_itemTops.clear();
+    const HDC hdc = ::GetDC(nullptr);
+    const HGDIOBJ old = ::SelectObject(hdc, ::GetStockObject(DEFAULT_GUI_FONT));
+    int top = 0;
+    for (const CDrawBarItem& item : m_Items) {
+        SIZE text{0, 0};
+        if (!item.name.IsEmpty())
+            ::GetTextExtentPoint32(hdc, item.name.GetString(), item.name.GetLength(), &text);
+        const CSize size(iconWidth + offset + text.cx, std::max<int>(iconHeight, text.cy));
+        m_itemSizes.push_back(size);
+        m_itemTops.push_back(top);
+        top += size.cy + spacing;
+    }
+    ::SelectObject(hdc, old);
+    ::ReleaseDC(nullptr, hdc);
+    m_measuredSpacing = spacing;
+}
+
 CSize CDialog_DrawBar_ComType::GetItemSize(int index) const
 {
     if (index < 0 || index >= static_cast<int>(m_Items.size()))
         return CSize(0, 0);
-    const CDrawBarItem& item = m_Items[static_cast<size_t>(index)];
-    int iconWidth = 0, iconHeight = 0;
-    if (m_pImageList && m_pImageList->GetSafeHandle())
-        m_pImageList->GetIconSize(iconWidth, iconHeight);
-    SIZE text{0, 0};
-    if (!item.name.IsEmpty()) {
-        const HDC hdc = ::GetDC(nullptr);
-        const HGDIOBJ old = ::SelectObject(hdc, ::GetStockObject(DEFAULT_GUI_FONT));
-        ::GetTextExtentPoint32(hdc, item.name.GetString(), item.name.GetLength(), &text);
-        ::SelectObject(hdc, old);
-        ::ReleaseDC(nullptr, hdc);
-    }
-    const CGfxOutBarCtrl* bar = OutBar();
-    const int offset = bar ? bar->xSmallIconLabelOffset : 0;
-    return CSize(iconWidth + offset + text.cx, std::max<int>(iconHeight, text.cy));
+    MeasureItems();
+    return m_itemSizes[static_cast<size_t>(index)];
 }
 
 CRect CDialog_DrawBar_ComType::GetItemRect(int index) const
 {
     if (index < 0 || index >= static_cast<int>(m_Items.size()))
         return CRect();
+    MeasureItems();
     const CGfxOutBarCtrl* bar = OutBar();
-    const int spacing = bar ? bar->ySmallIconSpacing : 0;
     const CRect area = GetItemArea();
     // Items stand one below another; the ones before the first visible one are scrolled out above.
-    int top = area.top;
-    for (int i = 0; i < index; ++i)
-        top += GetItemSize(i).cy + spacing;
-    int scrolled = 0;
-    for (int i = 0; i < m_nFirstVisible; ++i)
-        scrolled += GetItemSize(i).cy + spacing;
-    const CSize size = GetItemSize(index);
-    CRect rect(area.left, top - scrolled, area.left + size.cx, top - scrolled + size.cy);
+    const int first = std::clamp<int>(m_nFirstVisible, 0, static_cast<int>(m_Items.size()) - 1);
+    const int top = area.top + m_itemTops[static_cast<size_t>(index)] - m_itemTops[static_cast<size_t>(first)];
+    const CSize size = m_itemSizes[static_cast<size_t>(index)];
+    CRect rect(area.left, top, area.left + size.cx, top + size.cy);
     if (bar)
         rect.OffsetRect(bar->xLeftMargin, bar->yTopMargin);
     return rect;
@@ -414,12 +436,13 @@ void CDialog_DrawBar_ComType::OnPaint()
     dc.IntersectClipRect(&area);
     if (m_bUpArrow) {
         CRect up = GetUpArrowRect();
-        ::DrawFrameControl(dc.GetSafeHdc(), &up, DFC_SCROLL, DFCS_SCROLLUP);
+        ::DrawFrameControl(dc.GetSafeHdc(), &up, DFC_SCROLL, DFCS_SCROLLUP | (m_bUpPressed ? DFCS_PUSHED : 0));
         dc.ExcludeClipRect(&up);
     }
     if (m_bDownArrow) {
         CRect down = GetDownArrowRect();
-        ::DrawFrameControl(dc.GetSafeHdc(), &down, DFC_SCROLL, DFCS_SCROLLDOWN);
+        ::DrawFrameControl(dc.GetSafeHdc(), &down, DFC_SCROLL,
+                           DFCS_SCROLLDOWN | (m_bDownPressed ? DFCS_PUSHED : 0));
         dc.ExcludeClipRect(&down);
     }
     const HGDIOBJ oldFont = ::SelectObject(dc.GetSafeHdc(), ::GetStockObject(DEFAULT_GUI_FONT));
@@ -470,6 +493,9 @@ void CDialog_DrawBar_ComType::SetHoverItem(int index)
 
 void CDialog_DrawBar_ComType::OnMouseMove(UINT, CPoint point)
 {
+    // The pointer passing over a window of an application the user is not working in frames nothing.
+    if (!::GetFocus())
+        return;
     int index = -1;
     if (HitTest(point, index) != 1) {
         SetHoverItem(-1);
@@ -513,15 +539,48 @@ void CDialog_DrawBar_ComType::OnLButtonDown(UINT, CPoint point)
         ++m_nFirstVisible;
     else if (hit == 2 && m_nFirstVisible > 0)
         --m_nFirstVisible;
+    // The arrow looks pressed until the button is let go, also when that happens outside the strip.
+    m_bUpPressed = hit == 2;
+    m_bDownPressed = hit == 3;
+    if (m_bUpPressed || m_bDownPressed)
+        SetCapture();
     Invalidate(FALSE);
+}
+
+void CDialog_DrawBar_ComType::OnLButtonUp(UINT, CPoint)
+{
+    if (::GetCapture() == GetSafeHwnd())
+        ::ReleaseCapture();
+    ReleaseArrows();
+}
+
+void CDialog_DrawBar_ComType::ReleaseArrows()
+{
+    if (!m_bUpPressed && !m_bDownPressed)
+        return;
+    m_bUpPressed = m_bDownPressed = false;
+    Invalidate(FALSE);
+}
+
+BOOL CDialog_DrawBar_ComType::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    if (message == kFontChange || message == WM_SETTINGCHANGE) {
+        ForgetItemSizes();
+        Invalidate(FALSE);
+    } else if (message == WM_CAPTURECHANGED) {
+        ReleaseArrows();
+    }
+    return CDialog::OnWndMsg(message, wParam, lParam, result);
 }
 
 void CDialog_DrawBar_ComType::OnDestroy()
 {
     KillTimer(kHoverTimer);
     m_Items.clear();
+    ForgetItemSizes();
     m_nFirstVisible = 0;
     m_bUpArrow = m_bDownArrow = false;
+    m_bUpPressed = m_bDownPressed = false;
     CDialog::OnDestroy();
 }
 

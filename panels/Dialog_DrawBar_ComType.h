@@ -39,7 +39,7 @@ public:
 
     void SetDrawerDialog(CDialog_Drawer_Property* drawer) { m_pDrawer = drawer; }
     // The drawer's 16-pixel icons (not owned).
-    void SetImageList(CImageList* images) { m_pImageList = images; }
+    void SetImageList(CImageList* images);
 
     BOOL OnInitDialog() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -48,7 +48,11 @@ public:
     void OnSize(UINT type, int cx, int cy) override;
     void OnMouseMove(UINT flags, CPoint point) override;
     void OnLButtonDown(UINT flags, CPoint point) override;
+    void OnLButtonUp(UINT flags, CPoint point) override;
     void OnTimer(UINT_PTR id) override;
+    // A change of the system's fonts or settings measures the items again; losing the capture lets an
+    // arrow go.
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     void OnDestroy() override;
 
     // The items of a component type from the drawer data set: 1 loaded (also for a type below 1,
@@ -81,6 +85,9 @@ public:
     int GetSelectedItem() const { return m_nSelectedItem; }
     int GetHoverItem() const { return m_nHoverItem; }
     int GetFirstVisible() const { return m_nFirstVisible; }
+    // An arrow keeps its pressed look while the button that pressed it is down.
+    bool IsUpArrowPressed() const { return m_bUpPressed; }
+    bool IsDownArrowPressed() const { return m_bDownPressed; }
     void EnableControl(int enable);
     bool IsControlEnabled() const { return m_bEnabled; }
 
@@ -107,7 +114,12 @@ public:
 
 private:
     CGfxOutBarCtrl* OutBar() const;
+    // The items' sizes and their tops below the item area's top (unscrolled), measured once for the
+    // items, the icons, the font and the folder bar's spacing they were measured with.
+    void MeasureItems() const;
+    void ForgetItemSizes() { m_itemSizes.clear(); }
     CSize GetItemSize(int index) const;
+    void ReleaseArrows();
     // The last item whose rectangle ends inside the item area.
     int GetLastVisible() const;
     void DrawItem(CDC& dc, int index);
@@ -125,6 +137,11 @@ private:
     int m_nFirstVisible = 0;
     bool m_bUpArrow = false;
     bool m_bDownArrow = false;
+    bool m_bUpPressed = false;
+    bool m_bDownPressed = false;
+    mutable std::vector<CSize> m_itemSizes;
+    mutable std::vector<int> m_itemTops;
+    mutable int m_measuredSpacing = 0;
     CStringArray m_HiddenTypes;
     CString m_strClass;
     CString m_strType;

@@ -8,15 +8,18 @@
 #include "win32/WinGdi.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
 struct StripTest : DrawerTest
 {
-    // The strip's folder open with the sample's type 101 (框架柱): 15 rows, two of them separators.
+    // The strip's folder open with the sample's type 101 (框架柱): 15 rows, two of them separators. The
+    // user works in the host: its drawing view has the focus.
     CDialog_DrawBar_ComType& OpenStrip()
     {
         CDialog_Drawer_Property& drawer = Drawer();
+        CDialog_Drawer_Property::DocumentGetFocus();
         drawer.GetOutBar().SetSelFolder(1);
         CDialog_DrawBar_ComType& strip = drawer.GetDrawBarComType();
         strip.LoadComTypeItems(101);
@@ -146,6 +149,89 @@ TEST_F(StripTest, AFolderMenuClosesWhenThePointerLeavesItsItem)
     EXPECT_TRUE(cancelPosted());
     EXPECT_TRUE(moveTo(5, 200)) << "below the items, on nothing";
     EXPECT_TRUE(cancelPosted());
+}
+
+TEST_F(StripTest, ThePointerFramesRowsOnlyWhileAWindowOfTheProcessHasTheFocus)
+{
+    CDialog_DrawBar_ComType& strip = OpenStrip();
+    ::SetFocus(nullptr);
+    Click(strip, RowCentre(strip, 0), mvarx::PointerAction::Move);
+    EXPECT_EQ(strip.GetHoverItem(), -1) << "the user works in another application";
+    strip.SetFocus();
+    Click(strip, RowCentre(strip, 1), mvarx::PointerAction::Move);
+    EXPECT_EQ(strip.GetHoverItem(), 1);
+}
+
+// The pixels of the down arrow's square as the strip paints it now.
+std::vector<COLORREF> DownArrowPixels(CDialog_DrawBar_ComType& strip)
+{
+    const mvplatform::WindowImage picture = mvplatform::RenderWindowToImage(strip.GetSafeHwnd());
+    const CRect arrow = strip.GetDownArrowRect();
+    std::vector<COLORREF> pixels;
+    for (int y = arrow.top; y < arrow.bottom; ++y)
+        for (int x = arrow.left; x < arrow.right; ++x)
+            pixels.push_back(picture.At(x, y));
+    return pixels;
+}
+
+TEST_F(StripTest, AnArrowLooksPressedUntilItsButtonIsLetGoAnywhere)
+{
+    CDialog_DrawBar_ComType& strip = OpenStrip();
+    strip.MoveWindow(0, 44, 200, 300);
+    const std::vector<COLORREF> raised = DownArrowPixels(strip);
+    const CPoint arrow = strip.GetDownArrowRect().CenterPoint();
+    strip.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(arrow.x, arrow.y));
+    EXPECT_TRUE(strip.IsDownArrowPressed());
+    EXPECT_FALSE(strip.IsUpArrowPressed());
+    EXPECT_EQ(strip.GetFirstVisible(), 1) << "one press scrolls one row";
+    EXPECT_NE(DownArrowPixels(strip), raised);
+    // The button goes up with the pointer outside the strip: the capture still brings it here.
+    EXPECT_EQ(::GetCapture(), strip.GetSafeHwnd());
+    strip.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(-50, -50));
+    EXPECT_FALSE(strip.IsDownArrowPressed());
+    EXPECT_EQ(::GetCapture(), nullptr);
+    EXPECT_EQ(DownArrowPixels(strip), raised);
+
+    strip.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(arrow.x, arrow.y));
+    ::ReleaseCapture();
+    EXPECT_FALSE(strip.IsDownArrowPressed()) << "another window took the capture";
+}
+
+// What the rows' rectangles are made of: the items, the icons and the folder bar's spacing.
+std::vector<CRect> RowRects(const CDialog_DrawBar_ComType& strip)
+{
+    std::vector<CRect> rects;
+    for (size_t i = 0; i < strip.GetItems().size(); ++i)
+        rects.push_back(strip.GetItemRect(static_cast<int>(i)));
+    return rects;
+}
+
+TEST_F(StripTest, RowsAreMeasuredAgainWhenTheItemsTheIconsOrTheSpacingChange)
+{
+    CDialog_DrawBar_ComType& strip = OpenStrip();
+    const std::vector<CRect> columns = RowRects(strip);
+    ASSERT_GE(columns.size(), 2u);
+    EXPECT_EQ(columns[1].top - columns[0].bottom, strip.GetItemRect(2).top - columns[1].bottom);
+
+    strip.LoadComTypeItems(102);
+    ASSERT_FALSE(strip.GetItems().empty());
+    EXPECT_NE(RowRects(strip), std::vector<CRect>(columns.begin(), columns.begin() + strip.GetItems().size()))
+        << "other names, other widths";
+
+    strip.LoadComTypeItems(101);
+    EXPECT_EQ(RowRects(strip), columns);
+    CGfxOutBarCtrl& bar = Drawer().GetOutBar();
+    bar.ySmallIconSpacing += 6;
+    EXPECT_EQ(strip.GetItemRect(1).top - strip.GetItemRect(0).bottom, columns[1].top - columns[0].bottom + 6);
+    bar.ySmallIconSpacing -= 6;
+
+    CImageList large;
+    large.Create(32, 32, ILC_COLOR24 | ILC_MASK, 2, 1);
+    strip.SetImageList(&large);
+    EXPECT_EQ(strip.GetItemRect(0).Height(), 32);
+    EXPECT_EQ(strip.GetItemRect(0).Width(), columns[0].Width() + 16);
+    strip.SetImageList(&Drawer().GetSmallImgList());
+    EXPECT_EQ(RowRects(strip), columns);
 }
 
 } // namespace
