@@ -68,7 +68,7 @@ void TestAllJSGZBody()
 const CommandRow kCommandTable[] = {
     Direct(L"VQ", L"DOCKRESET", kTransparentPickSet, &DockReset),
     Guarded<L"RESETCOMPONENTINFO_COMPONENTBAR">(L"DVO", kSession),
-    Guarded<L"WQvqgjt">(L"DVO", kTransparentPickSet),
+    Guarded<L"WQvqgjt", &ToolsControlBody>(L"DVO", kTransparentPickSet),
     Guarded<L"VqToolBar", &ToolBarBoxesBody>(L"DVO", kTransparentPickSet),
     Guarded<L"TESTCMD">(L"DVO", kPickSetRedraw),
     Guarded<L"VQGJXSKZ", &ShowGJBarBody>(L"DVO", kTransparentPickSet),

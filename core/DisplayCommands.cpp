@@ -4,6 +4,7 @@
 #include "core/Startup.h"
 #include "core/UIControl_Function.h"
 #include "dialogs/DlgVqToolCtrl.h"
+#include "dialogs/Dialog_Tools_Control.h"
 #include "dialogs/Dialog_SXXSSZ.h"
 #include "dialogs/Dialog_ShowGJ.h"
 #include "dialogs/Dlg_ShowGj_Control.h"
@@ -13,8 +14,10 @@
 #include "arx/AcApDocManager.h"
 #include "arx/AcDbDatabase.h"
 #include "arx/AcadApp.h"
+#include "arx/Aced.h"
 #include "maker/cad/HideVQOsnap.h"
 #include "maker/cad/SLPubFun.h"
+#include "maker/callback/UICommonCallBack.h"
 #include "maker/ui/SL_UIFunction.h"
 #include "mfc/MDIFrameWnd.h"
 #include "win32/Time.h"
@@ -182,4 +185,13 @@ void ShowCadCmdBarBody()
 void ToolBarBoxesBody()
 {
     RunModuleDialog<CDlgVqToolCtrl>();
+}
+
+void ToolsControlBody()
+{
+    if (CUICommonCallBack::CallIsHoopsShow()) {
+        acutPrintf(L"\n 请切换到二维再执行命令！");
+        return;
+    }
+    RunModuleDialog<CDialog_Tools_Control>();
 }

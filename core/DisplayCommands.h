@@ -26,3 +26,5 @@ void HideCadCmdBarBody();
 void ShowCadCmdBarBody();
 // The dialog of boxes that show and hide the toolbars and the dock bars.
 void ToolBarBoxesBody();
+// The tree of boxes that show and hide the toolbars and the dock bars; refused while the 3D view shows.
+void ToolsControlBody();
