@@ -19,7 +19,9 @@
 #include "maker/ui/SL_UIFunction.h"
 #include "win32/Time.h"
 
-#include <json/json.h>
+#include <cstdio>
+#include <cstring>
+#include <string>
 
 namespace {
 
@@ -246,26 +248,19 @@ void DVOAcCommandReactor::StartTiming(const CString& name)
     TimingList.append(NewActiveCmd(name));
 }
 
+// The JSON writer's compact text of [{"name": "time", "value": V}], written by hand because every
+// guarded command pays for it: a real in 17 significant digits, with ".0" when it would read as a whole
+// number, and the writer's closing newline.
 CString DVOAcCommandReactor::BuildTimingProperties(DWORD elapsedMs)
 {
-    Json::Value item(Json::objectValue);
-    item["name"] = "time";
-    item["value"] = static_cast<double>(elapsedMs) * kTimingScale;
-    Json::Value properties(Json::arrayValue);
-    properties.append(item);
-#if defined(__GNUC__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-#endif
-    Json::FastWriter writer;
-    const std::string text = writer.write(properties);
-#if defined(__GNUC__)
-#pragma GCC diagnostic pop
-#endif
-    TCHAR* wide = VqKernel::Fun::VQ_A2T(text.c_str());
-    const CString result = wide;
-    VqKernel::Fun::VQ_FreeT(wide);
-    return result;
+    char value[32];
+    std::snprintf(value, sizeof(value), "%.17g", static_cast<double>(elapsedMs) * kTimingScale);
+    std::string text = "[{\"name\":\"time\",\"value\":";
+    text += value;
+    if (!std::strpbrk(value, ".e"))
+        text += ".0";
+    text += "}]\n";
+    return CString(std::wstring(text.begin(), text.end()).c_str());
 }
 
 void DVOAcCommandReactor::ReportTiming(const CString& name, bool ended)

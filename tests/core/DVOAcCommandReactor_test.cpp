@@ -13,6 +13,7 @@
 #include "win32/Time.h"
 
 #include <cstdio>
+#include <json/json.h>
 #include <stdexcept>
 
 namespace {
@@ -352,18 +353,24 @@ TEST_F(CommandReactorTest, RunMode8LogsNoStartAndTestsNoOwnCommandButStillTimes)
 
 TEST_F(CommandReactorTest, TheTimingPropertiesAreTheJsonWritersCompactText)
 {
-    struct Case
-    {
-        DWORD elapsed;
-        const wchar_t* text;
-    };
-    const Case cases[] = {
-        {0, L"[{\"name\":\"time\",\"value\":0.0}]\n"},
-        {15, L"[{\"name\":\"time\",\"value\":1.5}]\n"},
-        {1000, L"[{\"name\":\"time\",\"value\":100.0}]\n"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(DVOAcCommandReactor::BuildTimingProperties(c.elapsed), c.text) << c.elapsed;
+    // Tenths of a millisecond: whole, exact halves, and reals that need all 17 digits.
+    for (DWORD elapsed : {0u, 1u, 3u, 7u, 15u, 1000u, 123457u, 4294967295u}) {
+        Json::Value item(Json::objectValue);
+        item["name"] = "time";
+        item["value"] = static_cast<double>(elapsed) * 0.1;
+        Json::Value properties(Json::arrayValue);
+        properties.append(item);
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+#endif
+        const std::string expected = Json::FastWriter().write(properties);
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
+        EXPECT_EQ(DVOAcCommandReactor::BuildTimingProperties(elapsed).ToUtf8(), expected) << elapsed;
+    }
+    EXPECT_EQ(DVOAcCommandReactor::BuildTimingProperties(15), CString(L"[{\"name\":\"time\",\"value\":1.5}]\n"));
 }
 
 TEST_F(CommandReactorTest, ExplodeSwitchesTheViewportToHiddenLineEvenWhenItIsAlready)
