@@ -2,8 +2,8 @@
 
 #include "project/Project_Control.h"
 
+#include "project/Dialog_InitProject.h"
 #include "project/Dialog_Project_Login.h"
-#include "project/Dialog_StartProject.h"
 #include "project/ProjectUi.h"
 
 #include "arx/Arx.h"
@@ -19,22 +19,21 @@ void SplitFolder(const CString& folder, CString& parent, CString& name)
     name = slash >= 0 ? folder.Mid(slash + 1) : folder;
 }
 
-// The start dialog of the run mode; false when it is cancelled.
-bool AskForFirstProject(bool& newProject, CString& path)
+// The start page in the run modes that have it, the welcome dialog in the others: the choice (0 a new
+// project, 1 an open) and the main file to open (empty to browse); false when the user gave up.
+bool AskHowToStart(bool startPage, int& choice, CString& path)
 {
-    const int runMode = CProjectVar::GetRunMode();
-    if (runMode != 0 && runMode != 3 && runMode != 7) {
-        CDialog_Project_Login dialog;
+    if (startPage) {
+        CDialog_InitProject dialog;
         if (dialog.DoModal() != IDOK)
             return false;
-        newProject = dialog.GetChoice() == 0;
-        path = dialog.GetProjectPath();
+        dialog.GetResult(choice, path);
         return true;
     }
-    CDialog_StartProject dialog;
+    CDialog_Project_Login dialog;
     if (dialog.DoModal() != IDOK)
         return false;
-    newProject = dialog.GetChoice() == CDialog_StartProject::kNewProject;
+    choice = dialog.GetChoice() == 0 ? 0 : 1;
     path = dialog.GetProjectPath();
     return true;
 }
@@ -53,14 +52,16 @@ int CProject_Control::InitProject()
     if (!CUICommonCallBack::CallInitProject())
         return 0;
     AcAxDocLock lock;
-    if (CProjectVar::GetRunMode() == 0)
+    const int runMode = CProjectVar::GetRunMode();
+    const bool startPage = runMode == 7 || runMode == 0 || runMode == 3;
+    if (runMode == 0)
         DeleteFileW(VqMfc::Fun::GetSysDataPath() + L"\\temp.001");
     for (;;) {
-        bool newProject = false;
+        int choice = 0;
         CString path;
-        if (!AskForFirstProject(newProject, path))
+        if (!AskHowToStart(startPage, choice, path))
             return 0;
-        const int result = newProject ? NewProjectByDialog() : OpenProject(path);
+        const int result = choice == 0 ? NewProjectByDialog() : OpenProject(path);
         if (result == PROJECT_DONE)
             break;
         ClearConnectProjectInfo();
@@ -68,7 +69,7 @@ int CProject_Control::InitProject()
     ProjectUi::ResetWXTEJTType(CProjectVar::GetWXTEJTType());
     ProjectUi::CheckUpdateTip();
     CString templateId;
-    if (CAccessProject_ProjectInfoTable::GetProjectInfo_ParmValue(L"TemplateID", templateId))
+    if (startPage && CAccessProject_ProjectInfoTable::GetProjectInfo_ParmValue(L"TemplateID", templateId))
         CComponentsTemplateManager::Instance()->SetCurTemplate(_wtoi(templateId));
     return 1;
 }

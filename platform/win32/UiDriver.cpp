@@ -468,9 +468,18 @@ void ScriptedUiDriver::RunDialog(UiDialog& dialog)
     ++m_next;
     if (answer->waitMs > 0)
         ServeFor(dialog, answer->waitMs);
-    for (const auto& [id, value] : answer->controls) {
+    bool observed = false;
+    for (std::size_t i = 0; i < answer->controls.size(); ++i) {
+        const auto& [id, value] = answer->controls[i];
         if (dialog.IsEnded())
             break;
+        // A last click may end the dialog itself, so the observer sees it as it is just before that click.
+        const bool lastClick =
+            i + 1 == answer->controls.size() && (value.Left(6) == L"click " || value.Left(9) == L"dblclick ");
+        if (lastClick && m_onDialog) {
+            m_onDialog(dialog);
+            observed = true;
+        }
         if (!dialog.SetControlValue(id, value)) {
             CString why;
             why.Format(L"%s: control %d cannot be set to \"%s\"", what.GetString(), id, value.GetString());
@@ -478,7 +487,7 @@ void ScriptedUiDriver::RunDialog(UiDialog& dialog)
             return;
         }
     }
-    if (m_onDialog && !dialog.IsEnded())
+    if (m_onDialog && !observed && !dialog.IsEnded())
         m_onDialog(dialog);
     if (!dialog.IsEnded() && !dialog.Press(answer->result)) {
         CString why;

@@ -80,8 +80,9 @@ public:
     // As a user would: types the text into an edit box, sets a check box or radio button ("1", "0", "2"),
     // picks the combo-box or list-box entry with that text (or "#n", the n-th entry from 0); the dialog gets
     // the control's notification; "press" presses a push button, "click x,y" clicks that point of any
-    // control (move, button down, button up); control 0 is the dialog's own client area, for a click only.
-    // False when there is no such control or entry.
+    // control (move, button down, button up), "dblclick x,y" double-clicks it and "move x,y" only moves the
+    // pointer there; with id 0 they act on the dialog's own client area. False when there is no such control
+    // or entry.
     virtual bool SetControlValue(int id, const CString& value) = 0;
     virtual CString GetControlValue(int id) const = 0;
     // Presses the button with that id: the dialog gets WM_COMMAND BN_CLICKED. IDOK and IDCANCEL can always
@@ -187,7 +188,8 @@ public:
     void SetUnexpectedHandler(UnexpectedHandler handler) { m_onUnexpected = std::move(handler); }
     // With no answers left an interaction is unexpected (tests); or silently cancelled (answers files).
     void SetCancelWhenExhausted(bool cancel) { m_cancelWhenExhausted = cancel; }
-    // Called with each dialog an answer fits, once its controls are set and before its button is pressed.
+    // Called with each dialog an answer fits, once its controls are set and before its button is pressed;
+    // when the answer's last control value is a click (which may end the dialog), just before that click.
     using DialogObserver = std::function<void(UiDialog&)>;
     void SetDialogObserver(DialogObserver observer) { m_onDialog = std::move(observer); }
 

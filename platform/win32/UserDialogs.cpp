@@ -81,8 +81,35 @@ int FindEntry(HWND control, const CString& value, bool combo)
     return static_cast<int>(found);
 }
 
-// A left click at "x,y" of the control's client area, as the mouse gives it: move, button down, button up.
-bool ClickAt(HWND control, const CString& where)
+enum class Pointer {
+    None,
+    Move,
+    Click,
+    DoubleClick,
+};
+
+// "move x,y", "click x,y" or "dblclick x,y"; the point's text is what follows the word.
+Pointer PointerActionOf(const CString& value, CString& where)
+{
+    static const struct
+    {
+        const wchar_t* word;
+        Pointer action;
+    } kWords[] = {
+        {L"move ", Pointer::Move}, {L"click ", Pointer::Click}, {L"dblclick ", Pointer::DoubleClick}};
+    for (const auto& entry : kWords) {
+        const int length = static_cast<int>(std::wcslen(entry.word));
+        if (value.Left(length) == entry.word) {
+            where = value.Mid(length);
+            return entry.action;
+        }
+    }
+    return Pointer::None;
+}
+
+// The mouse at "x,y" of the window's client area, as Windows reports it: a move; a click adds button down
+// and up, a double click the second press. A click that closes the window ends there.
+bool PointAt(HWND window, const CString& where, Pointer action)
 {
     int x = 0;
     int y = 0;
@@ -90,9 +117,17 @@ bool ClickAt(HWND control, const CString& where)
     if (std::swscanf(where.GetString(), L"%d,%d%lc", &x, &y, &tail) != 2)
         return false;
     const LPARAM point = MAKELPARAM(x, y);
-    SendMessage(control, WM_MOUSEMOVE, 0, point);
-    SendMessage(control, WM_LBUTTONDOWN, MK_LBUTTON, point);
-    SendMessage(control, WM_LBUTTONUP, 0, point);
+    SendMessage(window, WM_MOUSEMOVE, 0, point);
+    if (action == Pointer::Move)
+        return true;
+    SendMessage(window, WM_LBUTTONDOWN, MK_LBUTTON, point);
+    if (IsWindow(window))
+        SendMessage(window, WM_LBUTTONUP, 0, point);
+    if (action == Pointer::DoubleClick && IsWindow(window)) {
+        SendMessage(window, WM_LBUTTONDBLCLK, MK_LBUTTON, point);
+        if (IsWindow(window))
+            SendMessage(window, WM_LBUTTONUP, 0, point);
+    }
     return true;
 }
 
@@ -150,16 +185,19 @@ public:
 
     bool SetControlValue(int id, const CString& value) override
     {
-        // Control 0 is the dialog's own client area: a skinned window has no child controls to click.
-        if (id == 0 && value.Left(6) == L"click ")
-            return IsWindow(m_dialog) && ClickAt(m_dialog, value.Mid(6));
+        CString where;
+        const Pointer pointer = PointerActionOf(value, where);
+        // Control 0 is the dialog's own client area, for what a dialog draws and hit-tests itself (a
+        // skinned window has no child controls to click).
+        if (id == 0 && pointer != Pointer::None)
+            return IsWindow(m_dialog) && PointAt(m_dialog, where, pointer);
         const HWND control = IsWindow(m_dialog) ? GetDlgItem(m_dialog, id) : nullptr;
         if (!control || !IsWindowEnabled(control) || !IsWindowVisible(control))
             return false;
+        if (pointer != Pointer::None)
+            return PointAt(control, where, pointer);
         const std::wstring key = ClassKey(control);
         const auto style = static_cast<DWORD>(GetWindowLongPtr(control, GWL_STYLE));
-        if (value.Left(6) == L"click ")
-            return ClickAt(control, value.Mid(6));
         if (key == L"button") {
             const UINT type = style & BS_TYPEMASK;
             if (value == L"press" && (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON)) {

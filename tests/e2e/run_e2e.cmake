@@ -21,7 +21,8 @@
 #                                       follow check the new run's transcript
 #
 # WORK/projects exists before the first run, as in the demo. A folder <name>.sysdata beside the script
-# holds files that take the place of the sample system data's (a VqConfig.ini of another run mode).
+# holds files that take the place of the sample system data's (a VqConfig.ini of another run mode) before
+# the run of <name>.scr, the first or a later one; in its INI files the placeholders are replaced.
 # A run whose script, answers or such files name @SERVICE@ has the local service (SERVICE) on a free
 # loopback port, serving a copy of SITE in WORK/site, for as long as the runs last; @SERVICE@ becomes its
 # address ("http://127.0.0.1:PORT").
@@ -41,13 +42,9 @@ file(MAKE_DIRECTORY ${WORK}/home ${WORK}/projects)
 file(COPY ${SYSDATA}/ DESTINATION ${WORK}/sysdata)
 get_filename_component(script_stem ${SCRIPT} NAME_WE)
 get_filename_component(script_dir ${SCRIPT} DIRECTORY)
-if(IS_DIRECTORY ${script_dir}/${script_stem}.sysdata)
-    file(COPY ${script_dir}/${script_stem}.sysdata/ DESTINATION ${WORK}/sysdata)
-endif()
 set(service_url "")
 set(service_pid "")
 set(uses_service FALSE)
-set(service_files "")
 foreach(named IN ITEMS ${SCRIPT} ${ANSWERS})
     if(EXISTS ${named})
         file(READ ${named} text)
@@ -57,12 +54,11 @@ foreach(named IN ITEMS ${SCRIPT} ${ANSWERS})
     endif()
 endforeach()
 if(IS_DIRECTORY ${script_dir}/${script_stem}.sysdata)
-    file(GLOB_RECURSE overlay_files RELATIVE ${script_dir}/${script_stem}.sysdata ${script_dir}/${script_stem}.sysdata/*)
-    foreach(rel IN LISTS overlay_files)
-        file(READ ${WORK}/sysdata/${rel} text)
+    file(GLOB_RECURSE overlay_files ${script_dir}/${script_stem}.sysdata/*.ini)
+    foreach(overlay_file IN LISTS overlay_files)
+        file(READ ${overlay_file} text)
         if(text MATCHES "@SERVICE@")
             set(uses_service TRUE)
-            list(APPEND service_files ${WORK}/sysdata/${rel})
         endif()
     endforeach()
 endif()
@@ -84,11 +80,6 @@ if(uses_service)
     endif()
     file(STRINGS ${WORK}/service.port service_port LIMIT_COUNT 1)
     set(service_url "http://127.0.0.1:${service_port}")
-    foreach(named IN LISTS service_files)
-        file(READ ${named} text)
-        string(REPLACE "@SERVICE@" "${service_url}" text "${text}")
-        file(WRITE ${named} "${text}")
-    endforeach()
 endif()
 
 string(REPLACE "|" ";" companions "${COMPANIONS}")
@@ -119,6 +110,20 @@ endfunction()
 
 get_filename_component(script_folder ${SCRIPT} DIRECTORY)
 
+# The files of <stem>.sysdata beside the scripts take the place of the system data's before the run of
+# <stem>.scr; in its INI files the placeholders are replaced as in a script (a launcher writes full paths).
+function(apply_sysdata stem)
+    set(overlay ${script_folder}/${stem}.sysdata)
+    if(NOT IS_DIRECTORY ${overlay})
+        return()
+    endif()
+    file(COPY ${overlay}/ DESTINATION ${SYSDATA_COPY})
+    file(GLOB_RECURSE profiles RELATIVE ${overlay} ${overlay}/*.ini)
+    foreach(profile IN LISTS profiles)
+        expand_into(${overlay}/${profile} ${SYSDATA_COPY}/${profile})
+    endforeach()
+endfunction()
+
 # Runs acadhost on a script (with its answers file when there is one); out and status go to the caller.
 function(run_host script answers)
     get_filename_component(script_name ${script} NAME)
@@ -144,6 +149,7 @@ function(run_host script answers)
 endfunction()
 
 get_filename_component(name ${SCRIPT} NAME)
+apply_sysdata(${script_stem})
 run_host(${SCRIPT} "${ANSWERS}")
 file(WRITE ${WORK}/stdout.txt "${out}")
 file(WRITE ${WORK}/stderr.txt "${err}")
@@ -284,8 +290,10 @@ foreach(line IN LISTS expectations)
             fail("missing script: ${next}")
             break()
         endif()
-        run_host(${next} ${script_folder}/${CMAKE_MATCH_1}.answers)
-        set(run_name ${CMAKE_MATCH_1}.scr)
+        set(next_stem ${CMAKE_MATCH_1})
+        apply_sysdata(${next_stem})
+        run_host(${next} ${script_folder}/${next_stem}.answers)
+        set(run_name ${next_stem}.scr)
         string(APPEND all_out "--- ${run_name} ---\n${out}\n")
     elseif(line MATCHES "^ini ([^ ]+) ([^ ]+) ([^ ]+) ?(.*)$")
         ini_value(${WORK}/${CMAKE_MATCH_1} "${CMAKE_MATCH_2}" "${CMAKE_MATCH_3}" value)

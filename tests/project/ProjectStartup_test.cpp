@@ -1,8 +1,8 @@
 #include "ProjectFixture.h"
 
 #include "core/RecentProjects.h"
+#include "project/Dialog_InitProject.h"
 #include "project/Dialog_Project_PWD.h"
-#include "project/Dialog_StartProject.h"
 #include "project/ProjectFolder.h"
 
 #include "maker/Maker.h"
@@ -17,54 +17,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct StartCase
+TEST_F(ProjectTest, InitProjectShowsTheStartPageAgainAfterAFailedOpen)
 {
-    const char* name;
-    int press;        // button of the start dialog
-    bool typePath;    // the main file typed into the dialog instead of chosen afterwards
-    int result;       // of InitProject
-    bool projectOpen; // at the end
-};
-
-class InitProjectStart : public ProjectTest, public testing::WithParamInterface<StartCase>
-{
-};
-
-TEST_P(InitProjectStart, GivesTheChosenOutcome)
-{
-    const StartCase& c = GetParam();
-    CreateProject("Existing");
-    Control()->CloseCurProject();
-
-    std::vector<std::pair<int, CString>> controls;
-    if (c.typePath)
-        controls.emplace_back(IDC_START_PROJECT_PATH, MainFileOf("Existing"));
-    Ui().ExpectDialog(IDD_DIALOG_START_PROJECT, c.press, controls);
-    if (c.press == IDC_START_NEW_PROJECT)
-        Ui().ExpectFileDialog(Win("Fresh") + L".mvp");
-    else if (c.press == IDC_START_OPEN_PROJECT && !c.typePath)
-        Ui().ExpectFileDialog(MainFileOf("Existing"));
-
-    EXPECT_EQ(Control()->InitProject(), c.result);
-    EXPECT_EQ(!Control()->GetProjectPath().IsEmpty(), c.projectOpen);
-    EXPECT_EQ(Ui().Remaining(), 0u);
-}
-
-INSTANTIATE_TEST_SUITE_P(Choices, InitProjectStart,
-                         testing::Values(StartCase{"New", IDC_START_NEW_PROJECT, false, 1, true},
-                                         StartCase{"OpenChosen", IDC_START_OPEN_PROJECT, false, 1, true},
-                                         StartCase{"OpenTyped", IDC_START_OPEN_PROJECT, true, 1, true},
-                                         StartCase{"Cancel", IDCANCEL, false, 0, false}),
-                         [](const testing::TestParamInfo<StartCase>& info) {
-                             return std::string(info.param.name);
-                         });
-
-TEST_F(ProjectTest, InitProjectShowsTheStartDialogAgainAfterAFailedOpen)
-{
-    Ui().ExpectDialog(IDD_DIALOG_START_PROJECT, IDC_START_OPEN_PROJECT,
-                      {{IDC_START_PROJECT_PATH, Win("missing/none.mvp")}});
+    // A point of the open-project picture with the sample pictures as well as without any.
+    Ui().ExpectDialog(IDD_DIALOG_INITPROJECT, IDOK, {{0, L"click 95,256"}});
+    Ui().ExpectFileDialog(Win("missing/none.mvp"));
     Ui().ExpectMessageBox(IDOK);
-    Ui().ExpectDialog(IDD_DIALOG_START_PROJECT, IDCANCEL);
+    Ui().ExpectDialog(IDD_DIALOG_INITPROJECT, IDCANCEL);
     EXPECT_EQ(Control()->InitProject(), 0);
     EXPECT_TRUE(Shown(L"请指定正确的工程!"));
     EXPECT_EQ(Ui().Remaining(), 0u);

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 constexpr int kTemplate = 9315;
@@ -60,8 +63,22 @@ public:
         }
         return CDialog::OnCommand(wParam, lParam);
     }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message >= WM_MOUSEMOVE && message <= WM_LBUTTONDBLCLK)
+            m_mouse.push_back({message, CPoint(LOWORD(lParam), HIWORD(lParam))});
+        return CDialog::WindowProc(message, wParam, lParam);
+    }
+
+    struct MouseMessage
+    {
+        UINT message;
+        CPoint point;
+        bool operator==(const MouseMessage&) const = default;
+    };
 
     CComboBox m_combo;
+    std::vector<MouseMessage> m_mouse;
     CString m_name = L"初始";
     int m_checked = 0;
     CString m_colour;
@@ -113,6 +130,57 @@ TEST_F(DialogTest, ButtonsArePressedAndClickedBeforeTheLastButton)
     EXPECT_EQ(dialog.m_presses, 3);
 }
 
+TEST_F(DialogTest, ControlZeroIsTheDialogsOwnAreaAndADoubleClickGivesTheSecondPress)
+{
+    m_driver.ExpectDialog(kTemplate, IDOK, {{0, L"dblclick 250,120"}});
+    mvplatform::ScopedUiDriver installed(m_driver);
+    CDialog_Sample dialog;
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_TRUE(m_driver.Unexpected().empty());
+    const CPoint at(250, 120);
+    const std::vector<CDialog_Sample::MouseMessage> expected{{WM_MOUSEMOVE, at},
+                                                             {WM_LBUTTONDOWN, at},
+                                                             {WM_LBUTTONUP, at},
+                                                             {WM_LBUTTONDBLCLK, at},
+                                                             {WM_LBUTTONUP, at}};
+    EXPECT_EQ(dialog.m_mouse, expected);
+}
+
+struct ObservedCase
+{
+    const char* name;
+    std::vector<std::pair<int, CString>> controls;
+    std::size_t mouseMessagesSeen; // by the observer, when it sees the dialog
+};
+
+void PrintTo(const ObservedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class DialogObserverTest : public DialogTest, public ::testing::WithParamInterface<ObservedCase>
+{
+};
+
+TEST_P(DialogObserverTest, SeesTheDialogOnceBeforeALastClickElseAfterTheValues)
+{
+    CDialog_Sample dialog;
+    std::vector<std::size_t> seen;
+    m_driver.SetDialogObserver([&](mvplatform::UiDialog&) { seen.push_back(dialog.m_mouse.size()); });
+    m_driver.ExpectDialog(kTemplate, IDOK, GetParam().controls);
+    mvplatform::ScopedUiDriver installed(m_driver);
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(seen, std::vector<std::size_t>{GetParam().mouseMessagesSeen});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LastValues, DialogObserverTest,
+    ::testing::Values(ObservedCase{"a move then a click", {{0, L"move 5,5"}, {0, L"click 250,120"}}, 1},
+                      ObservedCase{"a double click", {{0, L"dblclick 250,120"}}, 0},
+                      ObservedCase{"a click then a text", {{0, L"click 250,120"}, {1001, L"名"}}, 3},
+                      ObservedCase{"a move last", {{0, L"click 250,120"}, {0, L"move 5,5"}}, 4}),
+    mvtest::CaseName{});
+
 struct RefusedCase
 {
     const char* name;
@@ -134,15 +202,17 @@ TEST_P(DialogRefusalTest, AValueNoUserCouldGiveCancelsTheDialog)
     EXPECT_EQ(dialog.m_oks, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Controls, DialogRefusalTest,
-                         ::testing::Values(RefusedCase{"missing control", 4242, L"x"},
-                                           RefusedCase{"read-only edit", 1004, L"x"},
-                                           RefusedCase{"entry not in the list", 1003, L"蓝"},
-                                           RefusedCase{"check box value", 1002, L"yes"},
-                                           RefusedCase{"check box pressed", 1002, L"press"},
-                                           RefusedCase{"click without a point", 1005, L"click 5"},
-                                           RefusedCase{"click with more after the point", 1005, L"click 5,5,5"}),
-                         mvtest::CaseName{});
+INSTANTIATE_TEST_SUITE_P(
+    Controls, DialogRefusalTest,
+    ::testing::Values(RefusedCase{"missing control", 4242, L"x"}, RefusedCase{"read-only edit", 1004, L"x"},
+                      RefusedCase{"entry not in the list", 1003, L"蓝"},
+                      RefusedCase{"check box value", 1002, L"yes"},
+                      RefusedCase{"check box pressed", 1002, L"press"},
+                      RefusedCase{"click without a point", 1005, L"click 5"},
+                      RefusedCase{"click with more after the point", 1005, L"click 5,5,5"},
+                      RefusedCase{"double click without a point", 0, L"dblclick 5"},
+                      RefusedCase{"text for the dialog itself", 0, L"x"}),
+    mvtest::CaseName{});
 
 TEST_F(DialogTest, AnotherDialogThanExpectedIsCancelledAndTheAnswerKept)
 {
