@@ -15,8 +15,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -202,6 +205,64 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeySwallow,
                                            KeyCase{"OnOtherMessage", 1, true, true, WM_CHAR, FALSE},
                                            KeyCase{"Off", 0, true, true, WM_KEYDOWN, FALSE}),
                          [](const ::testing::TestParamInfo<KeyCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// The keys the drawing view was given, through a window procedure put in front of its own.
+std::vector<WPARAM>& KeysReachingTheView()
+{
+    static std::vector<WPARAM> keys;
+    return keys;
+}
+
+WNDPROC g_viewProc = nullptr;
+
+LRESULT CALLBACK RecordKeys(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_KEYDOWN || message == WM_KEYUP)
+        KeysReachingTheView().push_back(wParam);
+    return CallWindowProc(g_viewProc, hWnd, message, wParam, lParam);
+}
+
+struct PumpedKeyCase
+{
+    const char* name;
+    int mode;
+    bool reached; // the K key reached the drawing view
+};
+
+class PumpedKeys : public MainUIHookTest, public ::testing::WithParamInterface<PumpedKeyCase>
+{
+};
+
+TEST_P(PumpedKeys, CtrlAltKeysTypedIntoTheDrawingViewReachItOnlyWhileSwitchedOff)
+{
+    const PumpedKeyCase& c = GetParam();
+    ASSERT_EQ(acDocManager->appContextNewDocument(nullptr), Acad::eOk);
+    const HWND view = acedGetAcadDwgView()->GetSafeHwnd();
+    CCADMainUI_Hook hook;
+    CCADMainUI_Hook::SetCADMainFrameActiveMode(c.mode);
+    KeysReachingTheView().clear();
+    g_viewProc = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtr(view, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&RecordKeys)));
+    // Ctrl, Alt and K pressed and released in the order a hand gives them, through the host's queue.
+    for (const auto& [message, key] : {std::pair{WM_KEYDOWN, VK_CONTROL},
+                                       {WM_KEYDOWN, VK_MENU},
+                                       {WM_KEYDOWN, 'K'},
+                                       {WM_KEYUP, 'K'},
+                                       {WM_KEYUP, VK_MENU},
+                                       {WM_KEYUP, VK_CONTROL}})
+        ::PostMessage(view, message, static_cast<WPARAM>(key), 0);
+    mvplatform::PumpMessages();
+    SetWindowLongPtr(view, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_viewProc));
+    const auto& keys = KeysReachingTheView();
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), static_cast<WPARAM>('K')), c.reached ? 2 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, PumpedKeys,
+                         ::testing::Values(PumpedKeyCase{"SwitchedOn", 1, false},
+                                           PumpedKeyCase{"SwitchedOff", 0, true}),
+                         [](const ::testing::TestParamInfo<PumpedKeyCase>& info) {
                              return std::string(info.param.name);
                          });
 
