@@ -181,7 +181,7 @@ TEST_F(UnitImportExample, AFailedImportLeavesTheDatabaseAsItWasAndNamesTheFloors
 
     std::ofstream(work / "again.scr", std::ios::binary) << "VQWelcome\nVQTestChangeFloor\n1\nImportProject\nQUIT\n";
     std::ofstream(work / "again.answers", std::ios::binary)
-        << "dialog 9101 IDOK 9104=" << (Project() / "unit.mvp").string() << "\n"
+        << "dialog 324 IDOK 0=\"click 95,256\"\nfiledialog " << (Project() / "unit.mvp").string() << "\n"
         << "filedialog " << (work / "SysData/sysdata/工程库/单元工程/单元工程.mvp").string() << "\n"
         << "dialog CDialog_UnitProject_Sel IDOK \"1001=3|101|502;4|101|506\" 1002= 1003=0\n"
         << "messagebox IDNO\n";
