@@ -13,6 +13,7 @@
 #include "project/SL_UnitProject.h"
 #include "project/Project_Control.h"
 #include "project/TarnProject_Control.h"
+#include "project/VQTProject_Control.h"
 
 #include "arx/AcApDocManager.h"
 #include "arx/Aced.h"
@@ -120,9 +121,11 @@ void AnalyticsLogin()
 // The controller the run mode asks for takes the place of the plain one.
 void InstallProjectVariant(int runMode)
 {
-    if (runMode != 7 && runMode != 3 && runMode != 6)
-        return;
-    CProject_Control* variant = MV_NEW(CTarnProject_Control);
+    CProject_Control* variant = nullptr;
+    if (runMode == 7 || runMode == 3 || runMode == 6)
+        variant = MV_NEW(CTarnProject_Control);
+    else if (runMode == 8)
+        variant = MV_NEW(CVQTProject_Control);
     CProject_Control::SetInstance(variant);
 }
 

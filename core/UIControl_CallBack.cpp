@@ -504,6 +504,10 @@ int CUIControl_Function::GetNewProjectMode(CString& mode)
 {
     return s_getNewProjectMode ? s_getNewProjectMode(mode) : -1;
 }
+bool CUIControl_Function::HasNewProjectMode()
+{
+    return s_getNewProjectMode != nullptr;
+}
 
 void CUIControl_Function::RegCreateDefLayer(CreateDefLayerFun fn)
 {

@@ -268,6 +268,7 @@ public:
     static int RegGetNewProjectMode(GetTemplateInfoFun fn);
     static int UnRegGetNewProjectMode();
     static int GetNewProjectMode(CString& mode);
+    static bool HasNewProjectMode();
 
     static void RegCreateDefLayer(CreateDefLayerFun fn);
     static void UnRegCreateDefLayer();

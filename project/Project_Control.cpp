@@ -88,14 +88,14 @@ CString CProject_Control::GetMainFileName() const
 
 void CProject_Control::SetProjectPath(CString folder)
 {
-    m_strProjectPath = folder;
+    SetProjectFolder(folder);
 }
 
 int CProject_Control::ReadMainFileInfo(CString section, CString key, CString& value)
 {
     if (m_strProjectPath.IsEmpty())
         return 0;
-    return VqMfc::Fun::ReadIniFileInfo(section, key, value, GetMainFilePath());
+    return VqMfc::Fun::ReadIniFileInfo(section, key, value, GetMainIniPath());
 }
 
 int CProject_Control::ReadMainFileInfoByPath(CString path, CString section, CString key, CString& value)
@@ -130,7 +130,7 @@ int CProject_Control::WriteMainFileInfo(CString section, CString key, CString va
 {
     if (m_strProjectPath.IsEmpty())
         return 0;
-    return WriteMainFileKey(GetMainFilePath(), section, key, value);
+    return WriteMainFileKey(GetMainIniPath(), section, key, value);
 }
 
 int CProject_Control::WriteMainFileInfoByPath(CString folder, CString section, CString key, CString value)
@@ -158,7 +158,7 @@ int CProject_Control::AddToRecentProjects()
 
 void CProject_Control::SetDataBaseIniPath()
 {
-    CConnectManager::Instance()->SetIniPath(0, GetMainFilePath());
+    CConnectManager::Instance()->SetIniPath(0, GetMainIniPath());
 }
 
 void CProject_Control::ClearConnectProjectInfo()

@@ -4,8 +4,10 @@
 // variants derive from it and replace it at start-up.
 
 #include "maker/base/VQMemoryManager.h"
+#include "maker/project/UpdateInterface.h"
 #include "mfc/Afx.h"
 
+#include <functional>
 #include <vector>
 
 // Results of new and open.
@@ -71,6 +73,8 @@ public:
     CString GetProjectPath() const { return m_strProjectPath; }
     CString GetProjectName() const { return m_strProjectName; }
     CString GetMainFileName() const;
+    // The main INI file in the project folder (for an archive project, in its working folder).
+    CString GetMainIniPath() const { return m_strProjectPath + L"\\" + GetMainFileName(); }
     CString GetProjectExt() const { return m_strProjectExt; }
     CString GetProjectFilter() const { return m_strProjectFilter; }
     CString GetCADFilter() const { return m_strCADFilter; }
@@ -149,6 +153,22 @@ public:
     const std::vector<CString>& GetCADFilterPlatforms() const { return m_cadFilterPlatforms; }
 
 protected:
+    // How a project is created: a folder typed or handed over, one chosen in the dialog, or the working
+    // folder of an archive (the archive's own template, no wizard).
+    enum class CreateKind { Typed, ByDialog, Archive };
+    int CreateProject(const CString& folder, const CString& name, CreateKind kind);
+    // The open once every check of the file passed: the previous project is closed, the folder becomes the
+    // project's, upgraded through the updater when older, and connected.
+    int OpenCheckedProject(const CString& folder, const CString& name, CUpdateInterface& updater);
+    void SetProjectFolder(const CString& folder) { m_strProjectPath = folder; }
+    // The launcher's hand-over of VQCAD_Boot.ini [Run]: RunModel (empty: nothing, a number that is 0: a
+    // new project, any other: open) and ProjectPath. 1 when that project is open, 0 otherwise (the
+    // connection cleared).
+    int RunLauncherHandOver();
+    // The recovery after an abnormal end, with the backup it takes first (given the ThrowError mark; false
+    // when no backup could be made, which stops the recovery with -1).
+    int RecoverWithBackup(const std::function<bool(const CString& throwError)>& backup);
+
     CString m_strProjectPath;
     CString m_strProjectName;
     int m_nAutoSavePending = 0;
@@ -159,7 +179,6 @@ protected:
     CString m_strSoftTxt;
 
 private:
-    int CreateProject(const CString& folder, const CString& name, bool byDialog);
     bool NameHasRoomForBackups(const CString& folder);
     int SaveSteps(bool manual);
     int WriteDataBase();

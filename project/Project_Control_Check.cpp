@@ -12,7 +12,7 @@ int CProject_Control::ReadMainFileKeyOrEmpty(const wchar_t* key, CString& value)
 {
     value.Empty();
     // A key the file does not hold is empty; only a main file that is not there is a failure.
-    if (m_strProjectPath.IsEmpty() || !VqMfc::Fun::CheckFile(GetMainFilePath()))
+    if (m_strProjectPath.IsEmpty() || !VqMfc::Fun::CheckFile(GetMainIniPath()))
         return 0;
     ReadMainFileInfo(L"Project", key, value);
     return 1;

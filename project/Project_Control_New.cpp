@@ -129,7 +129,7 @@ int CProject_Control::NewProject(CString path)
     path = ProjectFolder::ToBackslashForm(path);
     while (path.GetLength() > 1 && path.Right(1) == L"\\")
         path = path.Left(path.GetLength() - 1);
-    return CreateProject(path, VqMfc::Fun::SplitFileName(path), false);
+    return CreateProject(path, VqMfc::Fun::SplitFileName(path), CreateKind::Typed);
 }
 
 int CProject_Control::NewProjectByDialog()
@@ -142,11 +142,12 @@ int CProject_Control::NewProjectByDialog()
     CString name;
     if (!GetNewProjectPath(folder, name))
         return PROJECT_REFUSED;
-    return CreateProject(folder, name, true);
+    return CreateProject(folder, name, CreateKind::ByDialog);
 }
 
-int CProject_Control::CreateProject(const CString& folder, const CString& name, bool byDialog)
+int CProject_Control::CreateProject(const CString& folder, const CString& name, CreateKind kind)
 {
+    const bool byDialog = kind == CreateKind::ByDialog;
     if (!NameHasRoomForBackups(folder))
         return PROJECT_REFUSED;
     if (!UIFunction::CheckDiskSpaceIsFull(folder)) {
@@ -177,8 +178,8 @@ int CProject_Control::CreateProject(const CString& folder, const CString& name, 
     const CString databasePath = folder + L"\\project.vqdb";
     CString templatePath;
     CString templateName;
-    if (!ProjectUi::GetTemplateFromCallback(templatePath) &&
-        !SL_UIFunction::GetTemplateInfo(templateName, templatePath)) {
+    if (kind == CreateKind::Archive || (!ProjectUi::GetTemplateFromCallback(templatePath) &&
+                                        !SL_UIFunction::GetTemplateInfo(templateName, templatePath))) {
         templatePath = SysDataFile(L"project.vqdb");
         templateName = L"project.vqdb";
     }
@@ -230,7 +231,7 @@ int CProject_Control::CreateProject(const CString& folder, const CString& name, 
     connections->ConnectDataBase(5, SysDataFile(L"预制板图集.vqdb"));
     connections->ConnectDataBase(6, SysDataFile(L"标准承台图集.vqdb"));
 
-    SetProjectPath(folder);
+    SetProjectFolder(folder);
     m_strProjectName = name;
     WriteSystemInfoLog();
 
@@ -247,7 +248,7 @@ int CProject_Control::CreateProject(const CString& folder, const CString& name, 
     if (ok)
         ok = created.Copy(drawingTemplate, folder + L"\\AllFloor.Dwg");
     if (ok)
-        ok = created.Copy(SysDataFile(L"project.ini"), GetMainFilePath());
+        ok = created.Copy(SysDataFile(L"project.ini"), GetMainIniPath());
     if (!ok) {
         SL_UIFunction::sendErrorMsg(incomplete, 1000);
         ProjectUi::Message(incomplete);
@@ -278,7 +279,8 @@ int CProject_Control::CreateProject(const CString& folder, const CString& name, 
     AddToRecentProjects();
     SaveCurDataBase();
     CheckDataBaseIntegrity(folder);
-    CVQUI_Context::Instance()->OpenProjectWizard();
+    if (kind != CreateKind::Archive)
+        CVQUI_Context::Instance()->OpenProjectWizard();
     StartAutoSaveTimer();
     ShowProjectOpenedMsg();
     SetDataBaseIniPath();

@@ -175,9 +175,13 @@ int CProject_Control::OpenProject(CString path)
     if (!CUICommonCallBack::CallCheckProjectInfo(mainFile))
         return PROJECT_REFUSED;
 
+    CUpdateInterface updater;
+    return OpenCheckedProject(folder, name, updater);
+}
+
+int CProject_Control::OpenCheckedProject(const CString& folder, const CString& name, CUpdateInterface& updater)
+{
     CTiming timing(L"CProject_Control::OpenProject", true, L"CProject_Control", false);
-    const CString keptFolder = m_strProjectPath;
-    const CString keptName = m_strProjectName;
     auto fail = [this]() {
         m_strProjectName.Empty();
         SetProjectPath(L"");
@@ -186,22 +190,20 @@ int CProject_Control::OpenProject(CString path)
 
     ProjectUi::SetEmptyComId();
     CloseCurProject();
-    SetProjectPath(folder);
+    SetProjectFolder(folder);
     m_strProjectName = name;
     WriteSystemInfoLog();
 
     CString version;
     ReadMainFileInfo(L"Project", L"ProjectVersion", version);
-    const int verdict = CUpdateInterface::CheckProjectVersion(version, GetMainFilePath(), 0);
+    const int verdict = CUpdateInterface::CheckProjectVersion(version, GetMainIniPath(), 0);
     if (verdict == 2) {
-        if (CUpdateInterface::Update() != 0)
+        if (updater.Update() != 0)
             return fail();
         WriteProjectVersion(0);
     } else if (verdict != 3) {
         ProjectUi::Message(CUpdateInterface::GetErrorMsg(verdict));
-        SetProjectPath(keptFolder);
-        m_strProjectName = keptName;
-        return PROJECT_FAILED;
+        return fail();
     }
 
     if (!CheckProjectDataBaseFile(m_strProjectPath)) {

@@ -2,6 +2,7 @@
 
 #include "project/Project_Control.h"
 
+#include "core/ModuleResources.h"
 #include "project/Dialog_InitProject.h"
 #include "project/Dialog_Project_Login.h"
 #include "project/ProjectUi.h"
@@ -74,6 +75,27 @@ int CProject_Control::InitProject()
     return 1;
 }
 
+int CProject_Control::RunLauncherHandOver()
+{
+    if (!CheckRunOnce() || !CUICommonCallBack::CallInitProject())
+        return 0;
+    const CString bootFile = VqMfc::Fun::GetSysDataPath() + L"\\VQCAD_Boot.ini";
+    CModuleResources resources;
+    CString runModel;
+    CString projectPath;
+    VqMfc::Fun::ReadIniFileInfo(L"Run", L"RunModel", runModel, bootFile);
+    VqMfc::Fun::ReadIniFileInfo(L"Run", L"ProjectPath", projectPath, bootFile);
+    // A number as the launcher writes it; text that does not start with one counts as 0 (new).
+    if (runModel.IsEmpty())
+        return 0;
+    const int result = _wtoi(runModel) == 0 ? NewProject(projectPath) : OpenProject(projectPath);
+    if (result > 0) {
+        ClearConnectProjectInfo();
+        return 0;
+    }
+    return 1;
+}
+
 CString CProject_Control::GetErrorBackupZipName(CString folder)
 {
     CString parent;
@@ -94,6 +116,22 @@ CString CProject_Control::GetCADBackupZipName(CString folder, CString version)
 
 int CProject_Control::RecoverAbnormalProject()
 {
+    return RecoverWithBackup([this](const CString& throwError) {
+        const CString archive = GetErrorBackupZipName(m_strProjectPath);
+        const CString notice = FormatString(L"由于工程异常退出，将默认备份为:%s", archive.GetString());
+        if (CProjectVar::GetRunMode() == 4)
+            ProjectUi::Message(notice);
+        else
+            AfxMessageBox(notice, MB_OK);
+        // After an emergency close the archive made before its save already holds the state from before
+        // the fault; zipping now would replace it with what the fault left.
+        const bool keepEmergencyBackup = throwError == L"1" && VqMfc::Fun::CheckFile(archive);
+        return keepEmergencyBackup || CZipFileManager::ZipFolder(archive, m_strProjectPath, 1);
+    });
+}
+
+int CProject_Control::RecoverWithBackup(const std::function<bool(const CString& throwError)>& backup)
+{
     if (VqConfig::Instance()->GetValueB(L"Debug", L"bException", false))
         return 0;
     CString runMode;
@@ -106,17 +144,7 @@ int CProject_Control::RecoverAbnormalProject()
         updateMode = L"0";
     if (runMode == L"0" && throwError != L"1" && updateMode == L"0")
         return 0;
-
-    const CString archive = GetErrorBackupZipName(m_strProjectPath);
-    const CString notice = FormatString(L"由于工程异常退出，将默认备份为:%s", archive.GetString());
-    if (CProjectVar::GetRunMode() == 4)
-        ProjectUi::Message(notice);
-    else
-        AfxMessageBox(notice, MB_OK);
-    // After an emergency close the archive made before its save already holds the state from before
-    // the fault; zipping now would replace it with what the fault left.
-    const bool keepEmergencyBackup = throwError == L"1" && VqMfc::Fun::CheckFile(archive);
-    if (!keepEmergencyBackup && !CZipFileManager::ZipFolder(archive, m_strProjectPath, 1))
+    if (!backup(throwError))
         return -1;
     VQERROR::PrintInfo(FormatString(L"打开工程发现，打开工程状态：%s,升级运行状态:%s", runMode.GetString(),
                                     updateMode.GetString()),
@@ -137,7 +165,7 @@ void CProject_Control::Error_CloseCAD()
     if (!m_strProjectPath.IsEmpty()) {
         // Keep the last saved state before the faulty session's data are saved over it.
         CZipFileManager::ZipFolder(GetErrorBackupZipName(m_strProjectPath), m_strProjectPath, 1);
-        VqMfc::Fun::WriteIniFileInfo(L"Project", L"ThrowError", L"1", GetMainFilePath());
+        VqMfc::Fun::WriteIniFileInfo(L"Project", L"ThrowError", L"1", GetMainIniPath());
         SaveProject();
     }
     CloseCAD();

@@ -67,31 +67,59 @@ CString CUpdateInterface::GetErrorMsg(int code)
     }
 }
 
-int CUpdateInterface::Update()
+CString CUpdate_Common::GetProjectVqdb()
+{
+    if (g_checkedMainFile.IsEmpty())
+        return CString();
+    return VqMfc::Fun::SplitFileDir(g_checkedMainFile) + L"\\project.vqdb";
+}
+
+int CUpdate_Manager::Update()
 {
     if (g_checkedMainFile.IsEmpty())
     {
         g_lastError = L"没有指定要升级的工程";
         UIFunction::VQMessageBox(L"工程升级失败!" + g_lastError);
-        return 1;
+        return 0;
     }
-    const CString dbPath = VqMfc::Fun::SplitFileDir(g_checkedMainFile) + L"\\project.vqdb";
+    const CString dbPath = CUpdate_Common::GetProjectVqdb();
     CConnectBase connection(dbPath);
     if (!connection.IsOpen())
     {
         g_lastError = L"工程数据库无法打开: " + dbPath;
         UIFunction::VQMessageBox(L"工程升级失败!" + g_lastError);
-        return 1;
+        return 0;
     }
     CString error;
     if (!CUpdate_Template::UpgradeConnection(connection, error))
     {
         g_lastError = error;
         UIFunction::VQMessageBox(L"工程升级失败!" + g_lastError);
-        return 1;
+        return 0;
     }
     g_lastError.Empty();
-    return 0;
+    return 1;
+}
+
+int CUpdate_Manager::CallIsXNeedUpdate()
+{
+    CConnectBase project(CUpdate_Common::GetProjectVqdb());
+    CConnectBase templ(CUpdate_Template::GetTemplatePath());
+    // What cannot be read cannot be judged current: the upgrade itself reports why.
+    if (!project.IsOpen() || !templ.IsOpen())
+        return 1;
+    return CUpdate_Template::LacksTemplateSchema(templ, project) ? 1 : 0;
+}
+
+int CUpdateInterface::Update()
+{
+    CUpdate_Common::m_iAfterInfo = 0;
+    return CUpdate_Manager().Update() ? 0 : 1;
+}
+
+CString CUpdateInterface::GetAfterMsg()
+{
+    return CUpdate_Common::m_iAfterInfo ? CString(L"工程升级完成!") : CString();
 }
 
 CString CUpdateInterface::GetLastError()

@@ -6,6 +6,8 @@
 #include "maker/project/ProjectCodeOpr.h"
 #include "maker/project/UpdateInterface.h"
 
+#include <vector>
+
 namespace
 {
 
@@ -24,9 +26,10 @@ CString CurrentVersionText()
     return text;
 }
 
-bool AddMissingColumns(CConnectBase& templ, CConnectBase& target, const CString& table, CString& error)
+// The rows of the template's column list (name, type, dflt_value, notnull) that the target's table lacks.
+bool FindMissingColumns(CConnectBase& templ, CConnectBase& target, const CString& table,
+                        NDataModelDataSet& wanted, std::vector<int>& missing, CString& error)
 {
-    NDataModelDataSet wanted;
     NDataModelDataSet present;
     if (!templ.Query(wanted, L"SELECT name, type, dflt_value, \"notnull\" FROM pragma_table_info(?)", {table}) ||
         !target.Query(present, L"SELECT name FROM pragma_table_info(?)", {table}))
@@ -40,8 +43,21 @@ bool AddMissingColumns(CConnectBase& templ, CConnectBase& target, const CString&
         bool found = false;
         for (int have = 1; have <= present.GetRowCount() && !found; ++have)
             found = present.GetAsString(L"name", have).CompareNoCase(column) == 0;
-        if (found)
-            continue;
+        if (!found)
+            missing.push_back(row);
+    }
+    return true;
+}
+
+bool AddMissingColumns(CConnectBase& templ, CConnectBase& target, const CString& table, CString& error)
+{
+    NDataModelDataSet wanted;
+    std::vector<int> missing;
+    if (!FindMissingColumns(templ, target, table, wanted, missing, error))
+        return false;
+    for (const int row : missing)
+    {
+        const CString column = wanted.GetAsString(L"name", row);
         CString sql = L"ALTER TABLE " + QuoteIdentifier(table) + L" ADD COLUMN " + QuoteIdentifier(column) + L" " +
                       wanted.GetAsString(L"type", row);
         // A column added to existing rows needs its default; the template's default is its own SQL text.
@@ -54,6 +70,12 @@ bool AddMissingColumns(CConnectBase& templ, CConnectBase& target, const CString&
         }
     }
     return true;
+}
+
+bool QueryTemplateTables(CConnectBase& templ, NDataModelDataSet& tables)
+{
+    return templ.Query(tables, L"SELECT name, sql FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' "
+                               L"ORDER BY rowid");
 }
 
 } // namespace
@@ -83,8 +105,7 @@ BOOL CUpdate_Template::UpgradeConnection(CConnectBase& connection, CString& erro
         return FALSE;
     }
     NDataModelDataSet tables;
-    if (!templ.Query(tables, L"SELECT name, sql FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' "
-                             L"ORDER BY rowid"))
+    if (!QueryTemplateTables(templ, tables))
     {
         error = templ.GetLastError();
         return FALSE;
@@ -128,4 +149,23 @@ BOOL CUpdate_Template::Update(const CString& dbPath)
         return FALSE;
     CString error;
     return UpgradeConnection(connection, error);
+}
+
+bool CUpdate_Template::LacksTemplateSchema(CConnectBase& templ, CConnectBase& project)
+{
+    NDataModelDataSet tables;
+    if (!QueryTemplateTables(templ, tables))
+        return true;
+    for (int row = 1; row <= tables.GetRowCount(); ++row)
+    {
+        const CString table = tables.GetAsString(L"name", row);
+        if (!project.HasTable(table))
+            return true;
+        NDataModelDataSet wanted;
+        std::vector<int> missing;
+        CString error;
+        if (!FindMissingColumns(templ, project, table, wanted, missing, error) || !missing.empty())
+            return true;
+    }
+    return false;
 }

@@ -17,4 +17,6 @@ public:
     static BOOL Update(const CString& dbPath);
     // The same on an open connection, inside one transaction.
     static BOOL UpgradeConnection(CConnectBase& connection, CString& error);
+    // Whether the project database lacks a table or a column of the template (an unreadable one does).
+    static bool LacksTemplateSchema(CConnectBase& templ, CConnectBase& project);
 };

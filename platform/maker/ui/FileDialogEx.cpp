@@ -75,6 +75,7 @@ int CVQFileDialogEx::GetFilePath(const FileDialogInfo& info, CString& path, int 
     request.open = !save;
     request.title = info.strTitle;
     request.initialFolder = info.strInitDir;
+    request.fileName = info.strFileName;
     request.filter = info.strFilter;
     request.defaultExtension = defExt;
 

@@ -19,6 +19,8 @@ public:
         // With or without its leading dot.
         CString strDefExt;
         CString strInitDir;
+        // The file name proposed in the name box.
+        CString strFileName;
     };
 
     // Non-zero when the user confirmed a file; path is then its full path. With addDefaultExt non-zero a

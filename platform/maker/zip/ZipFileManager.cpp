@@ -1,5 +1,6 @@
 #include "maker/zip/ZipFileManager.h"
 
+#include "base/Charset.h"
 #include "maker/data/DataPath.h"
 #include "win32/Files.h"
 
@@ -214,6 +215,23 @@ private:
     std::vector<std::pair<std::string, std::string>> m_moves;
 };
 
+// An entry's name in UTF-8. A name that is flagged as UTF-8 or reads as such is taken as it is; any other
+// name that is not plain ASCII is in the writer's system code page, as Windows' own zip folders write
+// them: Chinese Windows' ANSI text. libzip's guess would read such a name as the DOS code page 437.
+std::string EntryName(zip_t* zip, zip_uint64_t index)
+{
+    const char* rawName = zip_get_name(zip, index, ZIP_FL_ENC_RAW);
+    const std::string raw = rawName ? rawName : "";
+    const char* guessedName = zip_get_name(zip, index, ZIP_FL_ENC_GUESS);
+    const std::string guessed = guessedName ? guessedName : "";
+    if (guessed == raw)
+        return raw;
+    std::wstring wide;
+    if (mvplatform::DecodeCharset(raw, mvplatform::kChineseAnsiCharset, wide) != mvplatform::CharsetResult::Ok)
+        return guessed;
+    return CString(std::move(wide)).ToUtf8();
+}
+
 // Unpacks every entry below the folder unpacked, which is made here.
 bool Unpack(zip_t* zip, const std::vector<std::string>& names, const std::string& unpacked)
 {
@@ -364,6 +382,13 @@ BOOL CZipFileManager::ZipFolder(const CString& archive, const CString& folder, i
         static const char emptyZip[22] = {'P', 'K', 5, 6};
         ok = mvplatform::WriteFileAtomically(beside, std::string(emptyZip, sizeof emptyZip));
     }
+    // As on Windows, a file another program holds open is not replaced.
+    if (ok && mvplatform::IsFileInUse(CString::FromUtf8(target)))
+    {
+        Fail("the archive is in use: " + target);
+        std::remove(beside.c_str());
+        return FALSE;
+    }
     if (!ok || !MakerData::FlushFile(beside) || std::rename(beside.c_str(), target.c_str()) != 0)
     {
         Fail("cannot move the archive into place: " + target);
@@ -391,8 +416,7 @@ BOOL CZipFileManager::ExtractZipFile(const CString& archive, const CString& fold
     std::vector<std::string> names;
     for (zip_int64_t i = 0; i < count; ++i)
     {
-        const char* raw = zip_get_name(zip, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
-        const std::string name = raw ? raw : "";
+        const std::string name = EntryName(zip, static_cast<zip_uint64_t>(i));
         if (!IsSafeEntryName(CString::FromUtf8(name)))
         {
             Fail("refused entry leaving the folder: " + name);

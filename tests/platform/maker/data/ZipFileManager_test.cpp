@@ -1,5 +1,7 @@
 #include "maker/zip/ZipFileManager.h"
 
+#include "base/Charset.h"
+
 #include "DataTestFolder.h"
 #include "support/TempFolder.h"
 #include "win32/Windows.h"
@@ -36,7 +38,9 @@ void Put(std::string& out, std::uint32_t value, int bytes)
 
 // An archive of stored entries with exactly these names, as another program could write it. The entry
 // named damaged holds bytes that do not match its checksum.
-void WriteRawZip(const std::string& path, const std::vector<std::string>& names, const std::string& damaged = "")
+// flags are the entries' general-purpose flags (bit 11: the names are UTF-8).
+void WriteRawZip(const std::string& path, const std::vector<std::string>& names, const std::string& damaged = "",
+                 std::uint16_t flags = 0)
 {
     const std::string payload = "payload";
     const std::uint32_t crc = Crc32(payload);
@@ -48,7 +52,7 @@ void WriteRawZip(const std::string& path, const std::vector<std::string>& names,
         const std::uint32_t offset = static_cast<std::uint32_t>(out.size());
         Put(out, 0x04034b50, 4);
         Put(out, 20, 2);
-        Put(out, 0, 2);
+        Put(out, flags, 2);
         Put(out, 0, 2);
         Put(out, 0, 4);
         Put(out, crc, 4);
@@ -60,7 +64,7 @@ void WriteRawZip(const std::string& path, const std::vector<std::string>& names,
         Put(central, 0x02014b50, 4);
         Put(central, 20, 2);
         Put(central, 20, 2);
-        Put(central, 0, 2);
+        Put(central, flags, 2);
         Put(central, 0, 2);
         Put(central, 0, 4);
         Put(central, crc, 4);
@@ -341,3 +345,42 @@ TEST(ZipFileManagerTest, BrokenArchivesFailCleanly)
 }
 
 } // namespace
+
+// Other programs write names in UTF-8 with or without the flag, or, as Windows' own zip folders do, in the
+// system code page (GBK) without it.
+struct EntryNameCase
+{
+    const char* name;
+    const char* charset; // null: UTF-8
+    std::uint16_t flags;
+};
+
+class ZipEntryNames : public ::testing::TestWithParam<EntryNameCase>
+{
+};
+
+TEST_P(ZipEntryNames, UnpackUnderTheirOwnNames)
+{
+    const EntryNameCase& c = GetParam();
+    const std::vector<std::string> wanted = {"工程一.mvp", "图纸/1层.dwg", "readme.txt"};
+    std::vector<std::string> stored;
+    for (const std::string& name : wanted) {
+        std::string bytes = name;
+        if (c.charset) {
+            const CString wide = CString::FromUtf8(name);
+            ASSERT_EQ(mvplatform::EncodeCharset(wide.GetString(), c.charset, bytes), mvplatform::CharsetResult::Ok);
+        }
+        stored.push_back(bytes);
+    }
+    DataTestFolder folder;
+    WriteRawZip(folder.File("other.zip"), stored, "", c.flags);
+    ASSERT_TRUE(CZipFileManager::ExtractZipFile(folder.Wide("other.zip"), folder.Wide("out")));
+    for (const std::string& name : wanted)
+        EXPECT_EQ(DataTestFolder::Read(folder.File("out/" + name)), "payload") << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, ZipEntryNames,
+                         ::testing::Values(EntryNameCase{"Utf8Flagged", nullptr, 0x0800},
+                                           EntryNameCase{"Utf8WithoutFlag", nullptr, 0},
+                                           EntryNameCase{"GbkWithoutFlag", "GBK", 0}),
+                         [](const ::testing::TestParamInfo<EntryNameCase>& info) { return info.param.name; });
