@@ -5,6 +5,7 @@
 // several of its operations as callbacks into the maker's libraries.
 
 #include "core/VqArray.h"
+#include "dialogs/AnalyseCADMenu.h"
 
 #include "maker/context/ProjectVar.h"
 #include "mfc/Arrays.h"
@@ -17,13 +18,6 @@ class CGfxOutBarCtrl;
 class CDialog_PFInputTable;
 class AcDbDatabase;
 class AcDbDatabaseReactor;
-
-// The menu-tree node type of the maker's menu analyser, as the own-command slot hands it on.
-class CAnalyseCADMenu
-{
-public:
-    class CCADMenuTreeNode;
-};
 
 class CUIControl_Function
 {

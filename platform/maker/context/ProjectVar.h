@@ -54,6 +54,8 @@ public:
 
     // The signed-in account, empty when none.
     void GetLogin_UsePwd(CString& user, CString& password) const;
+    // The signed-in user's name alone, for what shows it and needs no password.
+    CString GetLogin_UserName() const { return m_user; }
     void SetLogin_UsePwd(const CString& user, const CString& password);
     void LogOut();
 

@@ -7,6 +7,7 @@
 #include "maker/cad/SLPubFun.h"
 #include "maker/base/VqConfig.h"
 #include "maker/base/VqMfcFun.h"
+#include "maker/context/ProjectVar.h"
 #include "maker/log/VQError.h"
 #include "maker/project/FloorDwg_Control.h"
 #include "maker/project/ProjectDb.h"
@@ -132,6 +133,20 @@ int ShowFloorRectifyDlg(CUIntArray& floorIds, CUIntArray& targetIds, int& mode)
     if (result == IDOK)
         mode = _wtoi(dialog.GetControlValue(1001));
     return result;
+}
+
+int LogicIn_UserPwd()
+{
+    maker::MakerDialog dialog(L"CDialog_LogicIn", L"登录");
+    dialog.AddControl(1001, CString());
+    dialog.AddControl(1002, CString());
+    if (dialog.DoModal() != IDOK)
+        return 0;
+    CString user = dialog.GetControlValue(1001);
+    if (user.Trim().IsEmpty())
+        return 0;
+    CProjectVar::Instance()->SetLogin_UsePwd(user, dialog.GetControlValue(1002));
+    return 1;
 }
 
 void ShowCheckDlg(const CString& part3, const CString& countText, const CString& typeName,

@@ -60,6 +60,10 @@ struct CheckDlgCall
 };
 const CheckDlgCall& GetLastCheckDlg();
 
+// The maker's log-on dialog, shown modally through the UI driver as "CDialog_LogicIn" (user 1001,
+// password 1002); on IDOK with a user name the account is signed in (CProjectVar). 1 when signed in.
+int LogicIn_UserPwd();
+
 // Shows the wait cursor while it lives; nested scopes restore in order.
 class ChangeCursorCtl
 {

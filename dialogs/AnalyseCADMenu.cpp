@@ -1,0 +1,166 @@
+#include "dialogs/AnalyseCADMenu.h"
+
+#include "mfc/Afx.h"
+
+#include "maker/Maker.h"
+#include "maker/ui/UIFunction.h"
+
+namespace {
+
+enum class ItemLine {
+    None,  // the end of the file, a header or the end of the section: no item
+    Empty, // some other line that is not an item: the node stays empty
+    Item,
+};
+
+} // namespace
+
+CAnalyseCADMenu::CCADMenuTreeNode::~CCADMenuTreeNode()
+{
+    MvDelete(child);
+    // The next chain is unlinked one node at a time, so a long menu does not nest the deletes.
+    while (next) {
+        CCADMenuTreeNode* following = next->next;
+        next->next = nullptr;
+        MvDelete(next);
+        next = following;
+    }
+}
+
+CAnalyseCADMenu::CAnalyseCADMenu()
+{
+    InitCADMenu();
+}
+
+CAnalyseCADMenu::~CAnalyseCADMenu()
+{
+    MvDelete(m_pRoot);
+}
+
+CString CAnalyseCADMenu::GetMenuFilePath()
+{
+    return VqMfc::Fun::GetSysDataPath() + L"\\menu\\acad_sl.mnu";
+}
+
+int CAnalyseCADMenu::CheckIsNormalInfo(CString& line, int& inSection, CStdioFile* file)
+{
+    while (true) {
+        if (line == L"***POP1") {
+            inSection = 1;
+            return 1;
+        }
+        if (line == L"***POP500") {
+            inSection = 0;
+            return -1;
+        }
+        if (!inSection)
+            return 2;
+        if (line.Left(2) == L"**")
+            return 3;
+        if (line.Find(L"[--]") < 0 && line.Find(L"//") < 0)
+            return 0;
+        if (!file || !file->ReadString(line))
+            return 4;
+    }
+}
+
+int CAnalyseCADMenu::SplitMenuLine(const CString& line, CString& caption, CString& command)
+{
+    const int open = line.Find(L'[');
+    if (open < 0)
+        return 0;
+    const int close = line.Find(L']');
+    CString label = close > open ? line.Mid(open + 1, close - open - 1) : line.Mid(open + 1);
+    // A label without an access key in brackets keeps its whole text: an empty caption would end the
+    // menu's chain for every reader.
+    const int key = label.Find(L'(');
+    if (key >= 0)
+        label = label.Left(key);
+    if (label.Left(2) == L"->" || label.Left(2) == L"<-")
+        label = label.Mid(2).TrimLeft(L"<-");
+    caption = label;
+    CString text = line;
+    text.TrimRight();
+    int at = text.Find(L"^C^C_");
+    int skip = 5;
+    if (at < 0) {
+        at = text.Find(L"^C^C");
+        skip = 4;
+    }
+    if (at < 0)
+        return 0;
+    command = text.Mid(at + skip);
+    return 1;
+}
+
+int CAnalyseCADMenu::InitCADMenu()
+{
+    m_pRoot = MV_NEW(CCADMenuTreeNode);
+    CStdioFile file;
+    CFileException error;
+    if (!file.Open(GetMenuFilePath(), CFile::modeRead | CFile::shareDenyRead | CFile::typeText, &error)) {
+        UIFunction::VQMessageBox(L"无法读取菜单文件：" + GetMenuFilePath(), CString());
+        return 1;
+    }
+    CCADMenuTreeNode* current = m_pRoot;
+    CString line;
+    while (file.ReadString(line)) {
+        if (CheckIsNormalInfo(line, m_nInSection, &file) != 0)
+            continue;
+        CString caption;
+        CString command;
+        // The line that stops the reading is left out, so the top chain still ends with an empty node.
+        if (SplitMenuLine(line, caption, command) == 1) {
+            UIFunction::VQMessageBox(L"分析出现 未知情况:" + line, CString(), 0);
+            break;
+        }
+        current->type = 0;
+        current->name = caption;
+        auto* items = MV_NEW(CCADMenuTreeNode);
+        if (AnalyseMenuSLine(file, items) == 1)
+            current->child = items;
+        else
+            MvDelete(items);
+        current->next = MV_NEW(CCADMenuTreeNode);
+        current = current->next;
+    }
+    return 1;
+}
+
+int CAnalyseCADMenu::AnalyseMenuSLine(CStdioFile& file, CCADMenuTreeNode* node)
+{
+    // Fills one node from the lines that follow: a line that is no item is passed over.
+    const auto fill = [this, &file](CCADMenuTreeNode& item) {
+        CString line;
+        while (file.ReadString(line)) {
+            const int code = CheckIsNormalInfo(line, m_nInSection, &file);
+            if (code == 3 || code == -1)
+                return ItemLine::None;
+            if (code != 0)
+                return ItemLine::Empty;
+            CString caption;
+            CString command;
+            if (SplitMenuLine(line, caption, command) == 1) {
+                item.type = 1;
+                item.name = caption;
+                item.command = command;
+                return ItemLine::Item;
+            }
+        }
+        return ItemLine::None;
+    };
+    ItemLine filled = fill(*node);
+    if (filled == ItemLine::None)
+        return 0;
+    while (filled == ItemLine::Item) {
+        auto* next = MV_NEW(CCADMenuTreeNode);
+        filled = fill(*next);
+        if (filled == ItemLine::None) {
+            MvDelete(next);
+            break;
+        }
+        node->next = next;
+        node = next;
+    }
+    return 1;
+}
