@@ -45,8 +45,3 @@ template <CommandName Name> void NotBuiltBody()
 {
     PrintCommandNotBuilt(Name.text);
 }
-
-template <CommandName Name> void NotBuiltCommand()
-{
-    PrintCommandNotBuilt(Name.text);
-}

@@ -8,6 +8,7 @@
 #include "core/ProjectCommands.h"
 #include "core/SettingsCommands.h"
 #include "core/Startup.h"
+#include "core/ToolCommands.h"
 #include "project/CheckProject_Mode.h"
 #include "win32/Windows.h"
 
@@ -27,9 +28,10 @@ constexpr CommandRow Guarded(const wchar_t* group, int flags)
 }
 
 // A second name for another command's handler: both names run the very same entry.
-template <CommandName Name, CommandName Target> constexpr CommandRow Alias(const wchar_t* group, int flags)
+template <CommandName Name, CommandName Target, CommandBody Body>
+constexpr CommandRow Alias(const wchar_t* group, int flags)
 {
-    return {group, Name.text, flags, CommandEntryKind::Guarded, &GuardedEntry<Target, &NotBuiltBody<Target>>};
+    return {group, Name.text, flags, CommandEntryKind::Guarded, &GuardedEntry<Target, Body>};
 }
 
 template <CommandName Name, CommandBody Body = &NotBuiltBody<Name>>
@@ -67,7 +69,7 @@ void TestAllJSGZBody()
 // One row per registration, in registration order.
 const CommandRow kCommandTable[] = {
     Direct(L"VQ", L"DOCKRESET", kTransparentPickSet, &DockReset),
-    Guarded<L"RESETCOMPONENTINFO_COMPONENTBAR">(L"DVO", kSession),
+    Guarded<L"RESETCOMPONENTINFO_COMPONENTBAR", &ResetComponentInfoBody>(L"DVO", kSession),
     Guarded<L"WQvqgjt", &ToolsControlBody>(L"DVO", kTransparentPickSet),
     Guarded<L"VqToolBar", &ToolBarBoxesBody>(L"DVO", kTransparentPickSet),
     Guarded<L"TESTCMD">(L"DVO", kPickSetRedraw),
@@ -88,19 +90,19 @@ const CommandRow kCommandTable[] = {
     Guarded<L"VQARCHIVEPROJECT", &VqArchiveProjectBody>(L"DVO", kTransparentPickSet),
     Bare<L"VQSAVEPROJECT", &VqSaveProjectBody>(L"DVO", kTransparentPickSet),
     Guarded<L"VQPROJECTPWD", &VqProjectPwdBody>(L"DVO", kTransparentPickSet),
-    Guarded<L"VQ_JISUANQI">(L"DVO", kTransparentPickSet),
-    Guarded<L"VQGLC_CCBZ">(L"DVO", kTransparentPickSet),
-    Guarded<L"VQZDBCSZ">(L"DVO", kTransparentPickSet),
-    Guarded<L"VQLCFZ">(L"DVO", kSession),
-    Guarded<L"CLEARCOMPONENTS">(L"WQ", kTransparentPickSet),
-    Guarded<L"EMPTYCOM">(L"WQ", kTransparentPickSet),
-    Guarded<L"VQGCBZSM">(L"DVO", kSession),
+    Guarded<L"VQ_JISUANQI", &CalculatorBody>(L"DVO", kTransparentPickSet),
+    Guarded<L"VQGLC_CCBZ", &DimAlignedBody>(L"DVO", kTransparentPickSet),
+    Guarded<L"VQZDBCSZ", &AutoSaveTimeBody>(L"DVO", kTransparentPickSet),
+    Guarded<L"VQLCFZ", &FloorCopyBody>(L"DVO", kSession),
+    Guarded<L"CLEARCOMPONENTS", &ClearComponentsBody>(L"WQ", kTransparentPickSet),
+    Guarded<L"EMPTYCOM", &EmptyComBody>(L"WQ", kTransparentPickSet),
+    Guarded<L"VQGCBZSM", &ProjectNotesBody>(L"DVO", kSession),
     Guarded<L"VQSHOW_YCZDC", &HideSelEntLayerBody>(L"DVO", kTransparentPickSet),
     Guarded<L"VQSHOW_DKZDC", &ShowSelEntLayerBody>(L"DVO", kTransparentPickSet),
     Guarded<L"VQ_SHOWCONTORL_SXDQGJ", &ShowCurComTypeBody>(L"DVO", kTransparentPickSet),
     Guarded<L"VQ_SHOWCONTORL_XSXGGJ", &ShowRelateComTypeBody>(L"DVO", kTransparentPickSet),
     Guarded<L"VQ_SHOWCONTORL_XSSYGJ", &ShowAllComTypeBody>(L"DVO", kTransparentPickSet),
-    Guarded<L"VQ_SSAVEMBDLG">(L"DVO", kTransparentPickSet),
+    Guarded<L"VQ_SSAVEMBDLG", &SaveTemplateBody>(L"DVO", kTransparentPickSet),
     Guarded<L"FDXSKG", &FloatingDisplayBody>(L"VQ", kTransparentPickSet),
     Guarded<L"VQGJ_XSSZ", &AttributeDisplayBody>(L"VQ", kTransparentPickSet),
     Guarded<L"WQUNITEPROJECT", &WqUniteProjectBody>(L"WQ", kTransparentPickSet),
@@ -112,13 +114,13 @@ const CommandRow kCommandTable[] = {
     Guarded<L"UNITPROPERTY", &UnitPropertyBody>(L"DVO", kTransparentPickSet),
     Guarded<L"UNITEPROPERTY", &UnitePropertyBody>(L"DVO", kTransparentPickSet),
     Guarded<L"VQTIP", &VqTipBody>(L"DVO", kTransparentPickSet),
-    Guarded<L"ShowControl_XZTZ">(L"DVO", kTransparentPickSet),
-    Guarded<L"VQ_RESULT_SELECTCOL">(L"DVO", kTransparentPickSet),
-    Guarded<L"VQ_SEARCHGJ">(L"WQ", kTransparentPickSet),
+    Guarded<L"ShowControl_XZTZ", &RotateViewBody>(L"DVO", kTransparentPickSet),
+    Guarded<L"VQ_RESULT_SELECTCOL", &ResultSelectColBody>(L"DVO", kTransparentPickSet),
+    Guarded<L"VQ_SEARCHGJ", &SearchComponentBody>(L"WQ", kTransparentPickSet),
     Guarded<L"ImportProject", &ImportProjectBody>(L"DVO", kSession),
-    Guarded<L"VQ_SimCom_ShowResult">(L"DVO", kTransparentPickSet),
-    Guarded<L"VQ_Project_OptionTab">(L"DVO", kSession),
-    Guarded<L"VQ_ZRSL_GJJM">(L"DVO", kTransparentPickSet),
+    Guarded<L"VQ_SimCom_ShowResult", &SimComShowResultBody>(L"DVO", kTransparentPickSet),
+    Guarded<L"VQ_Project_OptionTab", &ProjectOptionTabBody>(L"DVO", kSession),
+    Guarded<L"VQ_ZRSL_GJJM", &SteelSwitchBody>(L"DVO", kTransparentPickSet),
     Guarded<L"VQWelcome_Menu_SL", &VqWelcomeMenuBody>(L"VQ", kTransparentPickSet),
     Guarded<L"VqQoWelcome_Menu_SL", &VqQoWelcomeMenuBody>(L"VQ", kTransparentPickSet),
     Bare<L"VQWelcome", &WelcomeBody<&VqWelcomeBody>>(L"VQ", kSession),
@@ -131,25 +133,25 @@ const CommandRow kCommandTable[] = {
     Guarded<L"VQAdvert_AZ", &VqAdvertBody<2>>(L"VQ", kTransparentPickSet),
     Guarded<L"VQAdvert_JJ", &VqAdvertBody<3>>(L"VQ", kTransparentPickSet),
     Guarded<L"VQAdvert_SZ", &VqAdvertBody<4>>(L"VQ", kTransparentPickSet),
-    Guarded<L"VQbz">(L"VQ", kTransparentPickSet),
+    Guarded<L"VQbz", &HelpBody>(L"VQ", kTransparentPickSet),
     Guarded<L"VQTestChangeFloor", &VqTestChangeFloorBody>(L"VQ", kSession),
     Guarded<L"VQTestSaveProject">(L"VQ", kSession),
-    Guarded<L"VQ_GANJIN_XDF">(L"VQ", kSession),
+    Guarded<L"VQ_GANJIN_XDF", &SteelFrameBody>(L"VQ", kSession),
     Guarded<L"VQ_GJ_Weight", &NoEffectBody>(L"VQ", kTransparentPickSet),
     Guarded<L"VQReSetUI_SelComponent", &NumberTrackingBody>(L"VQ", kTransparentPickSet),
-    Guarded<L"VQLiang_JZBZCtrl">(L"VQ", kTransparentPickSet),
+    Guarded<L"VQLiang_JZBZCtrl", &BeamAnnotationBody>(L"VQ", kTransparentPickSet),
     Guarded<L"VQOwnCommandReg">(L"VQ", kTransparentPickSet),
     Guarded<L"VQTestAllParmReg", &TestAllParmRegBody>(L"VQ", kTransparentPickSet),
     Guarded<L"VQTestAllJSGZ", &TestAllJSGZBody>(L"VQ", kTransparentPickSet),
     Guarded<L"VQAccess2VQCD", &NoEffectBody>(L"VQ", kTransparentPickSet),
-    Guarded<L"VqFile2Mdb">(L"VQ", kTransparentPickSet),
-    Guarded<L"VqTraceResult">(L"VQ", kTransparentPickSet),
+    Guarded<L"VqFile2Mdb", &File2MdbBody>(L"VQ", kTransparentPickSet),
+    Guarded<L"VqTraceResult", &TraceResultBody>(L"VQ", kTransparentPickSet),
     Guarded<L"VqTraceComponentResult", nullptr>(L"VQ", kTransparentPickSet),
     Guarded<L"VQUnZipAllData", &NoEffectBody>(L"VQ", kTransparentPickSet),
     Guarded<L"VqGjShowControl", &FillDisplayBody>(L"VQ", kTransparentPickSet),
-    Guarded<L"UnRegSpecCommand">(L"VQ", kTransparentPickSet),
+    Guarded<L"UnRegSpecCommand", &UnRegSpecCommandBody>(L"VQ", kTransparentPickSet),
     Guarded<L"Vq_Show_SZXSMS", &SetShowModeBody>(L"VQ", kTransparentPickSet),
-    Guarded<L"VqLayerColor">(L"VQ", kTransparentPickSet),
+    Guarded<L"VqLayerColor", &LayerColorBody>(L"VQ", kTransparentPickSet),
     Guarded<L"Color3DSet">(L"VQ", kTransparentPickSet),
     Guarded<L"testComVector">(L"VQ", kTransparentPickSet),
     Guarded<L"VqGlobalSet_GCXX", &SettingsPageBody<0x1>>(L"VQ", kTransparentPickSet),
@@ -199,24 +201,24 @@ const CommandRow kCommandTable[] = {
     Guarded<L"vqcloudGetProjectList", &VqCloudGetProjectListBody>(L"VQ", kSession),
     Guarded<L"vqcloudusemodel", &VqCloudUseModelBody>(L"VQ", kSession),
     Guarded<L"vqcloudmainui", &VqCloudMainUIBody>(L"VQ", kSession),
-    Guarded<L"vqdbtool">(L"VQ", kTransparentPickSet),
+    Guarded<L"vqdbtool", &DataBaseToolBody>(L"VQ", kTransparentPickSet),
     Guarded<L"vqopenprojectdir", &VqOpenProjectDirBody>(L"VQ", kTransparentPickSet),
     Guarded<L"vqcheckcom", &HideCadCmdBarBody>(L"VQ", kTransparentPickSet),
     Guarded<L"vqqdbase", &ShowCadCmdBarBody>(L"VQ", kTransparentPickSet),
     Guarded<L"VQTestAlloc">(L"VQ", kTransparentPickSet),
     Guarded<L"VQTestFree">(L"VQ", kTransparentPickSet),
-    Guarded<L"vqreginfo">(L"vq", kPickSetRedraw),
+    Guarded<L"vqreginfo", &RegInfoBody>(L"vq", kPickSetRedraw),
     Guarded<L"VQTraceVectorInfo">(L"vq", kPickSetRedraw),
     Guarded<L"vqinputotheritem", &NoEffectBody>(L"VQ", kTransparentPickSet),
-    Guarded<L"vqqddecustomize">(L"VQ", kTransparentPickSet),
-    Alias<L"Ostrel清单定额定制", L"vqqddecustomize">(L"VQ", kTransparentPickSet),
+    Guarded<L"vqqddecustomize", &QdDeCustomizeBody>(L"VQ", kTransparentPickSet),
+    Alias<L"Ostrel清单定额定制", L"vqqddecustomize", &QdDeCustomizeBody>(L"VQ", kTransparentPickSet),
     Guarded<L"vqfloorlevel", &VqFloorLevelBody>(L"VQ", kTransparentPickSet),
     Guarded<L"FreshRules", &NoEffectBody>(L"VQ", kTransparentPickSet),
-    Guarded<L"vqdkcentity">(L"VQ", kTransparentPickSet),
+    Guarded<L"vqdkcentity", &DeleteKcEntityBody>(L"VQ", kTransparentPickSet),
     Guarded<L"Save2LowVersion", &Save2LowVersionBody>(L"VQ", kTransparentPickSet),
     Guarded<L"vqreport", &VqReportBody>(L"VQ", kTransparentPickSet),
-    Guarded<L"DoInputCommandDlg">(L"VQ", kTransparentPickSet),
-    Direct(L"VQ", L"MoveAllDwg", kTransparentPickSet, &NotBuiltCommand<L"MoveAllDwg">),
+    Guarded<L"DoInputCommandDlg", &InputCommandBody>(L"VQ", kTransparentPickSet),
+    Direct(L"VQ", L"MoveAllDwg", kTransparentPickSet, &MoveAllDwg),
     Guarded<L"RElOADFAMILYLIB", &ReloadFamilyLibBody>(L"VQ", kTransparentPickSet),
     Guarded<L"CLEARFAMILYLIBTAB", &ClearFamilyLibBody>(L"VQ", kTransparentPickSet),
 };

@@ -1,6 +1,7 @@
 #include "core/DisplayCommands.h"
 
 #include "core/DVODocManagerReactor.h"
+#include "core/ModuleResources.h"
 #include "core/Startup.h"
 #include "core/UIControl_Function.h"
 #include "dialogs/DlgVqToolCtrl.h"
@@ -133,14 +134,6 @@ void SwitchCADMenuBody()
 int GetCADMenuFlag()
 {
     return g_nCADMenuFlag;
-}
-
-// Shows the dialog modally with the module's resources; the button that ended it.
-template <typename Dialog> int RunModuleDialog()
-{
-    CAcModuleResourceOverride resources(GetMorvaneInstance());
-    Dialog dialog(acedGetAcadFrame());
-    return static_cast<int>(dialog.DoModal());
 }
 
 void AttributeDisplayBody()

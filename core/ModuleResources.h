@@ -5,6 +5,7 @@
 #include "core/Startup.h"
 
 #include "arx/AcApDocManager.h"
+#include "arx/AcadApp.h"
 
 class CModuleResources
 {
@@ -14,3 +15,11 @@ public:
     CModuleResources(const CModuleResources&) = delete;
     CModuleResources& operator=(const CModuleResources&) = delete;
 };
+
+// Shows the dialog modally over the main frame with the module's resources; the button that ended it.
+template <typename Dialog> int RunModuleDialog()
+{
+    CModuleResources resources;
+    Dialog dialog(acedGetAcadFrame());
+    return static_cast<int>(dialog.DoModal());
+}

@@ -1,4 +1,5 @@
 #include "core/Startup.h"
+#include "core/ToolCommands.h"
 
 #include "core/CADMainUI_Hook.h"
 #include "core/CommandTable.h"
@@ -420,6 +421,7 @@ void UnloadApplication()
     CSLComponentManager::Release();
     CVqUpdateTipOpr::Instance()->ReleaseDlg();
     CVqBimCloudOprV2::Instance()->ReleaseDlg();
+    ReleaseInputCommandDialog();
     ReleaseReportDialog();
     CSensorsAnalyticsOpr::Release();
     if (g_bCriticalSectionMade) {

@@ -7,6 +7,9 @@
 #include "win32/UiDriver.h"
 #include "win32/WinGdi.h"
 
+#include <filesystem>
+#include <system_error>
+
 namespace mvhost {
 
 namespace {
@@ -31,6 +34,17 @@ bool IsFolder(const CString& path)
 void PrintLine(const CString& text)
 {
     mvarx::WriteTranscript(text + L"\n");
+}
+
+// Windows comes with a calculator in its system folder; the host's is the stand-in built beside it.
+void InstallCalculator()
+{
+    wchar_t folder[MAX_PATH] = {};
+    if (GetSystemDirectoryW(folder, MAX_PATH) == 0)
+        return;
+    std::error_code ignored;
+    std::filesystem::copy_file(std::string(MV_BIN_DIR) + "/calc.exe",
+                               mvplatform::ToPosixPath(CString(folder) + L"\\calc.exe"), ignored);
 }
 
 } // namespace
@@ -126,6 +140,7 @@ bool Host::Start(const Options& options, CString& error)
     }
     if (!options.home.IsEmpty())
         mvplatform::SetHomeFolder(options.home);
+    InstallCalculator();
     mvplatform::SetSysDataFolder(options.sysdata);
     mvplatform::SetModulePath(options.module);
     mvarx::SetSnapshotFolder(options.snapshot);

@@ -75,6 +75,7 @@ std::map<std::wstring, Variable> DefaultVariables()
         {L"SDI", {RTSHORT, 0, 0, {}}},
         {L"DIMTXT", {RTREAL, 2.5, 0, {}}},
         {L"TEXTSIZE", {RTREAL, 2.5, 0, {}}},
+        {L"VIEWTWIST", {RTREAL, 0.0, 0, {}}},
         {L"WSCURRENT", {RTSTR, 0, 0, L"Drafting & Annotation"}},
     };
 }

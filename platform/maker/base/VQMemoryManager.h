@@ -6,6 +6,7 @@
 #include "base/String.h"
 
 #include <cstddef>
+#include <memory>
 #include <utility>
 
 class CVQMemoryManager
@@ -56,6 +57,13 @@ template <typename T> void MvDeleteArray(T*& items)
     delete[] items;
     items = nullptr;
 }
+
+// Owns a registered object: unregisters and deletes it when it goes.
+struct MvDeleter
+{
+    template <typename T> void operator()(T* object) const { MvDelete(object); }
+};
+template <typename T> using MvUniquePtr = std::unique_ptr<T, MvDeleter>;
 
 #define MV_NEW(Type, ...) MvNewAt<Type>(__FILE__, __LINE__ __VA_OPT__(, ) __VA_ARGS__)
 #define MV_NEW_ARRAY(Type, count) MvNewArrayAt<Type>(__FILE__, __LINE__, (count))

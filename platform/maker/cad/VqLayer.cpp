@@ -93,6 +93,13 @@ int FreezeLayers(const CStringArray& names, int freeze, AcDbDatabase* db)
     return changed;
 }
 
+int SetLayerColor(const CString& name, int colorIndex, AcDbDatabase* db)
+{
+    AcCmColor color;
+    color.setColorIndex(static_cast<Adesk::UInt16>(colorIndex));
+    return ChangeLayer(db, name, [&](AcDbLayerTableRecord& layer) { layer.setColor(color); }) ? 1 : 0;
+}
+
 int IsLayerFrozen(const CString& name, AcDbDatabase* db)
 {
     db = Resolve(db);

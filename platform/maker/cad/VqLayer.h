@@ -20,6 +20,8 @@ int ShowLayers(const CStringArray& names, int flag, AcDbDatabase* db = nullptr);
 int HideLayer(const CString& name, int hide, AcDbDatabase* db = nullptr);
 // Freezes (1) or thaws (0) the named layers; the number of layers changed.
 int FreezeLayers(const CStringArray& names, int freeze, AcDbDatabase* db = nullptr);
+// Gives the layer the colour (1 to 255 of the host's colour index); 0 when there is no such layer.
+int SetLayerColor(const CString& name, int colorIndex, AcDbDatabase* db = nullptr);
 // Whether the layer is frozen; -1 when there is no such layer.
 int IsLayerFrozen(const CString& name, AcDbDatabase* db = nullptr);
 

@@ -39,6 +39,12 @@ public:
     // save; 1 done, 0 without such a component.
     int SetVectorParmDataSet(int comId, const NDataModelDataSet& parms);
 
+    // The component's parameters (parmname, parmvalue, DataType), unsaved changes included; a new data
+    // set the caller owns, null without a project database.
+    NDataModelDataSet* GetComParmDataSet(int comId) const;
+    // The section drawing the component names in its parameter "VectorID"; -1 when it names none.
+    int GetVectorID(int comId) const;
+
     // Writes the project's component data; 1 done, 0 not.
     int SaveProject();
 

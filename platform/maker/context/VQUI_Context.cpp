@@ -1,5 +1,6 @@
 #include "maker/context/VQUI_Context.h"
 
+#include "maker/context/SLComponentManager.h"
 #include "maker/data/ConnectBase.h"
 #include "maker/data/ConnectManager.h"
 #include "maker/data/NDataModelDataSet.h"
@@ -43,6 +44,33 @@ int CVQUI_Context::ShowSimGlobalSettingDlg(int pageFlag)
 {
     CSimGlobalSettingDlg dialog(pageFlag);
     return static_cast<int>(dialog.DoModal());
+}
+
+int CVQUI_Context::OpenProjectTab()
+{
+    return ShowSimGlobalSettingDlg(0x1);
+}
+
+int CVQUI_Context::GetSearchDlg()
+{
+    maker::MakerDialog dialog(L"CDialog_SearchGJ", L"查找构件");
+    dialog.AddControl(1001, CString());
+    const int result = dialog.DoModal();
+    if (result != IDOK)
+        return result;
+    CString name = dialog.GetControlValue(1001);
+    name.Trim();
+    CConnectBase* db = CConnectManager::Instance()->GetConnectCtrl(0);
+    const int found =
+        db && !name.IsEmpty()
+            ? static_cast<int>(db->QueryInt(L"SELECT id FROM Components WHERE comname = ? ORDER BY id LIMIT 1", {name}, -1))
+            : -1;
+    if (found < 0) {
+        UIFunction::VQMessageBox(L"没有找到构件“" + name + L"”。", L"查找构件");
+        return IDCANCEL;
+    }
+    CSLComponentManager::Instance()->SetCurComID(found);
+    return result;
 }
 
 CString CVQUI_Context::GetMorvaneXMLPath()

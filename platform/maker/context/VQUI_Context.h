@@ -28,6 +28,13 @@ public:
     // the button that closed it.
     int ShowSimGlobalSettingDlg(int pageFlag);
 
+    // The project's option pages: the global settings dialog at its first page, "工程信息".
+    int OpenProjectTab();
+    // The component search, shown modally through the UI driver as "CDialog_SearchGJ": control 1001 a
+    // component's name in the open project. On IDOK the first component of that name (by id) becomes the
+    // current one; a name of none is a message. Returns the button.
+    int GetSearchDlg();
+
     // The drawer XML of the components service: the text of "\界面数据\DrawBar.xml" in the system-data
     // folder, decoded by the encoding its XML declaration names (UTF-8 when it names none; a leading
     // byte-order mark dropped). Empty when the file cannot be read, and, with a message saying why, when

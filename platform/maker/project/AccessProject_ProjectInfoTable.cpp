@@ -1,5 +1,7 @@
 #include "maker/project/AccessProject_ProjectInfoTable.h"
 
+#include "win32/Text.h"
+
 #include "maker/base/VQMemoryManager.h"
 #include "maker/data/NDataModelDataSet.h"
 #include "maker/project/ProjectDb.h"
@@ -15,6 +17,12 @@ BOOL CAccessProject_ProjectInfoTable::GetProjectInfo_ParmValue(const CString& na
         return FALSE;
     value = rows.GetAsString(CFieldInfo::parmvalue, 1);
     return TRUE;
+}
+
+int CAccessProject_ProjectInfoTable::GetProjectQDMode()
+{
+    CString mode;
+    return GetProjectInfo_ParmValue(L"QDMode", mode) ? _wtoi(mode.GetString()) : 0;
 }
 
 BOOL CAccessProject_ProjectInfoTable::SetProjectInfo_ParmValue(const CString& name, const CString& value)

@@ -21,6 +21,8 @@ public:
     static BOOL GetProjectInfo_ParmValue(const CString& name, CString& value);
     // Sets the value, adding the row (with the name as display name) when missing.
     static BOOL SetProjectInfo_ParmValue(const CString& name, const CString& value);
+    // The project's list mode, the row "QDMode" (0, the quota mode, when missing or not a number).
+    static int GetProjectQDMode();
     // Every row in order (fields id, parmname, parmvalue, disparmname); the caller owns it.
     static NDataModelDataSet* GetDataSet();
 };

@@ -332,3 +332,11 @@ int CFloorDwg_Control::CloseOtherDwgFile(const CString& keptDwg, int save, int p
     }
     return result;
 }
+
+void CFloorDwg_Control::SetCurDWGActiveModelSpace()
+{
+    resbuf model;
+    model.restype = RTSHORT;
+    model.resval.rint = 1;
+    acedSetVar(L"TILEMODE", &model);
+}

@@ -53,4 +53,6 @@ public:
     // Closes every document but the one of keptDwg (file names compared without case); with save
     // non-zero each is saved first. 1 when every close (and save) succeeded.
     static int CloseOtherDwgFile(const CString& keptDwg, int save, int prompt);
+    // Makes model space the active space of the current drawing (TILEMODE 1).
+    static void SetCurDWGActiveModelSpace();
 };

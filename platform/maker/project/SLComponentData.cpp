@@ -4,6 +4,7 @@
 #include "maker/context/SLComponentManager.h"
 #include "maker/data/NDataModelDataSet.h"
 #include "maker/project/ProjectDb.h"
+#include "win32/Text.h"
 
 #include <memory>
 
@@ -140,6 +141,18 @@ int CSLComponentManager::SaveProject()
 int CSLComponentManager::SetVectorParmDataSet(int comId, const NDataModelDataSet& parms)
 {
     return CSLComponentData::Instance()->MergeParmValues(comId, parms) ? 1 : 0;
+}
+
+NDataModelDataSet* CSLComponentManager::GetComParmDataSet(int comId) const
+{
+    return CSLComponentData::Instance()->GetComParmDataSet(comId);
+}
+
+int CSLComponentManager::GetVectorID(int comId) const
+{
+    const MvUniquePtr<NDataModelDataSet> parms(GetComParmDataSet(comId));
+    const int row = parms ? parms->FindString(L"parmname", L"VectorID") : -1;
+    return row >= 1 ? _wtoi(parms->GetAsString(L"parmvalue", row).GetString()) : -1;
 }
 
 int CSLComponentManager::GetComType(int comId) const

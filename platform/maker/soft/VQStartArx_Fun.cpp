@@ -1,5 +1,7 @@
 #include "maker/soft/VQStartArx_Fun.h"
 
+#include "arx/AcEdCommandStack.h"
+
 #include <link.h>
 
 #include <cctype>
@@ -28,4 +30,15 @@ CString CVQStartArx_Fun::GetLastLoadArxPath()
     std::string last;
     dl_iterate_phdr(NoteArx, &last);
     return CString::FromUtf8(last);
+}
+
+BOOL CVQStartArx_Fun::FindCommand(const CString& name, int& flags, void (*&function)())
+{
+    AcEdCommandStack* stack = acedRegCmds;
+    const AcEdCommand* command = stack ? stack->lookupGlobalCmd(name.GetString()) : nullptr;
+    if (!command || !command->functionAddr())
+        return FALSE;
+    flags = static_cast<int>(command->commandFlags());
+    function = command->functionAddr();
+    return TRUE;
 }

@@ -1,10 +1,12 @@
 #include "maker/ui/Globel_Function.h"
 
+#include "maker/base/VqConfig.h"
 #include "maker/base/VqMfcFun.h"
 #include "maker/data/ConnectBase.h"
 #include "maker/data/NDataModelDataSet.h"
 #include "maker/project/ExternProject.h"
 #include "maker/ui/MakerDialog.h"
+#include "maker/ui/UIFunction.h"
 #include "win32/Windows.h"
 
 namespace Globel_Function {
@@ -62,6 +64,28 @@ int GetUnitProject_SelComID(int, const CString&, CStringArray& comEntries, CStri
     ReadEntries(dialog.GetControlValue(kTypes), typeEntries, false);
     sameName = _wtoi(dialog.GetControlValue(kSameName));
     return 1;
+}
+
+int GetResult_SelectColDlg()
+{
+    VqConfig* config = VqConfig::Instance();
+    maker::MakerDialog dialog(L"CDialog_Result_SelectCol", L"选择显示列");
+    dialog.AddControl(1001, config->GetValue(L"Result", L"ShowCols", L"构件名称,工程量,单位"));
+    const int result = dialog.DoModal();
+    if (result != IDOK)
+        return result;
+    CStringArray columns;
+    VqMfc::Fun::SplitCString(dialog.GetControlValue(1001), L",", columns);
+    CString kept;
+    for (INT_PTR i = 0; i < columns.GetSize(); ++i)
+        if (!columns[i].Trim().IsEmpty())
+            kept += (kept.IsEmpty() ? L"" : L",") + columns[i];
+    if (kept.IsEmpty()) {
+        UIFunction::VQMessageBox(L"请至少选择一列。", L"选择显示列");
+        return IDCANCEL;
+    }
+    config->SetValue(L"Result", L"ShowCols", kept);
+    return result;
 }
 
 } // namespace Globel_Function

@@ -15,4 +15,10 @@ namespace Globel_Function {
 int GetUnitProject_SelComID(int mode, const CString& faceText, CStringArray& comEntries, CStringArray& typeEntries,
                             int& sameName, CUIntArray& floorIds, CUIntArray& comTypes, int& flag);
 
+// The chooser of the result table's columns, shown modally through the UI driver as
+// "CDialog_Result_SelectCol": control 1001 the columns shown, names separated by ",". On IDOK the list
+// is kept in VqConfig.ini [Result] ShowCols; a list without a column is a message and keeps the previous
+// one. Returns the button.
+int GetResult_SelectColDlg();
+
 } // namespace Globel_Function

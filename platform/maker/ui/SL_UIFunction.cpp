@@ -7,12 +7,16 @@
 #include "maker/cad/SLPubFun.h"
 #include "maker/base/VqConfig.h"
 #include "maker/base/VqMfcFun.h"
+#include "maker/cad/VqLayer.h"
 #include "maker/context/ProjectVar.h"
+#include "maker/context/SLComponentManager.h"
+#include "maker/project/ProjectComponentsOpr.h"
 #include "maker/log/VQError.h"
 #include "maker/project/FloorDwg_Control.h"
 #include "maker/project/ProjectDb.h"
 #include "maker/soft/SoftShowTextInfoOpr.h"
 #include "maker/ui/MakerDialog.h"
+#include "maker/ui/UIFunction.h"
 #include "mfc/Wnd.h"
 #include "win32/Windows.h"
 
@@ -123,6 +127,52 @@ int GetTemplateInfo(CString& name, CString& path)
     name = info.GetValue(L"Template", L"Name");
     path = info.GetValue(L"Template", L"Path");
     return !name.IsEmpty() && !path.IsEmpty();
+}
+
+int ShowChangeGjColorDlg()
+{
+    maker::MakerDialog dialog(L"CDialog_ChangeGjColor", L"构件颜色设置");
+    dialog.AddControl(1001, CString());
+    dialog.AddControl(1002, CString());
+    const int result = dialog.DoModal();
+    if (result != IDOK)
+        return result;
+    const CString layer = dialog.GetControlValue(1001);
+    const int color = _wtoi(dialog.GetControlValue(1002));
+    if (color < 1 || color > 255 || dialog.GetControlValue(1002).SpanIncluding(L"0123456789") != dialog.GetControlValue(1002)) {
+        UIFunction::VQMessageBox(L"颜色号须为 1 到 255 之间的整数。", L"构件颜色设置");
+        return IDCANCEL;
+    }
+    if (!VqLayer::SetLayerColor(layer, color)) {
+        UIFunction::VQMessageBox(L"图中没有图层“" + layer + L"”。", L"构件颜色设置");
+        return IDCANCEL;
+    }
+    return result;
+}
+
+double GetCurDWG_ViewTwist()
+{
+    resbuf value;
+    return acedGetVar(L"VIEWTWIST", &value) == RTNORM && value.restype == RTREAL ? value.resval.rreal : 0.0;
+}
+
+void SetCurDWG_ViewTwist(double twist)
+{
+    resbuf value;
+    value.restype = RTREAL;
+    value.resval.rreal = twist;
+    acedSetVar(L"VIEWTWIST", &value);
+}
+
+void ShowCurComIDVector(int comId, int& vectorId)
+{
+    CSLComponentManager* components = CSLComponentManager::Instance();
+    vectorId = components->GetComType(comId) < 0 ? -1 : components->GetVectorID(comId);
+    CString bz;
+    CProjectComponentsOpr::GetComponentBz(comId, bz);
+    UIFunction::GetSimMsgDlg(FormatString(L"构件 %d（%s）截面号 %d，截面标注 %s", comId,
+                                          components->GetComName(comId).GetString(), vectorId, bz.GetString()),
+                             L"截面信息", 0);
 }
 
 int ShowFloorRectifyDlg(CUIntArray& floorIds, CUIntArray& targetIds, int& mode)

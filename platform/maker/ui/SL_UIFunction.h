@@ -45,6 +45,20 @@ int GetTemplateInfo(CString& name, CString& path);
 // on IDOK the two floor lists are left as they are and mode is set from control 1001. Returns the button.
 int ShowFloorRectifyDlg(CUIntArray& floorIds, CUIntArray& targetIds, int& mode);
 
+// The component colour dialog, shown modally through the UI driver as "CDialog_ChangeGjColor": control
+// 1001 the layer of a component type in the working drawing, 1002 its colour (1 to 255). On IDOK the
+// layer takes the colour; an unknown layer or a colour out of range is a message and changes nothing.
+// Returns the button.
+int ShowChangeGjColorDlg();
+
+// The view twist of the current drawing's view, in radians (the system variable VIEWTWIST).
+double GetCurDWG_ViewTwist();
+void SetCurDWG_ViewTwist(double twist);
+
+// The section drawing of the component, shown in the maker's simple message dialog: its vector id and
+// section mark; vectorId gets the vector id (-1 when the component is unknown).
+void ShowCurComIDVector(int comId, int& vectorId);
+
 // The check dialog of the maker's UI for the components of a report line: it puts the floor, the
 // type, the line's name and its components on the command line ("核对构件 ..."), and is remembered.
 void ShowCheckDlg(const CString& part3, const CString& countText, const CString& typeName,
