@@ -4,14 +4,30 @@
 #include "maker/cad/SetMyLayer.h"
 #include "maker/callback/SubCallBack.h"
 
+namespace {
+
+bool g_skipSaveHook = false;
+
+} // namespace
+
+void SkipSaveHook()
+{
+    g_skipSaveHook = true;
+}
+
 void RunInLayerAndSave(CommandBody body)
 {
+    g_skipSaveHook = false;
     SLPubCls::GjLayerParam_T layer;
     layer.name = L"tempLayerName";
     layer.color.setColorIndex(0);
     SLPubCls::CSetMyLayer layerGuard(layer);
     if (body)
         body();
+    if (g_skipSaveHook) {
+        g_skipSaveHook = false;
+        return;
+    }
     SubCallBack::SubUIControl::SaveAsCurProjectFun saveHook = nullptr;
     SubCallBack::SubUIControl::GetSaveAsCurProject(saveHook);
     if (saveHook)

@@ -21,6 +21,9 @@ template <std::size_t N> struct CommandName
     }
 };
 
+// Called by a body that ends early: when it returns, the wrapper skips the save-after-command hook.
+void SkipSaveHook();
+
 // Runs the body between the temporary layer guard and the save-after-command hook; a null body is an
 // empty wrapper.
 void RunInLayerAndSave(CommandBody body);

@@ -1,4 +1,5 @@
 #include "core/Startup.h"
+#include "core/DiagnosticCommands.h"
 #include "core/ToolCommands.h"
 
 #include "core/CADMainUI_Hook.h"
@@ -422,6 +423,7 @@ void UnloadApplication()
     CVqUpdateTipOpr::Instance()->ReleaseDlg();
     CVqBimCloudOprV2::Instance()->ReleaseDlg();
     ReleaseInputCommandDialog();
+    ReleaseTestBlocks();
     ReleaseReportDialog();
     CSensorsAnalyticsOpr::Release();
     if (g_bCriticalSectionMade) {

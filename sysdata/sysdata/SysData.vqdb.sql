@@ -70,4 +70,15 @@ INSERT INTO ComTypeParm VALUES
     (702, 'gd', '1500'), (702, 'ldgd', '900');
 INSERT INTO ComTemplate VALUES (1, '框架-剪力墙结构', '住宅与办公'), (2, '框架结构', '多层公共建筑'),
     (3, '砌体结构', '多层住宅');
+-- The section drawings of the system data: an index and its drawing information, "key=value" entries
+-- as UTF-16LE text. Row 3 has none; row 4 is written by hand and has an entry without "=".
+CREATE TABLE VectorGraph (
+    VectorIndex INTEGER PRIMARY KEY,
+    VectorInfo BLOB
+);
+INSERT INTO VectorGraph VALUES
+    (1, x'740079007000650020003D00200072006500630074003B002000620020003D0020003300300030003B002000680020003D002000350030003000'),
+    (2, x'74007900700065003D0063006900720063006C0065003B00200064003D00360030003000'),
+    (3, x''),
+    (4, x'74007900700065003D0072006500630074003B00200062002000330030003000');
 COMMIT;

@@ -44,6 +44,8 @@ public:
     NDataModelDataSet* GetComParmDataSet(int comId) const;
     // The section drawing the component names in its parameter "VectorID"; -1 when it names none.
     int GetVectorID(int comId) const;
+    // The build text of the component's section drawing, its parameter "VectorBuild"; empty when none.
+    CString GetVectorEntityInfo(int comId) const;
 
     // Writes the project's component data; 1 done, 0 not.
     int SaveProject();

@@ -155,6 +155,13 @@ int CSLComponentManager::GetVectorID(int comId) const
     return row >= 1 ? _wtoi(parms->GetAsString(L"parmvalue", row).GetString()) : -1;
 }
 
+CString CSLComponentManager::GetVectorEntityInfo(int comId) const
+{
+    const MvUniquePtr<NDataModelDataSet> parms(GetComParmDataSet(comId));
+    const int row = parms ? parms->FindString(L"parmname", L"VectorBuild") : -1;
+    return row >= 1 ? parms->GetAsString(L"parmvalue", row) : CString();
+}
+
 int CSLComponentManager::GetComType(int comId) const
 {
     CConnectBase* db = MakerProject::ProjectConnection();

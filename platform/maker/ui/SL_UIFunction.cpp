@@ -3,6 +3,7 @@
 #include "arx/AcApDocManager.h"
 #include "arx/AcDbDatabase.h"
 #include "arx/AcadApp.h"
+#include "arx/AcDbObject.h"
 #include "arx/Aced.h"
 #include "maker/cad/SLPubFun.h"
 #include "maker/base/VqConfig.h"
@@ -148,6 +149,15 @@ int ShowChangeGjColorDlg()
         return IDCANCEL;
     }
     return result;
+}
+
+CString ObjectID2sHandle(const AcDbObjectId& id)
+{
+    if (id.isNull())
+        return CString();
+    wchar_t text[17] = {};
+    id.handle().getIntoAsciiBuffer(text, 17);
+    return text;
 }
 
 double GetCurDWG_ViewTwist()

@@ -8,6 +8,8 @@
 
 #include <vector>
 
+class AcDbObjectId;
+
 namespace SL_UIFunction {
 
 // Queues the text on the host's command line of the current drawing, as if typed; with enter non-zero an
@@ -50,6 +52,9 @@ int ShowFloorRectifyDlg(CUIntArray& floorIds, CUIntArray& targetIds, int& mode);
 // layer takes the colour; an unknown layer or a colour out of range is a message and changes nothing.
 // Returns the button.
 int ShowChangeGjColorDlg();
+
+// The handle of the object as hexadecimal text; empty for a null id.
+CString ObjectID2sHandle(const AcDbObjectId& id);
 
 // The view twist of the current drawing's view, in radians (the system variable VIEWTWIST).
 double GetCurDWG_ViewTwist();

@@ -2,10 +2,46 @@
 
 #include "maker/base/VqConfig.h"
 #include "maker/base/VqMfcFun.h"
+#include "maker/data/NDataModelDataSet.h"
 #include "mfc/Wnd.h"
 #include "win32/Windows.h"
 
 namespace UIFunction {
+
+namespace {
+
+CString EscapeHtml(const CString& text)
+{
+    CString escaped = text;
+    escaped.Replace(L"&", L"&amp;");
+    escaped.Replace(L"<", L"&lt;");
+    escaped.Replace(L">", L"&gt;");
+    escaped.Replace(L"\"", L"&quot;");
+    return escaped;
+}
+
+} // namespace
+
+BOOL TraceDataSet_HTML(const NDataModelDataSet* dataSet, const CString& path)
+{
+    CString page = L"<!DOCTYPE html>\n<html>\n<head><meta charset=\"utf-8\"><title>DataSet</title></head>\n<body>\n"
+                   L"<table border=\"1\">\n";
+    if (dataSet) {
+        page += L"<tr><th>row</th>";
+        for (int f = 0; f < dataSet->GetFieldCount(); ++f)
+            page += L"<th>" + EscapeHtml(dataSet->GetFieldName(f)) + L"</th>";
+        page += L"</tr>\n";
+        for (int r = 1; r <= dataSet->GetRowCount(); ++r) {
+            CString row;
+            row.Format(L"<tr><td>%d</td>", r);
+            for (int f = 0; f < dataSet->GetFieldCount(); ++f)
+                row += L"<td>" + EscapeHtml(dataSet->GetAsString(dataSet->GetFieldName(f), r)) + L"</td>";
+            page += row + L"</tr>\n";
+        }
+    }
+    page += L"</table>\n</body>\n</html>\n";
+    return mvplatform::WriteFileAtomically(mvplatform::ToPosixPath(path), page.ToUtf8()) ? TRUE : FALSE;
+}
 
 int VQMessageBox(const CString& text, const CString& caption, UINT style, CWnd* owner)
 {

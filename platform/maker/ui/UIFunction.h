@@ -5,6 +5,7 @@
 #include "base/WinTypes.h"
 
 class CWnd;
+class NDataModelDataSet;
 
 namespace UIFunction {
 
@@ -17,6 +18,9 @@ int GetSimMsgDlg(const CString& text, const CString& caption, int style);
 // (500 MB unless set) or its free space cannot be read; 1 otherwise. A folder that does not exist yet is
 // measured on its nearest existing parent, a drive that was never used on the host's home folder.
 int CheckDiskSpaceIsFull(const CString& folder);
+// Writes the data set as an HTML page, a table of its fields and rows (a null set gives the page with
+// an empty table), replacing the file whole; FALSE when it cannot be written.
+BOOL TraceDataSet_HTML(const NDataModelDataSet* dataSet, const CString& path);
 // The free bytes of the disk holding the folder (or its nearest existing parent); -1 when unknown.
 long long GetFreeDiskSpace(const CString& folder);
 
