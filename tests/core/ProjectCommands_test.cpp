@@ -10,6 +10,7 @@
 #include "project/Project_Control.h"
 #include "project/TarnProject_Control.h"
 
+#include "CommandsFixture.h"
 #include "support/TempFolder.h"
 
 #include "arx/Arx.h"
@@ -38,50 +39,17 @@ void RecordBuildShowControl(int build)
     g_buildShowControl.push_back(build);
 }
 
-class ProjectCommandsTest : public ::testing::Test
+class ProjectCommandsTest : public mvtest::CommandsFixture
 {
 protected:
     void SetUp() override
     {
-        m_folder = std::make_unique<mvtest::TempFolder>();
-        const std::filesystem::path sysData = m_folder->CopySysData();
-        std::filesystem::create_directories(m_folder->Path() / "home");
-        mvplatform::SetSysDataFolder(CString::FromUtf8(sysData.string()));
-        mvplatform::SetHomeFolder(CString::FromUtf8((m_folder->Path() / "home").string()));
-        VqConfig::Release();
-        CProjectVar::ResetRunMode();
-        m_ui.SetCancelWhenExhausted(true);
-        m_scopedUi = std::make_unique<mvplatform::ScopedUiDriver>(m_ui);
-        mvarx::CreateAcadFrame();
-        CProject_Control::Release();
-        CUIControl_Function::ClearAllCallBacks();
-        ResetProjectCommandState();
+        mvtest::CommandsFixture::SetUp();
         g_buildShowControl.clear();
-    }
-
-    void TearDown() override
-    {
-        CProject_Control::Instance()->CloseCurProject();
-        CProject_Control::Release();
-        CConnectManager::Instance()->DisConnectAll();
-        mvarx::ClearQueuedInput();
-        mvarx::DestroyAcadFrame();
-        m_scopedUi.reset();
-        CUIControl_Function::ClearAllCallBacks();
-        VqConfig::Release();
-        CProjectVar::ResetRunMode();
-        m_folder.reset();
     }
 
     CProject_Control* Project() const { return CProject_Control::Instance(); }
 
-    // A path below the test's folder as the module spells it.
-    CString Win(const std::string& relative) const
-    {
-        CString tail = CString::FromUtf8(relative);
-        tail.Replace(L"/", L"\\");
-        return CString(m_folder->WinPath().c_str()) + L"\\" + tail;
-    }
     std::filesystem::path Posix(const std::string& relative) const { return m_folder->Path() / relative; }
     CString MainFile(const std::string& folder, const std::string& name) const
     {
@@ -115,9 +83,6 @@ protected:
         WritePrivateProfileStringW(L"Run", L"ProjectPath", projectPath, boot);
     }
 
-    std::unique_ptr<mvtest::TempFolder> m_folder;
-    mvplatform::ScriptedUiDriver m_ui;
-    std::unique_ptr<mvplatform::ScopedUiDriver> m_scopedUi;
 };
 
 // ---- the launcher hand-over ------------------------------------------------------------------------

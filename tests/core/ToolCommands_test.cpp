@@ -7,6 +7,7 @@
 #include "core/UIControl_Function.h"
 #include "project/Project_Control.h"
 
+#include "CommandsFixture.h"
 #include "support/CaseName.h"
 #include "support/TempFolder.h"
 
@@ -33,45 +34,9 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 
-class ToolCommandsTest : public ::testing::Test
+class ToolCommandsTest : public mvtest::CommandsFixture
 {
 protected:
-    void SetUp() override
-    {
-        m_folder = std::make_unique<mvtest::TempFolder>();
-        m_sysData = m_folder->CopySysData();
-        std::filesystem::create_directories(m_folder->Path() / "home");
-        mvplatform::SetSysDataFolder(CString::FromUtf8(m_sysData.string()));
-        mvplatform::SetHomeFolder(CString::FromUtf8((m_folder->Path() / "home").string()));
-        VqConfig::Release();
-        CProjectVar::ResetRunMode();
-        m_ui.SetCancelWhenExhausted(true);
-        m_scopedUi = std::make_unique<mvplatform::ScopedUiDriver>(m_ui);
-        mvarx::CreateAcadFrame();
-        CProject_Control::Release();
-        CUIControl_Function::ClearAllCallBacks();
-        ResetProjectCommandState();
-    }
-    void TearDown() override
-    {
-        CProject_Control::Instance()->CloseCurProject();
-        CProject_Control::Release();
-        CConnectManager::Instance()->DisConnectAll();
-        mvarx::ClearQueuedInput();
-        mvarx::ResetCommandLine();
-        mvarx::DestroyAcadFrame();
-        m_scopedUi.reset();
-        CUIControl_Function::ClearAllCallBacks();
-        VqConfig::Release();
-        CProjectVar::ResetRunMode();
-        m_folder.reset();
-    }
-    CString Win(const std::string& relative) const
-    {
-        CString tail = CString::FromUtf8(relative);
-        tail.Replace(L"/", L"\\");
-        return CString(m_folder->WinPath().c_str()) + L"\\" + tail;
-    }
     void CreateProject(const std::string& folder)
     {
         ASSERT_EQ(CProject_Control::Instance()->NewProject(Win(folder)), PROJECT_DONE);
@@ -129,10 +94,6 @@ protected:
         return starts;
     }
 
-    std::unique_ptr<mvtest::TempFolder> m_folder;
-    std::filesystem::path m_sysData;
-    mvplatform::ScriptedUiDriver m_ui;
-    std::unique_ptr<mvplatform::ScopedUiDriver> m_scopedUi;
 };
 
 TEST_F(ToolCommandsTest, MoveAllDwgMovesEveryFloorDrawingEachTimeAndLeavesTheGridLayersUnlocked)
