@@ -19,18 +19,6 @@ const wchar_t* const kHeadPicFolder = L"CloudAccess\\CloudFile\\LibraryHeadPic";
 // The value the JPEG encoder is given for its compression parameter.
 ULONG g_compression = 4;
 
-// The picture's extension from its address, kept only when it names a picture type: whatever else the
-// address ends in ("exe", ":x") becomes ".jpg".
-CString PictureExtension(const CString& url)
-{
-    CString extension = L"." + CVqBimCloudOprV2::GetMidString(url, L'.', L'?');
-    extension.MakeLower();
-    for (const wchar_t* picture : {L".jpg", L".jpeg", L".png", L".bmp", L".gif"})
-        if (extension == picture)
-            return extension;
-    return L".jpg";
-}
-
 CString ReadLogin(const wchar_t* key, const CString& file, BOOL& read)
 {
     CString value;
@@ -225,6 +213,16 @@ int CVqBimCloudOprV2::GetUserPicUrl(CString& url) const
     return read ? 1 : 0;
 }
 
+CString CVqBimCloudOprV2::GetHeadPicExtension(const CString& url)
+{
+    CString extension = L"." + GetMidString(url, L'.', L'?');
+    extension.MakeLower();
+    for (const wchar_t* picture : {L".jpg", L".jpeg", L".png", L".bmp", L".gif"})
+        if (extension == picture)
+            return extension;
+    return L".jpg";
+}
+
 CString CVqBimCloudOprV2::GetTempHeadPicDir()
 {
     const CString cloudFiles = VqMfc::Fun::GetSysDataPath() + L"\\CloudAccess\\CloudFile";
@@ -325,7 +323,7 @@ int CVqBimCloudOprV2::GetUserPicPath(CString& big, CString& small)
     if (!GetUserPicUrl(url) || url.IsEmpty())
         return 0;
     const CString digest = VQDataEncodeFun::VQMD5::GetMD5Text(url);
-    const CString downloaded = folder + L"\\" + digest + PictureExtension(url);
+    const CString downloaded = folder + L"\\" + digest + GetHeadPicExtension(url);
     if (!DownLoadFile(url, downloaded) || !VqMfc::Fun::CheckFile(downloaded))
         return 0;
     MakeScaleImage(downloaded, folder + L"\\" + digest + L"Big.jpg", 24, 24);

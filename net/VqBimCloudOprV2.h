@@ -52,6 +52,9 @@ public:
     // pictures in the head-picture folder, emptied first; the outputs are relative to the system data. 1
     // when both pictures were made.
     int GetUserPicPath(CString& big, CString& small);
+    // The head picture's extension from its address, kept only when it names a picture type: whatever
+    // else the address ends in (".exe", ":x") gives ".jpg".
+    static CString GetHeadPicExtension(const CString& url);
     // 0 for an empty address; 1 when the file exists already or the download replaced it.
     static int DownLoadFile(const CString& url, const CString& file);
     // Deletes everything inside the folder; the folder stays.

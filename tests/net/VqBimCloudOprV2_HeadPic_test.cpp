@@ -95,6 +95,33 @@ INSTANTIATE_TEST_SUITE_P(Addresses, HeadPictureAddresses,
                                          PictureAddress{"ProgramExtension", "/pic/head.exe"}),
                          [](const testing::TestParamInfo<PictureAddress>& info) { return std::string(info.param.name); });
 
+struct Extension
+{
+    const char* name;
+    const wchar_t* url;
+    const wchar_t* extension;
+};
+
+class HeadPictureExtensions : public testing::TestWithParam<Extension>
+{
+};
+
+TEST_P(HeadPictureExtensions, AreOnlyPictureTypes)
+{
+    EXPECT_EQ(CVqBimCloudOprV2::GetHeadPicExtension(GetParam().url), CString(GetParam().extension));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, HeadPictureExtensions,
+    testing::Values(Extension{"Png", L"http://h/pic/head.png", L".png"},
+                    Extension{"UpperCaseGif", L"http://h/pic/head.GIF", L".gif"},
+                    Extension{"JpegWithQuery", L"http://h/pic/head.jpeg?v=2", L".jpeg"},
+                    Extension{"Program", L"http://h/pic/head.exe", L".jpg"},
+                    Extension{"StreamName", L"http://h/pic/head.png:x", L".jpg"},
+                    Extension{"DotOnlyInTheQuery", L"http://h/pic/head?v=1.2", L".jpg"},
+                    Extension{"LongExtension", L"http://h/pic/head.picture", L".jpg"}),
+    [](const testing::TestParamInfo<Extension>& info) { return std::string(info.param.name); });
+
 struct FailedPicture
 {
     const char* name;
