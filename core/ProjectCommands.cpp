@@ -1,9 +1,9 @@
 #include "core/ProjectCommands.h"
-#include "core/ModuleResources.h"
 
 #include "core/ModuleResources.h"
 #include "core/Startup.h"
 #include "core/UIControl_Function.h"
+#include "net/WebViewAdvertisement.h"
 #include "panels/FloorSwitch.h"
 #include "panels/Morvane_Control.h"
 #include "project/DialogSaveLowVersion.h"
@@ -31,6 +31,7 @@ namespace {
 int g_welcomeFirstRun = 1;
 int g_qoWelcomeFirstRun = 1;
 int g_saving = 0;
+CWebViewAdvertisement* g_pWebAdvertisement = nullptr;
 
 void SendCommand(const CString& text)
 {
@@ -320,6 +321,38 @@ void VqQoWelcomeMenuBody()
     ResetRibbonAndDocks();
 }
 
+namespace {
+
+// The recommendation page of the editions that show one: a later start-up's window takes the place of
+// the one before, and a window that found no page is not shown at all.
+void ShowWebAdvertisement()
+{
+    ReleaseWebAdvertisement();
+    CModuleResources resources;
+    g_pWebAdvertisement = MV_NEW(CWebViewAdvertisement, nullptr);
+    if (!g_pWebAdvertisement->Create(IDD_DIALOG_WEBVIEW_ADVERTISEMENT, nullptr) || !g_pWebAdvertisement->HasPage()) {
+        ReleaseWebAdvertisement();
+        return;
+    }
+    g_pWebAdvertisement->ShowWindow(SW_SHOWNORMAL);
+}
+
+} // namespace
+
+void ReleaseWebAdvertisement()
+{
+    if (!g_pWebAdvertisement)
+        return;
+    if (::IsWindow(g_pWebAdvertisement->GetSafeHwnd()))
+        g_pWebAdvertisement->DestroyWindow();
+    MvDelete(g_pWebAdvertisement);
+}
+
+CWebViewAdvertisement* GetWebAdvertisement()
+{
+    return g_pWebAdvertisement;
+}
+
 void VqWelcomeBody()
 {
     if (IsNeedQuit()) {
@@ -360,6 +393,11 @@ void VqWelcomeBody()
         SendCommand(L"UnRegSpecCommand");
         CUIControl_Function::AfterStartCAD();
     }
+    const int runMode = CProjectVar::GetRunMode();
+    if (runMode == 8 || runMode == 7)
+        ShowWebAdvertisement();
+    if (runMode == 8)
+        CUIControl_Function::RUVAfterInitProjectCallBack();
 }
 
 void VqQoWelcomeBody()

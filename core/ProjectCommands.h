@@ -34,5 +34,10 @@ int IsProjectSaveRunning();
 // The first-run flags of the two start-up commands: 1 until the command's first run.
 int IsWelcomeFirstRun();
 int IsQoWelcomeFirstRun();
+class CWebViewAdvertisement;
+// The recommendation window the start-up of run modes 7 and 8 shows; null when none is.
+CWebViewAdvertisement* GetWebAdvertisement();
+// Destroys and frees it (module unload).
+void ReleaseWebAdvertisement();
 // Back to the state at load (module unload).
 void ResetProjectCommandState();

@@ -430,6 +430,7 @@ void UnloadApplication()
         DeleteCriticalSection(&g_CriticalSection);
         g_bCriticalSectionMade = false;
     }
+    ReleaseWebAdvertisement();
     VQERROR::PrintInfo(L"Morvane::UnloadApplication end", 1);
 }
 

@@ -419,6 +419,16 @@ void WaitRemoteCommand()
         acutPrintf(L"\nNo message from another process in %u ms.\n", limit);
 }
 
+void WaitCommand()
+{
+    const DWORD limit = static_cast<DWORD>(std::wcstoul(PromptWord(L"Milliseconds to wait: ").GetString(), nullptr, 10));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limit);
+    while (std::chrono::steady_clock::now() < deadline) {
+        mvplatform::PumpMessages();
+        ::usleep(2000);
+    }
+}
+
 void SnapshotCommand()
 {
     const CString name = PromptWord(L"Snapshot name: ");
@@ -505,6 +515,7 @@ const BuiltinCommand kBuiltins[] = {
     {L"MVTYPE", [](const CString&) { TypeCommand(); }, true},
     {L"MVSNAPSHOT", [](const CString&) { SnapshotCommand(); }, true},
     {L"MVWAITREMOTE", [](const CString&) { WaitRemoteCommand(); }, true},
+    {L"MVWAIT", [](const CString&) { WaitCommand(); }, true},
     {L"DIMALIGNED",
      [](const CString&) { NoScreenCommand(L"Specify first extension line origin or <select object>: "); }},
 };

@@ -64,6 +64,7 @@ std::vector<CString> mvarx::HostCommandsHelp()
         L"                          {BACK}, {DEL}, {LEFT}, {RIGHT}, {UP}, {DOWN}, {HOME}, {END}, {SPACE}",
         L"  _MVSNAPSHOT NAME        write the pictures of --snapshot now, into its subfolder NAME",
         L"  _MVWAITREMOTE MS        serve messages until one another process sent was handled (at most MS ms)",
+        L"  _MVWAIT MS              serve messages and timers for MS ms (a page or a download on its way)",
         L"typed with an apostrophe ('_MVSNAPSHOT, '_MVCLICK menu 40,30) they run while a command waits at a",
         L"prompt or a pop-up menu is open; WINDOW \"menu\" is the open pop-up menu, one row 22 pixels high",
         L"(a click on a row chooses it, a click outside closes it).",

@@ -11,8 +11,11 @@
 #include <curl/curl.h>
 #include <glib.h>
 
+#include <atomic>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 
 namespace mvplatform {
 
@@ -27,7 +30,8 @@ bool IsWebAddress(const std::string& address)
     return address.rfind("http://", 0) == 0 || address.rfind("https://", 0) == 0;
 }
 
-bool FetchWebAddress(const std::string& address, std::string& bytes)
+// A raised stop flag ends a transfer in progress.
+bool FetchWebAddress(const std::string& address, std::string& bytes, const std::atomic<bool>* stop = nullptr)
 {
     CURL* curl = curl_easy_init();
     if (!curl)
@@ -47,6 +51,14 @@ bool FetchWebAddress(const std::string& address, std::string& bytes)
             return size * count;
         });
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &bytes);
+    if (stop) {
+        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(
+            curl, CURLOPT_XFERINFOFUNCTION, +[](void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+                return static_cast<const std::atomic<bool>*>(user)->load() ? 1 : 0;
+            });
+        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, stop);
+    }
     const CURLcode code = curl_easy_perform(curl);
     curl_easy_cleanup(curl);
     return code == CURLE_OK;
@@ -111,10 +123,35 @@ std::string RawTitle(const std::string& text)
     return title.c_str();
 }
 
+// The browser window hears that the page of its fetch number wParam has come (or failed).
+constexpr UINT kPageFetched = WM_APP + 0x3b1;
+
+// A web page fetched by a worker while the window goes on; the window takes the bytes when it hears.
+struct PageFetch
+{
+    std::atomic<bool> stop{false};
+    std::mutex mutex;
+    bool fetched = false; // under the mutex
+    std::string bytes;    // under the mutex
+};
+
 struct BrowserState : user::ControlState
 {
     BrowserState() : painter(&LoadResource) {}
+    ~BrowserState() override { StopFetch(); }
+    // Ends the fetch in progress; afterwards its worker touches nothing of the window.
+    void StopFetch()
+    {
+        if (fetch)
+            fetch->stop = true;
+        if (worker.joinable())
+            worker.join();
+        fetch.reset();
+    }
     HtmlPainter painter;
+    std::shared_ptr<PageFetch> fetch;
+    std::thread worker;
+    WPARAM fetchNumber = 0;
     CString address;
     std::string source;
     std::string title;
@@ -182,6 +219,42 @@ void Paint(HWND browser, BrowserState& state, cairo_t* cr, const RECT& client)
         DrawText(cr, state.title, "Noto Sans CJK SC 11px", 12, 32);
 }
 
+// Lays out the page's bytes (when they could be had) and shows it, or its name and title instead.
+bool ShowPage(HWND browser, BrowserState& state, bool loaded, const std::string& bytes)
+{
+    const std::string where = state.address.ToUtf8();
+    std::string text;
+    if (loaded) {
+        if (PageText(bytes, text)) {
+            state.source = text;
+            const std::string base = IsWebAddress(where) ? where : LocalPath(where);
+            state.shown = state.painter.Load(text, base);
+        }
+        state.title = state.shown ? state.painter.Title() : RawTitle(bytes);
+    }
+    if (state.shown)
+        Relayout(browser, state);
+    state.readyState = state.shown ? READYSTATE_COMPLETE : READYSTATE_LOADED;
+    InvalidateRect(browser, nullptr, FALSE);
+    return state.shown;
+}
+
+void TakeFetchedPage(HWND browser, BrowserState& state, WPARAM number)
+{
+    // A page asked for before the latest navigation is no longer wanted.
+    if (!state.fetch || number != state.fetchNumber)
+        return;
+    bool fetched = false;
+    std::string bytes;
+    {
+        std::lock_guard<std::mutex> lock(state.fetch->mutex);
+        fetched = state.fetch->fetched;
+        bytes = std::move(state.fetch->bytes);
+    }
+    state.StopFetch();
+    ShowPage(browser, state, fetched, bytes);
+}
+
 LRESULT CALLBACK WebBrowserProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
@@ -204,6 +277,15 @@ LRESULT CALLBACK WebBrowserProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM l
     }
     case WM_ERASEBKGND:
         return 1;
+    case kPageFetched:
+        if (BrowserState* state = StateOf(hWnd))
+            TakeFetchedPage(hWnd, *state, wParam);
+        return 0;
+    case WM_DESTROY:
+        // Before the window's state goes, under the window table's lock, which the worker's post takes.
+        if (BrowserState* state = StateOf(hWnd))
+            state->StopFetch();
+        return 0;
     case WM_SIZE:
         if (BrowserState* state = StateOf(hWnd); state && state->shown) {
             Relayout(hWnd, *state);
@@ -231,27 +313,37 @@ bool WebBrowserNavigate(HWND browser, const CString& address)
     BrowserState* state = StateOf(browser);
     if (!state)
         return false;
+    state->StopFetch();
     state->address = address;
     state->source.clear();
     state->title.clear();
     state->shown = false;
     state->readyState = READYSTATE_LOADING;
     const std::string where = address.ToUtf8();
-    std::string bytes;
-    std::string text;
-    if (LoadResource(where, bytes)) {
-        if (PageText(bytes, text)) {
-            state->source = text;
-            const std::string base = IsWebAddress(where) ? where : LocalPath(where);
-            state->shown = state->painter.Load(text, base);
-        }
-        state->title = state->shown ? state->painter.Title() : RawTitle(bytes);
+    if (!IsWebAddress(where)) {
+        std::string bytes;
+        const bool loaded = ReadWholeFile(LocalPath(where), bytes);
+        return ShowPage(browser, *state, loaded, bytes);
     }
-    if (state->shown)
-        Relayout(browser, *state);
-    state->readyState = state->shown ? READYSTATE_COMPLETE : READYSTATE_LOADED;
+    // A web page comes while the window goes on, as the control's does; the window shows it on its own
+    // thread once the worker has it.
+    auto fetch = std::make_shared<PageFetch>();
+    state->fetch = fetch;
+    const WPARAM number = ++state->fetchNumber;
     InvalidateRect(browser, nullptr, FALSE);
-    return state->shown;
+    state->worker = std::thread([fetch, where, browser, number] {
+        std::string bytes;
+        const bool fetched = FetchWebAddress(where, bytes, &fetch->stop);
+        if (fetch->stop)
+            return;
+        {
+            std::lock_guard<std::mutex> lock(fetch->mutex);
+            fetch->fetched = fetched;
+            fetch->bytes = std::move(bytes);
+        }
+        PostMessage(browser, kPageFetched, number, 0);
+    });
+    return false;
 }
 
 void WebBrowserSetSilent(HWND browser, bool silent)

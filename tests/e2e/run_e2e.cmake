@@ -23,9 +23,10 @@
 # WORK/projects exists before the first run, as in the demo. A folder <name>.sysdata beside the script
 # holds files that take the place of the sample system data's (a VqConfig.ini of another run mode) before
 # the run of <name>.scr, the first or a later one; in its INI files the placeholders are replaced.
-# A run whose script, answers or such files name @SERVICE@ has the local service (SERVICE) on a free
-# loopback port, serving a copy of SITE in WORK/site, for as long as the runs last; @SERVICE@ becomes its
-# address ("http://127.0.0.1:PORT").
+# A test whose runs (the first or a later one) have a script, answers or such files naming @SERVICE@ has
+# the local service (SERVICE) on a free loopback port, serving a copy of SITE in WORK/site, for as long as
+# the runs last; @SERVICE@ becomes its address ("http://127.0.0.1:PORT"). The service's log of the requests
+# it answered is WORK/service.log.
 # The companion programs lie in the application folder (WORK) as the module expects them: each folder
 # of COMPANIONS (joined by "|") becomes a folder of WORK with its files linked in.
 
@@ -45,23 +46,33 @@ get_filename_component(script_dir ${SCRIPT} DIRECTORY)
 set(service_url "")
 set(service_pid "")
 set(uses_service FALSE)
-foreach(named IN ITEMS ${SCRIPT} ${ANSWERS})
-    if(EXISTS ${named})
-        file(READ ${named} text)
-        if(text MATCHES "@SERVICE@")
-            set(uses_service TRUE)
-        endif()
-    endif()
-endforeach()
-if(IS_DIRECTORY ${script_dir}/${script_stem}.sysdata)
-    file(GLOB_RECURSE overlay_files ${script_dir}/${script_stem}.sysdata/*.ini)
-    foreach(overlay_file IN LISTS overlay_files)
-        file(READ ${overlay_file} text)
-        if(text MATCHES "@SERVICE@")
-            set(uses_service TRUE)
-        endif()
+# The first run and the later ones its expectations name.
+set(run_stems ${script_stem})
+if(EXISTS ${EXPECT})
+    file(STRINGS ${EXPECT} run_lines REGEX "^[ \t]*run [^ ]+[ \t]*$")
+    foreach(run_line IN LISTS run_lines)
+        string(REGEX REPLACE "^[ \t]*run ([^ ]+)[ \t]*$" "\\1" run_stem "${run_line}")
+        list(APPEND run_stems ${run_stem})
     endforeach()
 endif()
+foreach(stem IN LISTS run_stems)
+    set(named_files ${script_dir}/${stem}.scr ${script_dir}/${stem}.answers)
+    if(stem STREQUAL script_stem)
+        set(named_files ${SCRIPT} ${ANSWERS})
+    endif()
+    if(IS_DIRECTORY ${script_dir}/${stem}.sysdata)
+        file(GLOB_RECURSE overlay_files ${script_dir}/${stem}.sysdata/*.ini)
+        list(APPEND named_files ${overlay_files})
+    endif()
+    foreach(named IN LISTS named_files)
+        if(EXISTS ${named})
+            file(READ ${named} text)
+            if(text MATCHES "@SERVICE@")
+                set(uses_service TRUE)
+            endif()
+        endif()
+    endforeach()
+endforeach()
 if(uses_service)
     file(COPY ${SITE}/ DESTINATION ${WORK}/site)
     # In the background, ending by itself should this runner be ended before it stops the service.

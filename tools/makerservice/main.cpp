@@ -5,8 +5,9 @@
 //   mvservice --root DIR [--host 127.0.0.1|::1] [--port N] [--port-file FILE] [--parent PID]
 //
 // Port 0 (the default) takes a free port; the port is printed ("listening on PORT") and written to the
-// port file. The service ends on SIGTERM or SIGINT, and with --parent once that process is gone (a test
-// runner that starts it in the background and is itself ended).
+// port file; then each request answered is printed as "METHOD PATH STATUS". The service ends on SIGTERM
+// or SIGINT, and with --parent once that process is gone (a test runner that starts it in the background
+// and is itself ended).
 //
 //   /PATH                 the file DIR/PATH
 //   /wide/PATH            the file DIR/PATH (UTF-8) as UTF-16LE text, as the version server answers
@@ -30,6 +31,7 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -152,6 +154,12 @@ int main(int argc, char** argv)
     // A response goes out as header and body writes: without this the second waits on the client's
     // delayed acknowledgement on a kept-alive connection, some 40 ms a request.
     server.set_tcp_nodelay(true);
+    // Each request answered, "GET /path 200", so a run can tell what was asked of it.
+    std::mutex logMutex;
+    server.set_logger([&logMutex](const httplib::Request& req, const httplib::Response& res) {
+        std::lock_guard<std::mutex> lock(logMutex);
+        std::cout << req.method << " " << req.path << " " << res.status << std::endl;
+    });
     std::atomic<bool> stopping{false};
 
     server.Get("/status/(\\d+)", [](const httplib::Request& req, httplib::Response& res) {

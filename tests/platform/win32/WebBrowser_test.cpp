@@ -11,9 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -53,7 +55,24 @@ protected:
                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(322)), nullptr, nullptr);
         ASSERT_TRUE(browser);
     }
-    void TearDown() override { DestroyWindow(dialog); }
+    void TearDown() override
+    {
+        if (dialog)
+            DestroyWindow(dialog);
+    }
+
+    // A web page comes on the pump, after the worker has fetched it; true when it was shown.
+    bool NavigateAndWait(const std::string& address) const
+    {
+        EXPECT_FALSE(mvplatform::WebBrowserNavigate(browser, CString::FromUtf8(address)));
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (mvplatform::WebBrowserReadyState(browser) == READYSTATE_LOADING &&
+               std::chrono::steady_clock::now() < limit) {
+            mvplatform::PumpMessages();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return mvplatform::WebBrowserReadyState(browser) == READYSTATE_COMPLETE;
+    }
 
     mvplatform::WindowImage Picture() const
     {
@@ -178,15 +197,40 @@ TEST_F(Browser, AWebPageComesWithItsStylesheetAndPictureFromTheServer)
     std::filesystem::copy(kPages, site.Path(), std::filesystem::copy_options::recursive);
     mvtest::LocalService service(site.Path());
     ASSERT_TRUE(service.IsListening());
-    ASSERT_TRUE(mvplatform::WebBrowserNavigate(browser, CString::FromUtf8(service.Url("/page.html"))));
+    ASSERT_TRUE(NavigateAndWait(service.Url("/page.html")));
     EXPECT_EQ(mvplatform::WebBrowserLocationName(browser), L"推送页面");
     const mvplatform::WindowImage image = Picture();
     EXPECT_TRUE(Near(image.At(40, 30), 255, 0, 0));
     EXPECT_TRUE(Near(image.At(220, 20), 0, 160, 0));
 
     // An error answer is no page.
-    EXPECT_FALSE(mvplatform::WebBrowserNavigate(browser, CString::FromUtf8(service.Url("/status/404"))));
+    EXPECT_FALSE(NavigateAndWait(service.Url("/status/404")));
+    EXPECT_EQ(mvplatform::WebBrowserReadyState(browser), READYSTATE_LOADED);
     EXPECT_EQ(mvplatform::WebBrowserLocationName(browser), L"404");
+}
+
+TEST_F(Browser, APageOfAServerThatDoesNotAnswerLeavesTheWindowGoingOnAndIsDroppedByTheNextNavigation)
+{
+    mvtest::TempFolder site;
+    std::filesystem::copy(kPages, site.Path(), std::filesystem::copy_options::recursive);
+    mvtest::LocalService service(site.Path());
+    ASSERT_TRUE(service.IsListening());
+    // The call comes back at once; the page is on its way for as long as the server keeps silent.
+    EXPECT_FALSE(mvplatform::WebBrowserNavigate(browser, CString::FromUtf8(service.Url("/silent?ms=60000"))));
+    mvplatform::PumpMessages();
+    EXPECT_EQ(mvplatform::WebBrowserReadyState(browser), READYSTATE_LOADING);
+    EXPECT_TRUE(mvplatform::WebBrowserDocumentHtml(browser).IsEmpty());
+    // Another page takes its place; the silent one is given up.
+    CString page = CString::FromUtf8(kPages + "/page.html");
+    ASSERT_TRUE(mvplatform::WebBrowserNavigate(browser, page));
+    mvplatform::PumpMessages();
+    EXPECT_EQ(mvplatform::WebBrowserLocationUrl(browser), page);
+    EXPECT_EQ(mvplatform::WebBrowserReadyState(browser), READYSTATE_COMPLETE);
+    // A window that goes while a page is on its way takes its fetch with it.
+    EXPECT_FALSE(mvplatform::WebBrowserNavigate(browser, CString::FromUtf8(service.Url("/silent?ms=60000"))));
+    DestroyWindow(dialog);
+    dialog = nullptr;
+    mvplatform::PumpMessages();
 }
 
 struct Resolution
