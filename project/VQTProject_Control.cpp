@@ -209,6 +209,17 @@ CString CVQTProject_Control::SaveTimeNow()
     return FormatString(L"%lld", static_cast<long long>(_time64(nullptr)));
 }
 
+CString CVQTProject_Control::SaveTimeAfter(const CString& previous)
+{
+    // Times are whole seconds: a save in the second of the pack or open before it must still count as
+    // newer than the archive, or an abnormal end would lose it.
+    long long before = 0;
+    const long long now = _time64(nullptr);
+    if (ParseSaveTime(previous, before) && before >= now)
+        return FormatString(L"%lld", before + 1);
+    return FormatString(L"%lld", now);
+}
+
 int CVQTProject_Control::PackArchive()
 {
     if (m_strArchivePath.IsEmpty() || m_strProjectPath.IsEmpty())

@@ -62,6 +62,9 @@ private:
     bool CopyForArchive(const CString& folder, const CString& stage) const;
     // [Project] SaveTime of this moment: seconds since 1970, in 64 bits.
     static CString SaveTimeNow();
+    // The SaveTime of a save: this moment, or one second past the working copy's time before it when
+    // that is not earlier, so the save always counts as newer than what the archive holds.
+    static CString SaveTimeAfter(const CString& previous);
     // The in-use test of the open, with the launcher's flag; true when the open may go on.
     bool PassesInUseTest(const CString& workFolder);
     bool TakeSessionLock(const CString& workFolder);

@@ -10,9 +10,11 @@
 
 int CVQTProject_Control::SaveProject()
 {
+    CString before;
+    ReadMainFileInfo(L"Project", L"SaveTime", before);
     const int saved = CProject_Control::SaveProject();
     if (saved)
-        WriteMainFileInfo(L"Project", L"SaveTime", SaveTimeNow());
+        WriteMainFileInfo(L"Project", L"SaveTime", SaveTimeAfter(before));
     return saved;
 }
 

@@ -10,10 +10,11 @@
 #   stdout-contains TEXT                the transcript holds TEXT
 #   stdout-lacks TEXT                   the transcript does not hold TEXT
 #   stdout-order TEXT1 || TEXT2 ...     the texts appear in this order
-#   file-exists REL / file-missing REL
+#   file-exists REL / file-missing REL  REL may hold wildcards (* and ?): some file or folder matches / none
 #   file-contains REL TEXT / file-lacks REL TEXT
 #   utf16-file-order REL TEXT1 || TEXT2 ... the UTF-16LE file holds the (ASCII) texts in this order
-#   ini REL SECTION KEY VALUE           the profile value (sections and keys without regard to case)
+#   ini REL SECTION KEY VALUE           the profile value (sections and keys without regard to case); REL
+#                                       may hold wildcards, the first file it names is read
 #   unzip REL DIR                       extracts the zip archive REL into DIR (both under WORK)
 #   run NAME                            ends the checks of this run (its exit status is checked) and runs
 #                                       acadhost again in the same folders with NAME.scr (and NAME.answers,
@@ -206,6 +207,18 @@ function(ini_value file section key outvar)
     endforeach()
 endfunction()
 
+# The files and folders under WORK that REL names, its wildcards expanded.
+function(matching rel outvar)
+    if(rel MATCHES "[*?]")
+        file(GLOB found LIST_DIRECTORIES true RELATIVE ${WORK} ${WORK}/${rel})
+    elseif(EXISTS ${WORK}/${rel})
+        set(found ${rel})
+    else()
+        set(found "")
+    endif()
+    set(${outvar} "${found}" PARENT_SCOPE)
+endfunction()
+
 set(expected_status 0)
 set(all_out "${out}\n")
 if(EXISTS ${EXPECT})
@@ -244,12 +257,14 @@ foreach(line IN LISTS expectations)
             string(SUBSTRING "${rest}" ${after} -1 rest)
         endforeach()
     elseif(line MATCHES "^file-exists (.+)$")
-        if(NOT EXISTS ${WORK}/${CMAKE_MATCH_1})
+        matching(${CMAKE_MATCH_1} found)
+        if(NOT found)
             fail("missing file: ${CMAKE_MATCH_1}")
         endif()
     elseif(line MATCHES "^file-missing (.+)$")
-        if(EXISTS ${WORK}/${CMAKE_MATCH_1})
-            fail("file should not exist: ${CMAKE_MATCH_1}")
+        matching(${CMAKE_MATCH_1} found)
+        if(found)
+            fail("file should not exist: ${found}")
         endif()
     elseif(line MATCHES "^file-(contains|lacks) ([^ ]+) (.+)$")
         set(mode ${CMAKE_MATCH_1})
@@ -307,7 +322,12 @@ foreach(line IN LISTS expectations)
         set(run_name ${next_stem}.scr)
         string(APPEND all_out "--- ${run_name} ---\n${out}\n")
     elseif(line MATCHES "^ini ([^ ]+) ([^ ]+) ([^ ]+) ?(.*)$")
-        ini_value(${WORK}/${CMAKE_MATCH_1} "${CMAKE_MATCH_2}" "${CMAKE_MATCH_3}" value)
+        set(ini_file ${CMAKE_MATCH_1})
+        matching(${CMAKE_MATCH_1} found)
+        if(found)
+            list(GET found 0 ini_file)
+        endif()
+        ini_value(${WORK}/${ini_file} "${CMAKE_MATCH_2}" "${CMAKE_MATCH_3}" value)
         if(NOT value STREQUAL "${CMAKE_MATCH_4}")
             fail("${CMAKE_MATCH_1} [${CMAKE_MATCH_2}] ${CMAKE_MATCH_3} is \"${value}\", not \"${CMAKE_MATCH_4}\"")
         endif()

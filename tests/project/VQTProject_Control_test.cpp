@@ -10,6 +10,7 @@
 #include "maker/Maker.h"
 #include "maker/data/Data.h"
 #include "win32/Files.h"
+#include "win32/Time.h"
 
 #include <gtest/gtest.h>
 
@@ -106,19 +107,21 @@ protected:
         VqMfc::Fun::ReadIniFileInfo(L"Project", key, value, MainOf(Unpacked(ArchiveFile(name)), name));
         return value;
     }
-    // Makes the closed archive's last save an old one, so that any later save is newer.
-    void AgeArchive(const std::string& name)
+    // Gives the closed archive's last save that time; "1" makes it an old one.
+    void StampArchive(const std::string& name, const CString& saveTime)
     {
         const std::filesystem::path content = Unpacked(ArchiveFile(name));
-        ASSERT_TRUE(VqMfc::Fun::WriteIniFileInfo(L"Project", L"SaveTime", L"1", MainOf(content, name)));
+        ASSERT_TRUE(VqMfc::Fun::WriteIniFileInfo(L"Project", L"SaveTime", saveTime, MainOf(content, name)));
         ASSERT_TRUE(CZipFileManager::ZipFolder(ArchivePath(name), CString::FromUtf8(content.string()), 1));
     }
     // An archive whose working folder was saved with the note (and this check code) after its last pack,
-    // and then left by an abnormal end; returns the working folder.
-    CString LeaveNewerWorkingCopy(const std::string& name, const wchar_t* note, CString& digest)
+    // and then left by an abnormal end; returns the working folder. The archive's last save is at
+    // archiveTime: long ago, or in the very second of the later save.
+    CString LeaveNewerWorkingCopy(const std::string& name, const wchar_t* note, CString& digest,
+                                  const CString& archiveTime = L"1")
     {
         CreateClosedArchive(name);
-        AgeArchive(name);
+        StampArchive(name, archiveTime);
         EXPECT_EQ(Archive()->OpenProject(ArchivePath(name)), PROJECT_DONE);
         const CString workFolder = Archive()->GetProjectPath();
         EXPECT_TRUE(Archive()->WriteMainFileInfo(L"Project", L"Note", note));
@@ -289,6 +292,19 @@ TEST_F(ArchiveProjectTest, ANewerLeftoverWorkingCopyIsWhatOpensWithItsOwnMainFil
     // The leftover was open when the host ended: the open recovered it, with the archive's backup beside.
     EXPECT_TRUE(Shown(L"由于工程异常退出，将默认备份为:" + Win("archives/Tower_err_bk.mvp")));
     EXPECT_TRUE(std::filesystem::is_regular_file(Posix("archives/Tower_err_bk.mvp")));
+}
+
+// Save times are whole seconds; a save in the second the archive was packed or opened is still the newer.
+TEST_F(ArchiveProjectTest, ASaveInTheSecondOfTheOpenIsNotLostByAnAbnormalEnd)
+{
+    CString digest;
+    const CString now = FormatString(L"%lld", static_cast<long long>(_time64(nullptr)) + 1);
+    LeaveNewerWorkingCopy("Tower", L"same second", digest, now);
+
+    ASSERT_EQ(Archive()->OpenProject(ArchivePath("Tower")), PROJECT_DONE);
+    CString note;
+    Archive()->ReadMainFileInfo(L"Project", L"Note", note);
+    EXPECT_EQ(note, L"same second");
 }
 
 TEST_F(ArchiveProjectTest, ANewerLeftoverThatCannotBePackedIsKeptAndTheOpenRefused)

@@ -47,7 +47,7 @@ int CProjectVar::GetRunMode()
         return *state.overridden;
     const CString bootFile = VqMfc::Fun::GetSysDataPath() + L"\\VQCAD_Boot.ini";
     if (!state.hasRead || state.readFrom != bootFile) {
-        state.read = VqFile::CIniFile(bootFile).GetValueI(L"Run", L"RunModel", 0);
+        state.read = VqFile::CIniFile(bootFile).GetValueI(L"Run", L"Edition", 0);
         state.readFrom = bootFile;
         state.hasRead = true;
     }

@@ -2,8 +2,10 @@
 // The product's project variables: run mode, own-command flag, rebar calculation mode, edition type and
 // the current floor sub-level.
 //
-// The run mode comes from VQCAD_Boot.ini [Run] RunModel in the system-data folder (0 when missing) and is
-// read once per system-data folder; SetRunMode overrides it for the rest of the run.
+// The run mode is the edition the launcher started: VQCAD_Boot.ini [Run] Edition in the system-data
+// folder (0 when missing). [Run] RunModel beside it is the launcher's hand-over (a new or an opened
+// project) and never the run mode. It is read once per system-data folder; SetRunMode overrides it for
+// the rest of the run.
 
 #include "base/String.h"
 

@@ -27,10 +27,14 @@ TEST_F(CProjectVarTest, RunModeComesFromTheBootFile)
         int expected;
     };
     const Case cases[] = {
-        {"[Run]\nRunModel=4\n", 4},
-        {"[Run]\nRunModel=8\nNeedQuit=0\n", 8},
-        {"[Run]\nRunModel=\n", 0},
+        {"[Run]\nEdition=4\n", 4},
+        {"[Run]\nEdition=8\nNeedQuit=0\n", 8},
+        {"[Run]\nEdition=\n", 0},
         {"[Run]\nNeedQuit=1\n", 0},
+        // The hand-over's switch says new or open, whatever the edition.
+        {"[Run]\nEdition=8\nRunModel=0\n", 8},
+        {"[Run]\nEdition=7\nRunModel=1\n", 7},
+        {"[Run]\nRunModel=8\n", 0},
         {"", 0},
     };
     for (const Case& c : cases) {
@@ -42,7 +46,7 @@ TEST_F(CProjectVarTest, RunModeComesFromTheBootFile)
 
 TEST_F(CProjectVarTest, SetRunModeOverridesUntilReset)
 {
-    WriteBoot("[Run]\nRunModel=3\n");
+    WriteBoot("[Run]\nEdition=3\nRunModel=1\n");
     EXPECT_EQ(3, CProjectVar::GetRunMode());
     CProjectVar::SetRunMode(7);
     EXPECT_EQ(7, CProjectVar::Instance()->GetRunMode());
