@@ -141,7 +141,7 @@ const CommandRow kCommandTable[] = {
     Guarded<L"VQ_GJ_Weight", &NoEffectBody>(L"VQ", kTransparentPickSet),
     Guarded<L"VQReSetUI_SelComponent", &NumberTrackingBody>(L"VQ", kTransparentPickSet),
     Guarded<L"VQLiang_JZBZCtrl", &BeamAnnotationBody>(L"VQ", kTransparentPickSet),
-    Guarded<L"VQOwnCommandReg">(L"VQ", kTransparentPickSet),
+    Guarded<L"VQOwnCommandReg", &OwnCommandRegBody>(L"VQ", kTransparentPickSet),
     Guarded<L"VQTestAllParmReg", &TestAllParmRegBody>(L"VQ", kTransparentPickSet),
     Guarded<L"VQTestAllJSGZ", &TestAllJSGZBody>(L"VQ", kTransparentPickSet),
     Guarded<L"VQAccess2VQCD", &NoEffectBody>(L"VQ", kTransparentPickSet),

@@ -28,6 +28,7 @@
 #include "arx/Arx.h"
 #include "duilib/UIManager.h"
 #include "maker/Maker.h"
+#include "maker/soft/VQStartArx_Fun.h"
 #include "mfc/Afx.h"
 
 namespace {
@@ -253,6 +254,7 @@ void InitApplication()
     InitializeCriticalSection(&g_CriticalSection);
     g_bCriticalSectionMade = true;
     RegisterCommandTable();
+    CVQStartArx_Fun::RegAllOwnCommand();
     CWnd* frame = AcadFrame();
     CSoftShowTextInfoOpr::SetAcadHwnd(frame ? frame->GetSafeHwnd() : nullptr);
     InstallCallbacks();
@@ -400,6 +402,7 @@ void DestroyDockBars()
 
 void UnloadApplication()
 {
+    CVQStartArx_Fun::UnRegAllOwnCommand();
     RemoveRegisteredCommands();
     VQERROR::PrintInfo(L"Morvane::UnloadApplication start", 1);
     DestroyDockBars();

@@ -7,6 +7,7 @@
 #include "dialogs/Dialog_Liang_JZBZCtrl.h"
 #include "dialogs/Dialog_ZDBCSJ.h"
 #include "dialogs/DlgTestRegInfo.h"
+#include "dialogs/Dialog_OwnCommand.h"
 #include "dialogs/Dlg_File2Mdb.h"
 #include "panels/Dialog_Drawer_Property.h"
 #include "panels/Morvane_Control.h"
@@ -207,6 +208,11 @@ void SteelFrameBody()
 void BeamAnnotationBody()
 {
     RunModuleDialog<CDialog_Liang_JZBZCtrl>();
+}
+
+void OwnCommandRegBody()
+{
+    RunModuleDialog<CDialog_OwnCommand>();
 }
 
 void File2MdbBody()

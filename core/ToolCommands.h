@@ -21,6 +21,8 @@ void SteelSwitchBody();
 void HelpBody();
 void SteelFrameBody();
 void BeamAnnotationBody();
+// The user command aliases dialog.
+void OwnCommandRegBody();
 void File2MdbBody();
 void TraceResultBody();
 // Undefines "mirror", "copy", "move", "erase" and "rotate" and puts the start-up add-in's tools in

@@ -107,6 +107,12 @@ bool ComputedVariable(const std::wstring& name, resbuf* result)
     if (name == L"CMDACTIVE") {
         result->restype = RTSHORT;
         result->resval.rint = static_cast<short>(mvarx::CommandActiveFlags());
+    } else if (name == L"CMDNAMES") {
+        // The commands in progress, outermost first, joined by apostrophes as the host reports them.
+        std::wstring names;
+        for (const CString& command : mvarx::ActiveCommands())
+            names += (names.empty() ? L"" : L"'") + command.str();
+        setText(names);
     } else if (name == L"DWGNAME") {
         setText(slash == std::wstring::npos ? path : path.substr(slash + 1));
     } else if (name == L"DWGPREFIX") {

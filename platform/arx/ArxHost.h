@@ -85,6 +85,9 @@ void RunTransparentInputWhile(const std::function<bool()>& open);
 void RunSession();
 // The names of the commands in progress, outermost first.
 std::vector<CString> ActiveCommands();
+// Whether the command line takes the name as one of the host's own commands (QUIT, OPEN, REGEN...) or
+// system variables, before any module's command of that name.
+bool IsHostCommand(const CString& name);
 bool QuitRequested();
 // Ends the session once the command in progress is over: what closing the main frame does.
 void RequestQuit();

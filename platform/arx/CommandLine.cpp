@@ -899,6 +899,11 @@ std::vector<CString> mvarx::ActiveCommands()
     return names;
 }
 
+bool mvarx::IsHostCommand(const CString& name)
+{
+    return FindBuiltin(name) != nullptr || IsVariable(name);
+}
+
 bool mvarx::QuitRequested()
 {
     return State().quit;

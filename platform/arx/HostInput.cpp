@@ -6,6 +6,7 @@
 #include "arx/AcadApp.h"
 #include "mfc/MDIFrameWnd.h"
 #include "mfc/Rect.h"
+#include "win32/KeyNames.h"
 #include "win32/Text.h"
 #include "win32/WinUser.h"
 
@@ -150,18 +151,6 @@ void PostKey(HWND focus, UINT message, WPARAM key)
     mvarx::PumpHostMessages();
 }
 
-struct NamedKey
-{
-    const wchar_t* name;
-    int key;
-};
-
-const NamedKey kNamedKeys[] = {
-    {L"ENTER", VK_RETURN}, {L"TAB", VK_TAB},   {L"ESC", VK_ESCAPE}, {L"BACK", VK_BACK},
-    {L"DEL", VK_DELETE},   {L"LEFT", VK_LEFT}, {L"RIGHT", VK_RIGHT}, {L"UP", VK_UP},
-    {L"DOWN", VK_DOWN},    {L"HOME", VK_HOME}, {L"END", VK_END},    {L"SPACE", VK_SPACE},
-};
-
 // Presses and releases a key; the pump's translation turns letters, digits and the editing keys into
 // WM_CHAR, as the keyboard driver does.
 void PressKey(int key, bool shift)
@@ -237,32 +226,14 @@ bool mvarx::TypeKeys(HWND window, POINT point, const CString& keys, CString& err
     // A click on a field gives it the focus; the keys go where the click left it.
     if (IsWindow(receiver) && GetFocus() != receiver && !IsChild(receiver, GetFocus()))
         SetFocus(receiver);
-    for (int i = 0; i < keys.GetLength(); ++i) {
-        const wchar_t ch = keys[i];
-        if (ch == L'{') {
-            const int close = keys.Find(L'}', i);
-            const CString name = close < 0 ? CString() : keys.Mid(i + 1, close - i - 1);
-            const NamedKey* named = nullptr;
-            for (const NamedKey& candidate : kNamedKeys)
-                if (name.CompareNoCase(candidate.name) == 0)
-                    named = &candidate;
-            if (!named) {
-                error = L"Unknown key \"{" + name + L"}\": write {ENTER}, {TAB}, {ESC}, {BACK}, {DEL}, {LEFT}, "
-                        L"{RIGHT}, {UP}, {DOWN}, {HOME}, {END} or {SPACE}.";
-                return false;
-            }
-            PressKey(named->key, false);
-            i = close;
-        } else if (ch >= L'a' && ch <= L'z') {
-            PressKey(ch - L'a' + 'A', false);
-        } else if (ch >= L'A' && ch <= L'Z') {
-            PressKey(ch, true);
-        } else if ((ch >= L'0' && ch <= L'9') || ch == L' ') {
-            PressKey(ch, false);
-        } else {
-            // Other characters come as an input method gives them: the character alone.
-            PostKey(GetFocus(), WM_CHAR, static_cast<WPARAM>(ch));
-        }
+    std::vector<mvplatform::KeyStroke> strokes;
+    if (!mvplatform::ParseKeyStrokes(keys, strokes, error))
+        return false;
+    for (const mvplatform::KeyStroke& stroke : strokes) {
+        if (stroke.key != 0)
+            PressKey(stroke.key, stroke.shift);
+        else
+            PostKey(GetFocus(), WM_CHAR, static_cast<WPARAM>(stroke.character));
     }
     return true;
 }

@@ -81,8 +81,9 @@ public:
     // picks the combo-box or list-box entry with that text (or "#n", the n-th entry from 0); the dialog gets
     // the control's notification; "press" presses a push button, "click x,y" clicks that point of any
     // control (move, button down, button up), "dblclick x,y" double-clicks it and "move x,y" only moves the
-    // pointer there; with id 0 they act on the dialog's own client area. False when there is no such control
-    // or entry.
+    // pointer there; with id 0 they act on the dialog's own client area; "keys TEXT" types the keys of
+    // TEXT ("{ENTER}" and the other named keys of a script) into the control, or into the box inside it
+    // that has the focus. False when there is no such control or entry.
     virtual bool SetControlValue(int id, const CString& value) = 0;
     virtual CString GetControlValue(int id) const = 0;
     // Presses the button with that id: the dialog gets WM_COMMAND BN_CLICKED. IDOK and IDCANCEL can always
@@ -169,7 +170,8 @@ struct UiAnswer
 // The answers-file format, one answer a line, ';' starts a comment (outside double quotes):
 //   messagebox IDYES | filedialog PATH | dialog 315 IDOK 1001=text 1002="two words" | menu 2 | input text
 // A dialog's control values are worked in order; besides a text, "1001=press" presses a push button and
-// 1001="click x,y" clicks that point of the control, so a dialog can be worked before its last button;
+// 1001="click x,y" clicks that point of the control, so a dialog can be worked before its last button,
+// and 1001="keys GW{ENTER}" types into it (into the cell box a double click opened on a grid);
 // "wait=MS" first serves the dialog's messages and timers for MS milliseconds, as a user looks at it (a
 // page coming from a server).
 // False with a message naming the line for a line that is not one of these; answers then holds the

@@ -4,6 +4,7 @@
 #include "win32/CommCtrl.h"
 #include "win32/Error.h"
 #include "win32/Files.h"
+#include "win32/KeyNames.h"
 #include "win32/UiDriver.h"
 #include "win32/UserInternal.h"
 
@@ -14,6 +15,7 @@
 #include <cwchar>
 #include <cstring>
 #include <map>
+#include <vector>
 
 using namespace mvplatform::user;
 
@@ -131,6 +133,35 @@ bool PointAt(HWND window, const CString& where, Pointer action)
     return true;
 }
 
+// "keys TEXT": the keys typed into the control, or into the child of it that has the focus (the box a
+// grid opened over a cell), each served by the message loop as the keyboard's would be.
+bool TypeInto(HWND control, const CString& keys)
+{
+    std::vector<mvplatform::KeyStroke> strokes;
+    CString error;
+    if (!mvplatform::ParseKeyStrokes(keys, strokes, error))
+        return false;
+    if (GetFocus() != control && !IsChild(control, GetFocus()))
+        SetFocus(control);
+    const auto post = [](UINT message, WPARAM key) {
+        PostMessage(GetFocus(), message, key, 1);
+        mvplatform::PumpMessages();
+    };
+    for (const mvplatform::KeyStroke& stroke : strokes) {
+        if (stroke.key == 0) {
+            post(WM_CHAR, static_cast<WPARAM>(stroke.character));
+            continue;
+        }
+        if (stroke.shift)
+            post(WM_KEYDOWN, VK_SHIFT);
+        post(WM_KEYDOWN, static_cast<WPARAM>(stroke.key));
+        post(WM_KEYUP, static_cast<WPARAM>(stroke.key));
+        if (stroke.shift)
+            post(WM_KEYUP, VK_SHIFT);
+    }
+    return true;
+}
+
 // Finds the row of a list view by its first column's text, or "#n" for the n-th row.
 int FindListViewRow(HWND control, const CString& value)
 {
@@ -196,6 +227,8 @@ public:
             return false;
         if (pointer != Pointer::None)
             return PointAt(control, where, pointer);
+        if (value.Left(5) == L"keys ")
+            return TypeInto(control, value.Mid(5));
         const std::wstring key = ClassKey(control);
         const auto style = static_cast<DWORD>(GetWindowLongPtr(control, GWL_STYLE));
         if (key == L"button") {

@@ -104,6 +104,7 @@ TEST_F(MenuFileTest, TheSampleMenuGivesItsMenusAndItems)
     CAnalyseCADMenu menu;
     EXPECT_EQ(Describe(menu), "工程: 新建工程=VQNEWPROJECT 打开工程=VQOPENPROJECT 保存工程=VQSAVEPROJECT "
                               "工程归档=VQARCHIVEPROJECT | 构件布置: 布置柱=VQBZZ 布置梁=VQBZL 构件显示控制=VQGJXSKZ | "
+                              "轴网: 切换楼层=VQFLOORCHANGE 重生成=REGEN 打印=plot | "
                               "帮助: 关于=VQAbout 更新日志=VQUpdataLog");
     auto* last = menu.GetCADMenuTreeNode();
     while (last->next)

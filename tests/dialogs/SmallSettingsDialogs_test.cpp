@@ -10,6 +10,7 @@
 
 #include "platform/maker/MakerFolders.h"
 #include "support/CaseName.h"
+#include "support/MessageBoxes.h"
 
 #include "maker/base/VqConfig.h"
 #include "win32/UiDriver.h"
@@ -32,15 +33,7 @@ protected:
     {
         return VqConfig::Instance()->GetValue(section, key, L"(none)");
     }
-    // The message boxes shown, in order.
-    std::vector<std::string> Messages() const
-    {
-        std::vector<std::string> shown;
-        for (const CString& seen : m_driver.Seen())
-            if (seen.Left(12) == L"messagebox: ")
-                shown.push_back(seen.Mid(12).ToUtf8());
-        return shown;
-    }
+    std::vector<std::string> Messages() const { return mvtest::MessageBoxTexts(m_driver); }
 
     MakerFolders m_folders;
     mvplatform::ScriptedUiDriver m_driver;

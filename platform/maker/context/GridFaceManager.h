@@ -14,6 +14,8 @@ public:
     // The columns of the property bar's component list and of its attribute grid.
     static constexpr const wchar_t* ComponentInfoMainUI = L"ComponentInfoMainUI";
     static constexpr const wchar_t* ParmValue70_50 = L"ParmValue70_50";
+    // The columns of the user command aliases dialog.
+    static constexpr const wchar_t* OwnCommandDlg = L"OwnCommandDlg";
 
     static CGridFaceManager* Instance();
     static void Release();

@@ -22,6 +22,11 @@ CString EscapeHtml(const CString& text)
 
 } // namespace
 
+int FindInt_DataSet(const NDataModelDataSet* dataSet, const CString& field, int value)
+{
+    return dataSet ? dataSet->FindInteger(field, value) : -1;
+}
+
 BOOL TraceDataSet_HTML(const NDataModelDataSet* dataSet, const CString& path)
 {
     CString page = L"<!DOCTYPE html>\n<html>\n<head><meta charset=\"utf-8\"><title>DataSet</title></head>\n<body>\n"

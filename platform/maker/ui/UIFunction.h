@@ -21,6 +21,8 @@ int CheckDiskSpaceIsFull(const CString& folder);
 // Writes the data set as an HTML page, a table of its fields and rows (a null set gives the page with
 // an empty table), replacing the file whole; FALSE when it cannot be written.
 BOOL TraceDataSet_HTML(const NDataModelDataSet* dataSet, const CString& path);
+// The first row (from 1) whose integer field equals the value; -1 when there is none (or no data set).
+int FindInt_DataSet(const NDataModelDataSet* dataSet, const CString& field, int value);
 // The free bytes of the disk holding the folder (or its nearest existing parent); -1 when unknown.
 long long GetFreeDiskSpace(const CString& folder);
 
