@@ -142,6 +142,10 @@ BOOL CDialog_OwnCommand::OnInitDialog()
     m_TypeCombo.SubclassDlgItem(IDC_COMBO_OWNCOMMAND_TYPE, this);
     m_Grid.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, kGridRect, this, IDC_GRID_OWNCOMMAND);
     ShowTypeCombos(false);
+    CString reason;
+    m_bAliasesReadable = CVQStartArx_Fun::CheckOwnCommandFile(reason) != 0;
+    if (!m_bAliasesReadable)
+        Message(reason);
     CUIControl_Function::DoQoOwnCommond(m_CADMenu.GetCADMenuTreeNode());
     FillMenuList();
     if (!m_Grid.LoadLayout(CGridFaceManager::Instance()->GetGridFace(CGridFaceManager::OwnCommandDlg))) {
@@ -183,7 +187,8 @@ void CDialog_OwnCommand::ShowTypeCombos(bool show)
 CString CDialog_OwnCommand::StoredAlias(const CString& command) const
 {
     CString alias;
-    VqMfc::Fun::ReadIniFileInfo(L"OwnCommand", command, alias, CVQStartArx_Fun::GetOwnCommandFilePath());
+    if (m_bAliasesReadable)
+        VqMfc::Fun::ReadIniFileInfo(L"OwnCommand", command, alias, CVQStartArx_Fun::GetOwnCommandFilePath());
     return alias;
 }
 

@@ -71,4 +71,6 @@ private:
     CAnalyseCADMenu m_CADMenu;
     CGJTypeRuleManager m_TypeRules;
     COwnCommandDataSet* m_pDataSet = nullptr;
+    // Whether the aliases file may be read; one that is not text shows no aliases.
+    bool m_bAliasesReadable = true;
 };

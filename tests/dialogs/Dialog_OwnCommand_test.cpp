@@ -138,6 +138,20 @@ TEST_F(OwnCommandDialogTest, ListsTheMenusInOrderWithTheDrawerAfterTheAxisMenuAn
     EXPECT_TRUE(Messages().empty());
 }
 
+TEST_F(OwnCommandDialogTest, AnAliasesFileThatIsNotTextIsToldShowsNoAliasesAndIsNotWritten)
+{
+    using namespace std::string_literals;
+    const std::string broken = "[OwnCommand]\r\nVQSAVEPROJECT=BC\0\x01\r\n"s;
+    MakerFolders::WriteText(AliasFile(), broken);
+    const Seen seen = Run({{IDC_GRID_OWNCOMMAND, kFirstAlias}, {IDC_GRID_OWNCOMMAND, L"keys xj{ENTER}"}}, 2);
+    EXPECT_EQ(Messages(), (std::vector<std::string>{
+                              "用户命令别名文件Userdata\\OwnCommand.ini不是文本文件，命令别名未载入!",
+                              "用户命令别名文件Userdata\\OwnCommand.ini不是文本文件，命令别名未保存!"}));
+    EXPECT_EQ(seen.rows[1], "保存工程/VQSAVEPROJECT/");
+    EXPECT_EQ(seen.rows[0], "新建工程/VQNEWPROJECT/");
+    EXPECT_EQ(MakerFolders::ReadText(AliasFile()), broken);
+}
+
 TEST_F(OwnCommandDialogTest, RunMode4LeavesOutItsOwnEntriesToo)
 {
     CProjectVar::SetRunMode(4);
@@ -172,6 +186,16 @@ TEST_F(OwnCommandDialogTest, ATypeWithoutADrawerFolderIsToldAndLeavesTheGridAsIt
     EXPECT_EQ(Messages(), (std::vector<std::string>{"抽屉菜单查找出错!"}));
     ASSERT_EQ(seen.rows.size(), 14u);
     EXPECT_EQ(seen.rows.front(), "柱重量/VQ_GJ_WEIGHT/");
+}
+
+TEST_F(OwnCommandDialogTest, ABrokenTypeTreeIsToldWhenTheDrawerEntryIsChosen)
+{
+    MakerFolders::WriteText(m_folders.SysDataPath() / "界面数据" / "GJTypeTree.xml",
+                            "<GJTypeTree><Type Code=");
+    const Seen seen = Run({{IDC_COMBO_OWNCOMMAND_MENU, CDialog_OwnCommand::kDrawerEntry}}, 1);
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"构件类型规则GJTypeTree无法读取!"}));
+    EXPECT_TRUE(seen.groups.empty());
+    EXPECT_EQ(seen.rows.front(), "新建工程/VQNEWPROJECT/");
 }
 
 TEST_F(OwnCommandDialogTest, AnEditedAliasIsStoredRunsItsCommandAndReachesTheDrawer)

@@ -237,6 +237,12 @@ CString CVQStartArx_Fun::GetOwnCommandFilePath()
     return VqMfc::Fun::GetSysDataPath() + L"\\Userdata\\OwnCommand.ini";
 }
 
+int CVQStartArx_Fun::CheckOwnCommandFile(CString& reason)
+{
+    reason = FileRefusal(GetOwnCommandFilePath(), L"命令别名未载入!");
+    return reason.IsEmpty() ? 1 : 0;
+}
+
 int CVQStartArx_Fun::RegOwnCommand(const CString& command, const CString& alias)
 {
     const CString path = GetOwnCommandFilePath();

@@ -17,6 +17,9 @@ public:
     static BOOL FindCommand(const CString& name, int& flags, void (*&function)());
 
     static CString GetOwnCommandFilePath();
+    // 0, with the reason for the user, when the aliases file is there but cannot be read or is not
+    // text; 1 when it can be read (or is missing: the first alias makes it).
+    static int CheckOwnCommandFile(CString& reason);
     // Stores the alias of the command in the aliases file and registers it with the host in place of
     // the alias the command had. 0, with a message and the file and the registrations as they were, when
     // the command is empty, the alias is empty, is no command name (letters, digits, "_" and "-", from
