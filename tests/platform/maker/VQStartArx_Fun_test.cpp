@@ -66,7 +66,8 @@ protected:
         mvarx::ResetCommandLine();
         mvarx::SetTranscriptWriter([this](const CString& text) { m_transcript += text.ToUtf8(); });
         m_driver.SetCancelWhenExhausted(true);
-        acedRegCmds->addCommand(L"TESTVQ", L"VQ_GJ_Weight", L"VQ_GJ_Weight", ACRX_CMD_TRANSPARENT, &WeightBody);
+        acedRegCmds->addCommand(L"TESTVQ", L"VQ_GJ_Weight", L"VQ_GJ_Weight", ACRX_CMD_TRANSPARENT,
+                                &WeightBody);
     }
     void TearDown() override
     {
@@ -76,7 +77,10 @@ protected:
         mvarx::ResetCommandLine();
     }
 
-    std::filesystem::path AliasFile() const { return m_folders.SysDataPath() / "Userdata" / "OwnCommand.ini"; }
+    std::filesystem::path AliasFile() const
+    {
+        return m_folders.SysDataPath() / "Userdata" / "OwnCommand.ini";
+    }
     std::vector<std::string> Messages() const { return mvtest::MessageBoxTexts(m_driver); }
     static std::vector<std::wstring> AliasNames()
     {
@@ -145,7 +149,8 @@ INSTANTIATE_TEST_SUITE_P(
                          "命令别名“1ZL”只能由字母、数字、下划线和减号组成，并以字母开头!"},
         RefusedAliasCase{"a Chinese alias", kTwoAliases, L"VQ_GJ_WEIGHT", L"重量",
                          "命令别名“重量”只能由字母、数字、下划线和减号组成，并以字母开头!"},
-        RefusedAliasCase{"a host command", kTwoAliases, L"VQ_GJ_WEIGHT", L"regen", "命令别名“regen”与已有命令同名，不能使用!"},
+        RefusedAliasCase{"a host command", kTwoAliases, L"VQ_GJ_WEIGHT", L"regen",
+                         "命令别名“regen”与已有命令同名，不能使用!"},
         RefusedAliasCase{"a system variable", kTwoAliases, L"VQ_GJ_WEIGHT", L"CMDECHO",
                          "命令别名“CMDECHO”与已有命令同名，不能使用!"},
         RefusedAliasCase{"a module command", kTwoAliases, L"VQ_SEARCHGJ", L"vq_gj_weight",
@@ -154,8 +159,9 @@ INSTANTIATE_TEST_SUITE_P(
                          "命令别名“gs”已是命令“VQ_SEARCHGJ”的别名!"},
         RefusedAliasCase{"another command's alias in blanks", kTwoAliases, L"VQ_GJ_WEIGHT", L" GS ",
                          "命令别名“GS”已是命令“VQ_SEARCHGJ”的别名!"},
-        RefusedAliasCase{"a file that is not text", std::string("[OwnCommand]\nGW\0\x01\x02=x\n", 21), L"VQ_GJ_WEIGHT",
-                         L"ZL", "用户命令别名文件Userdata\\OwnCommand.ini不是文本文件，命令别名未保存!"},
+        RefusedAliasCase{"a file that is not text", std::string("[OwnCommand]\nGW\0\x01\x02=x\n", 21),
+                         L"VQ_GJ_WEIGHT", L"ZL",
+                         "用户命令别名文件Userdata\\OwnCommand.ini不是文本文件，命令别名未保存!"},
         RefusedAliasCase{"a file in no encoding", "[OwnCommand]\n\xFF\xFF\xFF=x\n", L"VQ_GJ_WEIGHT", L"ZL",
                          "用户命令别名文件Userdata\\OwnCommand.ini不是文本文件，命令别名未保存!"}),
     mvtest::CaseName{});
@@ -195,17 +201,32 @@ TEST_F(OwnCommandTest, TheFirstAliasMakesTheFileAndItsFolder)
     EXPECT_EQ(stored, CString(L"ZL"));
 }
 
+TEST_F(OwnCommandTest, AFileThatCannotBeWrittenIsToldAndTheAliasIsNotRegistered)
+{
+    // A folder where the file should be: nothing can be read from it or written to it.
+    std::filesystem::create_directories(AliasFile());
+    m_driver.ExpectMessageBox(IDOK);
+    EXPECT_EQ(CVQStartArx_Fun::RegOwnCommand(L"VQ_GJ_WEIGHT", L"ZL"), 0);
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{"用户命令别名文件Userdata\\OwnCommand.ini无法写入，命令别名未保存!"});
+    EXPECT_TRUE(AliasNames().empty());
+    EXPECT_TRUE(std::filesystem::is_directory(AliasFile()));
+}
+
 TEST_F(OwnCommandTest, LoadingRegistersTheGoodAliasesAndTellsTheOthers)
 {
-    mvtest::MakerFolders::WriteText(AliasFile(), "[OwnCommand]\nVQ_GJ_WEIGHT=GW\nVQ_SEARCHGJ=gw\nVQOPEN=OPEN\n"
-                                                 "VQSAVE=\nVQ_GJ_WEIGHT=XX\nREGEN=RG\n");
+    mvtest::MakerFolders::WriteText(AliasFile(),
+                                    "[OwnCommand]\nVQ_GJ_WEIGHT=GW\nVQ_SEARCHGJ=gw\nVQOPEN=OPEN\n"
+                                    "VQSAVE=\nVQ_GJ_WEIGHT=XX\nREGEN=RG\n");
     EXPECT_EQ(CVQStartArx_Fun::RegAllOwnCommand(), 2);
     EXPECT_TRUE(IsAlias(L"GW"));
     EXPECT_TRUE(IsAlias(L"RG"));
     EXPECT_FALSE(IsAlias(L"XX"));
-    EXPECT_NE(m_transcript.find("命令VQ_SEARCHGJ的别名gw未注册：命令别名“gw”已是命令“VQ_GJ_WEIGHT”的别名!"), std::string::npos)
+    EXPECT_NE(m_transcript.find("命令VQ_SEARCHGJ的别名gw未注册：命令别名“gw”已是命令“VQ_GJ_WEIGHT”的别名!"),
+              std::string::npos)
         << m_transcript;
-    EXPECT_NE(m_transcript.find("命令VQOPEN的别名OPEN未注册：命令别名“OPEN”与已有命令同名，不能使用!"), std::string::npos);
+    EXPECT_NE(m_transcript.find("命令VQOPEN的别名OPEN未注册：命令别名“OPEN”与已有命令同名，不能使用!"),
+              std::string::npos);
     EXPECT_TRUE(Messages().empty());
     CVQStartArx_Fun::UnRegAllOwnCommand();
     EXPECT_FALSE(IsAlias(L"GW"));
