@@ -583,10 +583,18 @@ int CUIControl_Function::SelUI_Component(int comType, int comId, int flag)
 
 int CUIControl_Function::TarnSelUI_Component(int comType, int comId, int flag)
 {
-    return 0;
+    const int type = CVQUI_Context::TransSLComType2GJComType(comType);
+    CDialog_Drawer_Property* drawer = DrawerDialog();
+    if (type < 0 || !drawer)
+        return 0;
+    return drawer->TarnSelUI_Component(type, comId, flag);
 }
 
-void CUIControl_Function::TarnSelDb(int id) {}
+void CUIControl_Function::TarnSelDb(int id)
+{
+    if (CDialog_Drawer_Property* drawer = DrawerDialog())
+        drawer->TarnSelDb(id);
+}
 
 int CUIControl_Function::SetCurComID(int id)
 {

@@ -2,6 +2,7 @@
 
 #include "core/UIControl_Function.h"
 #include "panels/Dialog_Cominfo_Property.h"
+#include "panels/Morvane_Control.h"
 #include "resources/MorvaneResources.h"
 
 #include "maker/base/VQMemoryManager.h"
@@ -17,6 +18,7 @@
 #include "maker/data/ConnectManager.h"
 #include "maker/log/Timing.h"
 #include "maker/log/VQError.h"
+#include "maker/project/AccessFamilyLibTable.h"
 #include "maker/project/AccessProject_ComponentsTable.h"
 #include "maker/project/FloorDwg_Control.h"
 #include "maker/project/ProjectComponentsOpr.h"
@@ -257,7 +259,39 @@ int CDialog_Component_Property::SelComType(int comType, int comId)
     return 1;
 }
 
-int CDialog_Component_Property::AppendStoredRows(int comType, int floorId, bool markFromSection, int selectedId)
+bool CDialog_Component_Property::IsFamilyFiltered() const
+{
+    if (CProjectVar::GetRunMode() != 7 || m_nFamilyRecordId == -1 ||
+        !CConnectManager::Instance()->GetConnectCtrl(CConnectManager::kProjectSlot))
+        return false;
+    CMorvane_Control* bar = GetDrawerDockBar();
+    return bar && bar->GetDrawerDialog().GetRZKTDrawerProperty().IsFamilyLibVisible() == 1;
+}
+
+std::optional<std::set<int>> CDialog_Component_Property::FamilyFilterIds() const
+{
+    if (!IsFamilyFiltered())
+        return std::nullopt;
+    std::set<int> ids;
+    std::unique_ptr<NDataModelDataSet> linked(CAccessFamilyLibComid::GetDataSetByDbId(m_nFamilyRecordId));
+    if (linked) {
+        CVQMemoryManager::RemoveMemoryInfo(linked.get());
+        for (int row = 1; row <= linked->GetRowCount(); ++row)
+            ids.insert(static_cast<int>(linked->GetAsInteger(L"Comid", row)));
+    }
+    return ids;
+}
+
+void CDialog_Component_Property::LinkToFamilyRecord(int comId)
+{
+    if (!IsFamilyFiltered())
+        return;
+    CAccessFamilyLibComid::InsertNewRecord(m_nFamilyRecordId, comId);
+    GetDrawerDockBar()->GetDrawerDialog().GetRZKTDrawerProperty().WriteFamilyAttributes(comId, m_nFamilyRecordId);
+}
+
+int CDialog_Component_Property::AppendStoredRows(int comType, int floorId, bool markFromSection, int selectedId,
+                                                 const std::set<int>* keptIds)
 {
     // One read of the type's rows: what the component manager and the project would answer row by row.
     std::unique_ptr<NDataModelDataSet> rows(
@@ -271,6 +305,8 @@ int CDialog_Component_Property::AppendStoredRows(int comType, int floorId, bool 
     int position = -1;
     for (int row = 1; row <= rows->GetRowCount(); ++row) {
         const int id = rows->GetAsInteger(Field::id, row);
+        if (keptIds && keptIds->count(id) == 0)
+            continue;
         if (id == selectedId)
             position = row - 1;
         CString bz = rows->GetAsString(Field::bz, row);
@@ -307,9 +343,10 @@ void CDialog_Component_Property::FillComList(int comType, int floorId)
     std::vector<int> types{comType};
     if (HasExtraFirstType(comType))
         types.push_back(301);
+    const std::optional<std::set<int>> familyIds = FamilyFilterIds();
     for (int type : types) {
         if (!CPMUI_Context::CheckIsNoGJComType(type))
-            AppendStoredRows(type, floorId, true, -1);
+            AppendStoredRows(type, floorId, true, -1, familyIds ? &*familyIds : nullptr);
     }
     SortAndBind();
     m_Grid.SetFocusCell(0, 0);
@@ -452,6 +489,7 @@ void CDialog_Component_Property::OnButtonAdd()
         Message(L"新增构件出错!");
         return;
     }
+    LinkToFamilyRecord(newId);
     CUIControl_Function::DoFinishedAddComid(newId);
     FillComList(listType, floorId);
     const int row = FindRow(newId);
@@ -485,6 +523,7 @@ void CDialog_Component_Property::OnButtonCopy()
     m_Grid.SetDataSet(nullptr);
     AppendRow(newId, name, floorId, comType, newId, bz);
     m_Grid.SetDataSet(m_pDataSet.get());
+    LinkToFamilyRecord(newId);
     m_Grid.SetFocusCell(m_Grid.GetRowCount() - 1, 0);
     ReSetGJXX();
     SL_UIFunction::ActiveCADDocument();

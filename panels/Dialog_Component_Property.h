@@ -8,6 +8,8 @@
 #include "mfc/Edit.h"
 
 #include <memory>
+#include <optional>
+#include <set>
 #include <vector>
 
 class CDialog_Cominfo_Property;
@@ -55,6 +57,7 @@ public:
     void SaveComponent();
     int SetComBz(int comId, const CString& bz);
     void SetFamilyRecordId(int recordId) { m_nFamilyRecordId = recordId; }
+    int GetFamilyRecordId() const { return m_nFamilyRecordId; }
     void SetSize();
     void SetSaveOnSwitch(int save) { m_nSaveOnSwitch = save; }
     int GetSaveOnSwitch() const { return m_nSaveOnSwitch; }
@@ -90,7 +93,14 @@ private:
     void SortAndBind();
     // Appends the stored rows of a type on the floor (a mark missing from a row made from its section when
     // markFromSection); the position of selectedId among them, -1 when it is not one of them.
-    int AppendStoredRows(int comType, int floorId, bool markFromSection, int selectedId);
+    int AppendStoredRows(int comType, int floorId, bool markFromSection, int selectedId,
+                         const std::set<int>* keptIds = nullptr);
+    // Run mode 7 with a project, a family-library record chosen and the drawer's family-library page shown:
+    // the list keeps to the components linked to that record, and a component made here is linked to it.
+    bool IsFamilyFiltered() const;
+    // The components linked to the family-library record, when the list keeps to them.
+    std::optional<std::set<int>> FamilyFilterIds() const;
+    void LinkToFamilyRecord(int comId);
     void AppendRow(int id, const CString& name, int floorId, int comType, int showId, const CString& bz);
     void EnableAddCopy(bool enable);
     // Says once that the last fill could not read the project's component rows.

@@ -861,6 +861,21 @@ int CDialog_Drawer_Property::ReSetGJInfo(int comType, CString hiddenTypes, CStri
     return 0;
 }
 
+int CDialog_Drawer_Property::TarnSelUI_Component(int comType, int componentId, int notify)
+{
+    CComponentBar_Control* bar = GetComponentBar();
+    if (!bar || !::IsWindow(bar->GetSafeHwnd()))
+        return 0;
+    return ReFreshComponentBar(comType, componentId, notify);
+}
+
+void CDialog_Drawer_Property::TarnSelDb(int recordId)
+{
+    CComponentBar_Control* bar = GetComponentBar();
+    if (bar && ::IsWindow(bar->GetSafeHwnd()))
+        bar->GetComInfoDialog().GetComponentList().SetFamilyRecordId(recordId);
+}
+
 void CDialog_Drawer_Property::ReselCmd(const CString& command)
 {
     m_DrawBarComType.ReselCmd(command);

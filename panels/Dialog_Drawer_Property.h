@@ -116,6 +116,14 @@ public:
     void ClearSelectItem(const CString& command);
     void EnableControl(int enable);
 
+    // ---- the component list, as the facade selects in it ----
+    // Selects the type and component in the property bar's component list (the list's notification off
+    // during the call when notify is 0); 0 when the property bar does not exist, else 1.
+    int TarnSelUI_Component(int comType, int componentId, int notify);
+    // Keeps the component list to the components linked to the family-library record while the family-
+    // library page shows.
+    void TarnSelDb(int recordId);
+
     // ---- floor switch ----
     int GetIsCanChangeFloor() const { return m_nCanChangeFloor; }
     void SetIsCanChangeFloor(int canChange);

@@ -1,15 +1,23 @@
 #include "DrawerFixture.h"
+#include "PropertyBarFixture.h"
 #include "support/CaseName.h"
 
 #include "arx/AcApDocManager.h"
+#include "arx/AcadApp.h"
 #include "arx/ArxHost.h"
+#include "core/Startup.h"
 #include "core/UIControl_Function.h"
 #include "maker/base/VqConfig.h"
 #include "maker/base/VqMfcFun.h"
 #include "maker/data/DataPath.h"
 #include "maker/log/ErrLog.h"
 #include "maker/context/ProjectVar.h"
+#include "maker/context/SLComponentManager.h"
 #include "maker/context/VQUI_Context.h"
+#include "maker/project/AccessFamilyLibTable.h"
+#include "maker/project/ComponentsContainer.h"
+#include "panels/Dialog_FamilyLibDrawBar.h"
+#include "panels/Dialog_RZKTDrawerProperty.h"
 #include "panels/Morvane_Control.h"
 #include "win32/Windows.h"
 
@@ -912,6 +920,122 @@ TEST_F(OutsideFolderTest, RunMode7OpensTheFolderWhoseWindowHoldsTheType)
 
     EXPECT_EQ(drawer.ReSetGJInfo(5, L"", L"0", 0), 0);
     EXPECT_EQ(bar.GetFolderText(bar.GetSelFolder()), L"外部8") << "no window holds the type";
+}
+
+TEST_F(DrawerTest, WithoutThePropertyBarTheComponentListSelectsNothing)
+{
+    EXPECT_EQ(Drawer().TarnSelUI_Component(kFrameColumn, kKZ1, 1), 0);
+}
+
+// The bars as start-up makes them in the tabbed drawer of run mode 7, over the sample template's first floor:
+// the facade reaches the component list through the drawer.
+class FacadeSelectionTest : public PropertyBarTest
+{
+protected:
+    void SetUp() override
+    {
+        PropertyBarTest::SetUp();
+        ASSERT_TRUE(::WritePrivateProfileStringW(L"DrawBarMode", L"Runmode", L"ZODUVEV",
+                                                 VqMfc::Fun::GetSysDataPath() + L"\\sysdata\\VqConfig.ini"));
+        VqConfig::Release();
+        CProjectVar::SetRunMode(7);
+        // The frame shows, as in the host: a page is seen only with every window around it.
+        acedGetAcadFrame()->ShowWindow(SW_SHOW);
+        InitDockBars();
+        ASSERT_NE(Pages().GetFamilyLibPage(), nullptr);
+    }
+    void TearDown() override
+    {
+        DestroyDockBars();
+        PropertyBarTest::TearDown();
+    }
+    static CDialog_RZKTDrawerProperty& Pages()
+    {
+        return GetStoredDrawerBar()->GetDrawerDialog().GetRZKTDrawerProperty();
+    }
+    static void ShowFamilyPage()
+    {
+        ASSERT_GE(Pages().GetTabCtrl().SelectByData(RZKT_FAMILYLIB_PAGE_DATA), 0);
+        ASSERT_EQ(Pages().IsFamilyLibVisible(), 1);
+    }
+    static int Current() { return CSLComponentManager::Instance()->GetCurComID(); }
+    static int LinkCount(int recordId)
+    {
+        return Count(L"SELECT count(*) FROM FamilyLibComid WHERE FamilyLibId = ?", {recordId});
+    }
+};
+
+TEST_F(FacadeSelectionTest, TheFacadeSelectsTheTypeAndComponentInTheComponentList)
+{
+    EXPECT_EQ(CUIControl_Function::TarnSelUI_Component(kFrameColumn, kKZ2, 1), 1);
+    EXPECT_EQ(List().GetComTypeText(), L"101");
+    EXPECT_EQ(List().GetCurComID(), kKZ2);
+    EXPECT_EQ(Current(), kKZ2);
+    EXPECT_EQ(CUIControl_Function::TarnSelUI_Component(kFrameColumn, -1, 1), 1);
+    EXPECT_EQ(Current(), kKZ1) << "no component named: the first of the type";
+    EXPECT_EQ(CUIControl_Function::TarnSelUI_Component(RZKT_SEARCH_PAGE_DATA, kKZ2, 1), 0)
+        << "a page's value names no type";
+    EXPECT_EQ(Current(), kKZ1);
+    EXPECT_EQ(List().GetComTypeText(), L"101");
+}
+
+TEST_F(FacadeSelectionTest, WhileTheFamilyPageShowsTheListKeepsToTheFamilysComponents)
+{
+    ASSERT_TRUE(CAccessFamilyLibComid::InsertNewRecord(4, kKZ2));
+    ShowFamilyPage();
+    CUIControl_Function::TarnSelDb(4);
+    EXPECT_EQ(List().GetFamilyRecordId(), 4);
+    CUIControl_Function::TarnSelUI_Component(kFrameColumn, -1, 1);
+    EXPECT_EQ(ListedNames(), std::vector<std::string>{"KZ2"});
+    EXPECT_EQ(Current(), kKZ2);
+
+    // What the list adds or copies meanwhile stands for the family too.
+    List().OnButtonAdd();
+    const int added = Current();
+    ASSERT_GT(added, kKZ2);
+    List().OnButtonCopy();
+    const int copied = Current();
+    ASSERT_GT(copied, added);
+    EXPECT_EQ(LinkCount(4), 3);
+    for (int id : {added, copied})
+        EXPECT_EQ(CComponentsContainer::GetComAttribute(id, L"FamilyLibId", L""), L"4") << id;
+    EXPECT_EQ(ListedNames().size(), 3u);
+
+    ASSERT_GE(Pages().GetTabCtrl().SelectByIndex(1), 0);
+    CUIControl_Function::TarnSelUI_Component(kFrameColumn, kKZ1, 1);
+    EXPECT_EQ(ListedNames().size(), 4u) << "another page shows every component of the type";
+    EXPECT_EQ(Current(), kKZ1);
+}
+
+TEST_F(FacadeSelectionTest, OutsideRunMode7TheFamilyDoesNotFilterTheList)
+{
+    ASSERT_TRUE(CAccessFamilyLibComid::InsertNewRecord(4, kKZ2));
+    ShowFamilyPage();
+    CProjectVar::SetRunMode(0);
+    CUIControl_Function::TarnSelDb(4);
+    CUIControl_Function::TarnSelUI_Component(kFrameColumn, -1, 1);
+    EXPECT_EQ(ListedNames(), (std::vector<std::string>{"KZ1", "KZ2"}));
+    List().OnButtonAdd();
+    EXPECT_EQ(LinkCount(4), 1);
+}
+
+TEST_F(FacadeSelectionTest, AFamilysClickShowsItsComponentInTheList)
+{
+    ShowFamilyPage();
+    CDialog_FamilyLibDrawBar& page = *Pages().GetFamilyLibPage();
+    CTreeListItem* sensor = page.GetTree().GetTreeNodeByData(3);
+    ASSERT_NE(sensor, nullptr);
+    TREEITEM_NMINFO info;
+    info.hdr.hwndFrom = page.GetTree().GetSafeHwnd();
+    info.hdr.code = TREELIST_NM_LCLICK;
+    info.nData = 3;
+    info.strCmdLine = sensor->GetCmdLine();
+    info.pItem = sensor;
+    ASSERT_EQ(page.SendMessage(WM_NOTIFY, IDC_RZKT_DRAWBAR_TREE, reinterpret_cast<LPARAM>(&info)), 0);
+    const int made = Current();
+    EXPECT_EQ(List().GetComTypeText(), L"9213");
+    EXPECT_EQ(List().GetCurComID(), made);
+    EXPECT_EQ(ListedNames(), std::vector<std::string>{"传感器"});
 }
 
 } // namespace

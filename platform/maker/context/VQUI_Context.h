@@ -53,6 +53,9 @@ public:
     BOOL TransComType(int type, CUIntArray& types) const;
     // The type the drawer shows for a type: the type itself (the quantity strategy maps none).
     static int TransSpec_ComType(int type) { return type; }
+    // The component type the component list selects for a type of the drawers: the type itself, as this
+    // product's drawers name its own types; -1 for a negative value, which names a page and no type.
+    static int TransSLComType2GJComType(int type) { return type < 0 ? -1 : type; }
 
 private:
     CVQUI_Context() = default;
