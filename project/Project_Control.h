@@ -128,7 +128,7 @@ public:
     void ShowProjectClosedMsg();
 
     // Save, save-as, export and close.
-    int AutoSaveProject();
+    virtual int AutoSaveProject();
     int SaveCurDataBase();
     int SaveDataBaseForAutoSave();
     int CopyProjectTo(CString targetFolder);

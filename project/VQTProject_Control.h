@@ -10,6 +10,8 @@
 
 #include "win32/Files.h"
 
+#include <functional>
+
 class CVQTProject_Control : public CProject_Control
 {
 public:
@@ -30,6 +32,9 @@ public:
     // 0 the new archive was written, 2 cancelled or failed (the failure reported).
     int SaveProjectAs() override;
     int SaveProject() override;
+    // Stamps SaveTime as a manual save does: work saved automatically after the last pack must count as
+    // newer than the archive, or an abnormal end would lose it at the next open.
+    int AutoSaveProject() override;
     // Takes an archive path: the archive path (lower-cased) and its working folder, created; empty
     // clears both.
     void SetProjectPath(CString archivePath) override;
@@ -60,6 +65,8 @@ private:
     bool PackFolder(const CString& folder, const CString& title, const CString& archive, Marks marks,
                     const CString& lowerPlatform);
     bool CopyForArchive(const CString& folder, const CString& stage) const;
+    // Runs a save of the working copy and, when it succeeds, stamps its SaveTime past the one before.
+    int StampedSave(const std::function<int()>& save);
     // [Project] SaveTime of this moment: seconds since 1970, in 64 bits.
     static CString SaveTimeNow();
     // The SaveTime of a save: this moment, or one second past the working copy's time before it when

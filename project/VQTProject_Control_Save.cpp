@@ -10,9 +10,19 @@
 
 int CVQTProject_Control::SaveProject()
 {
+    return StampedSave([this] { return CProject_Control::SaveProject(); });
+}
+
+int CVQTProject_Control::AutoSaveProject()
+{
+    return StampedSave([this] { return CProject_Control::AutoSaveProject(); });
+}
+
+int CVQTProject_Control::StampedSave(const std::function<int()>& save)
+{
     CString before;
     ReadMainFileInfo(L"Project", L"SaveTime", before);
-    const int saved = CProject_Control::SaveProject();
+    const int saved = save();
     if (saved)
         WriteMainFileInfo(L"Project", L"SaveTime", SaveTimeAfter(before));
     return saved;

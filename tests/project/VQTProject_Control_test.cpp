@@ -11,6 +11,7 @@
 #include "maker/data/Data.h"
 #include "win32/Files.h"
 #include "win32/Time.h"
+#include "win32/Windows.h"
 
 #include <gtest/gtest.h>
 
@@ -305,6 +306,27 @@ TEST_F(ArchiveProjectTest, ASaveInTheSecondOfTheOpenIsNotLostByAnAbnormalEnd)
     CString note;
     Archive()->ReadMainFileInfo(L"Project", L"Note", note);
     EXPECT_EQ(note, L"same second");
+}
+
+// The automatic save is the only save since the open: an abnormal end after it must not lose its work.
+TEST_F(ArchiveProjectTest, WorkSavedAutomaticallyAfterTheOpenSurvivesAnAbnormalEnd)
+{
+    SetConfig(L"Globe", L"nAutoSaveTime", L"1");
+    CreateClosedArchive("Tower");
+    ASSERT_EQ(Archive()->OpenProject(ArchivePath("Tower")), PROJECT_DONE);
+    const int rows = CProjectComponentsOpr::GetRowCount();
+    CConnectManager::Instance()->GetConnectCtrl(0)->Execute(
+        L"INSERT INTO Components (comname, floorid, comtype) SELECT 'KL-1', id, 102 FROM Floor LIMIT 1");
+    mvplatform::Clock::SetManual(true);
+    mvplatform::Clock::Advance(61000);
+    mvplatform::PumpMessages();
+    mvplatform::Clock::SetManual(false);
+    ASSERT_EQ(Archive()->GetAutoSaveFlag(), 1);
+    ASSERT_EQ(Archive()->DoAutoSave(), 1);
+    EndAbnormally();
+
+    ASSERT_EQ(Archive()->OpenProject(ArchivePath("Tower")), PROJECT_DONE);
+    EXPECT_EQ(CProjectComponentsOpr::GetRowCount(), rows + 1);
 }
 
 TEST_F(ArchiveProjectTest, ANewerLeftoverThatCannotBePackedIsKeptAndTheOpenRefused)
