@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <cwctype>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,23 +15,17 @@
 namespace
 {
 
-class Statement
+// ATTACH and DETACH change what the names in every other statement refer to.
+bool ChangesAttachedDatabases(std::wstring_view sql)
 {
-public:
-    Statement(sqlite3* db, const std::string& sql)
-    {
-        if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &m_stmt, nullptr) != SQLITE_OK)
-            m_stmt = nullptr;
-    }
-    ~Statement() { sqlite3_finalize(m_stmt); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-
-    sqlite3_stmt* get() const { return m_stmt; }
-
-private:
-    sqlite3_stmt* m_stmt = nullptr;
-};
+    const size_t start = sql.find_first_not_of(L" \t\r\n");
+    if (start == std::wstring_view::npos)
+        return false;
+    std::wstring word;
+    for (size_t i = start; i < sql.size() && i < start + 6; ++i)
+        word += static_cast<wchar_t>(std::towupper(sql[i]));
+    return word == L"ATTACH" || word == L"DETACH";
+}
 
 bool Bind(sqlite3_stmt* stmt, int index, const CDbValue& value)
 {
@@ -155,8 +150,49 @@ CConnectBase::CConnectBase(const CString& path, OpenMode mode) : m_path(path)
 
 CConnectBase::~CConnectBase()
 {
+    FinalizeStatements();
     if (m_db)
         sqlite3_close_v2(m_db);
+}
+
+void CConnectBase::FinalizeStatements()
+{
+    for (auto& [text, stmt] : m_statements)
+        sqlite3_finalize(stmt);
+    m_statements.clear();
+}
+
+sqlite3_stmt* CConnectBase::TakeStatement(std::wstring_view sql)
+{
+    if (const auto found = m_statements.find(sql); found != m_statements.end())
+    {
+        sqlite3_stmt* stmt = found->second;
+        m_statements.erase(found);
+        return stmt;
+    }
+    const std::string utf8 = CString(sql.data(), static_cast<int>(sql.size())).ToUtf8();
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(m_db, utf8.c_str(), static_cast<int>(utf8.size()), &stmt, nullptr) != SQLITE_OK)
+    {
+        sqlite3_finalize(stmt);
+        return nullptr;
+    }
+    return stmt;
+}
+
+void CConnectBase::ReturnStatement(std::wstring_view sql, sqlite3_stmt* stmt)
+{
+    // A reset statement holds no lock and no transaction open; its bound values are released.
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    if (ChangesAttachedDatabases(sql) || m_statements.count(sql) > 0)
+    {
+        sqlite3_finalize(stmt);
+        return;
+    }
+    if (m_statements.size() >= kCachedStatements)
+        FinalizeStatements();
+    m_statements.emplace(std::wstring(sql), stmt);
 }
 
 void CConnectBase::SetError(const char* what)
@@ -174,20 +210,31 @@ bool CConnectBase::Run(const wchar_t* sql, const CDbValue* params, size_t count,
         m_lastError = L"not connected";
         return false;
     }
-    Statement stmt(m_db, CString(sql).ToUtf8());
-    if (!stmt.get())
+    const std::wstring_view text(sql);
+    // The statements kept for the databases attached so far are not kept past a change of them.
+    if (ChangesAttachedDatabases(text))
+        FinalizeStatements();
+    sqlite3_stmt* stmt = TakeStatement(text);
+    if (!stmt)
     {
         SetError("prepare");
         return false;
     }
-    if (static_cast<size_t>(sqlite3_bind_parameter_count(stmt.get())) != count)
+    const bool done = Step(stmt, params, count, out);
+    ReturnStatement(text, stmt);
+    return done;
+}
+
+bool CConnectBase::Step(sqlite3_stmt* stmt, const CDbValue* params, size_t count, NDataModelDataSet* out)
+{
+    if (static_cast<size_t>(sqlite3_bind_parameter_count(stmt)) != count)
     {
         m_lastError = L"parameter count does not match the statement";
         return false;
     }
     for (size_t i = 0; i < count; ++i)
     {
-        if (!Bind(stmt.get(), static_cast<int>(i + 1), params[i]))
+        if (!Bind(stmt, static_cast<int>(i + 1), params[i]))
         {
             SetError("bind");
             return false;
@@ -197,7 +244,7 @@ bool CConnectBase::Run(const wchar_t* sql, const CDbValue* params, size_t count,
     bool fieldsKnown = false;
     for (;;)
     {
-        const int rc = sqlite3_step(stmt.get());
+        const int rc = sqlite3_step(stmt);
         if (rc == SQLITE_DONE)
             return true;
         if (rc != SQLITE_ROW)
@@ -207,15 +254,15 @@ bool CConnectBase::Run(const wchar_t* sql, const CDbValue* params, size_t count,
         }
         if (!out)
             continue;
-        const int columns = sqlite3_column_count(stmt.get());
+        const int columns = sqlite3_column_count(stmt);
         if (!fieldsKnown)
         {
             const bool adopt = out->GetFieldCount() == 0;
             for (int c = 0; c < columns; ++c)
             {
-                const CString name = CString::FromUtf8(sqlite3_column_name(stmt.get(), c));
+                const CString name = CString::FromUtf8(sqlite3_column_name(stmt, c));
                 if (adopt)
-                    out->AddField(name, FieldTypeOf(stmt.get(), c));
+                    out->AddField(name, FieldTypeOf(stmt, c));
                 fields.push_back(name);
             }
             fieldsKnown = true;
@@ -224,7 +271,7 @@ bool CConnectBase::Run(const wchar_t* sql, const CDbValue* params, size_t count,
         for (int c = 0; c < columns; ++c)
         {
             if (out->HasField(fields[static_cast<size_t>(c)]))
-                StoreColumn(stmt.get(), c, *out, fields[static_cast<size_t>(c)], row);
+                StoreColumn(stmt, c, *out, fields[static_cast<size_t>(c)], row);
         }
     }
 }

@@ -7,10 +7,14 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 class NDataModelDataSet;
 
 // A value bound to a statement parameter or read from a column.
@@ -86,10 +90,26 @@ public:
     bool InTransaction() const;
 
 private:
+    // Prepared statements kept by their SQL text, so a statement run again is only reset and rebound.
+    struct TextHash
+    {
+        using is_transparent = void;
+        size_t operator()(std::wstring_view text) const { return std::hash<std::wstring_view>()(text); }
+    };
+    using StatementCache = std::unordered_map<std::wstring, sqlite3_stmt*, TextHash, std::equal_to<>>;
+    static constexpr size_t kCachedStatements = 64;
+
     bool Run(const wchar_t* sql, const CDbValue* params, size_t count, NDataModelDataSet* out);
+    bool Step(sqlite3_stmt* stmt, const CDbValue* params, size_t count, NDataModelDataSet* out);
+    // The cached statement of the text, taken out of the cache while it runs; a new one when there is none.
+    sqlite3_stmt* TakeStatement(std::wstring_view sql);
+    // Reset and back into the cache (or finalized when the text is cached already, or not to be kept).
+    void ReturnStatement(std::wstring_view sql, sqlite3_stmt* stmt);
+    void FinalizeStatements();
     void SetError(const char* what);
 
     sqlite3* m_db = nullptr;
+    StatementCache m_statements;
     CString m_path;
     CString m_lastError;
     bool m_bakDone = false;
