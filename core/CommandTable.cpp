@@ -153,7 +153,7 @@ const CommandRow kCommandTable[] = {
     Guarded<L"UnRegSpecCommand", &UnRegSpecCommandBody>(L"VQ", kTransparentPickSet),
     Guarded<L"Vq_Show_SZXSMS", &SetShowModeBody>(L"VQ", kTransparentPickSet),
     Guarded<L"VqLayerColor", &LayerColorBody>(L"VQ", kTransparentPickSet),
-    Guarded<L"Color3DSet">(L"VQ", kTransparentPickSet),
+    Guarded<L"Color3DSet", &Style3DBody>(L"VQ", kTransparentPickSet),
     Guarded<L"testComVector", &ShowComVectorBody>(L"VQ", kTransparentPickSet),
     Guarded<L"VqGlobalSet_GCXX", &SettingsPageBody<0x1>>(L"VQ", kTransparentPickSet),
     Guarded<L"VqGlobalSet_GCTZ", &SettingsProjectFeatureBody>(L"VQ", kTransparentPickSet),

@@ -6,6 +6,7 @@
 #include "dialogs/Dialog_InputCommand.h"
 #include "dialogs/Dialog_Liang_JZBZCtrl.h"
 #include "dialogs/Dialog_ZDBCSJ.h"
+#include "dialogs/Dialog_gj_showstyle.h"
 #include "dialogs/DlgTestRegInfo.h"
 #include "dialogs/Dialog_OwnCommand.h"
 #include "dialogs/Dlg_File2Mdb.h"
@@ -19,6 +20,7 @@
 #include "arx/AcGe.h"
 #include "arx/Aced.h"
 #include "maker/Maker.h"
+#include "maker/cad/DocLock.h"
 #include "maker/cad/VqLayer.h"
 #include "maker/context/ManageSteelMainFrame.h"
 #include "maker/context/VQUI_Context.h"
@@ -285,6 +287,12 @@ void DeleteKcEntityBody()
 void LayerColorBody()
 {
     SL_UIFunction::ShowChangeGjColorDlg();
+}
+
+void Style3DBody()
+{
+    VqCls::cad::CDocLock lock;
+    RunModuleDialog<CDialog_gj_showstyle>();
 }
 
 void InputCommandBody()

@@ -33,6 +33,7 @@ void RegInfoBody();
 void QdDeCustomizeBody();
 void DeleteKcEntityBody();
 void LayerColorBody();
+void Style3DBody();
 
 // Replaces the command-input dialog with a new one at the screen's top-left corner.
 void InputCommandBody();

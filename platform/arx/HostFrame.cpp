@@ -5,6 +5,7 @@
 #include "arx/AcApDocManager.h"
 #include "arx/AcDbDatabase.h"
 #include "arx/AcStatusBar.h"
+#include "arx/AcedColor.h"
 #include "arx/AcadApp.h"
 #include "arx/ArxHost.h"
 #include "arx/HostWindows.h"
@@ -26,32 +27,6 @@ constexpr COLORREF kModelBackground = RGB(33, 40, 48);
 constexpr UINT kCommandLineBarId = 0xE880;
 constexpr UINT kStatusBarId = AFX_IDW_STATUS_BAR;
 
-// The colours of the palette indexes 1 to 9 as the host shows them; the others by their hue ring.
-COLORREF PaletteColour(int index)
-{
-    static const COLORREF kFirst[] = {RGB(255, 0, 0),     RGB(255, 255, 0),   RGB(0, 255, 0),
-                                      RGB(0, 255, 255),   RGB(0, 0, 255),     RGB(255, 0, 255),
-                                      RGB(255, 255, 255), RGB(128, 128, 128), RGB(192, 192, 192)};
-    if (index >= 1 && index <= 9)
-        return kFirst[index - 1];
-    if (index >= 250 && index <= 255) {
-        const int grey = 51 + (index - 250) * 41;
-        return RGB(grey, grey, grey);
-    }
-    if (index < 10 || index > 249)
-        return RGB(255, 255, 255);
-    const double hue = (index / 10 - 1) * 15.0;
-    const double light = (index % 2 == 0) ? 1.0 : 0.65;
-    const double fade = 1.0 - ((index % 10) / 2) * 0.2;
-    auto channel = [&](double offset) {
-        double h = std::fmod(hue + offset, 360.0);
-        double v = h < 60 ? 1 : h < 120 ? (120 - h) / 60 : h < 240 ? 0 : h < 300 ? (h - 240) / 60 : 1;
-        v *= light * fade;
-        return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
-    };
-    return RGB(channel(0), channel(240), channel(120));
-}
-
 struct LayerLook
 {
     COLORREF colour = RGB(255, 255, 255);
@@ -71,7 +46,7 @@ LayerLook LookOfLayer(AcDbDatabase* db, const ACHAR* name)
             const AcCmColor colour = layer->color();
             look.colour = colour.colorMethod() == AcCmColor::kByColor
                               ? RGB(colour.red(), colour.green(), colour.blue())
-                              : PaletteColour(colour.colorIndex());
+                              : acedGetRGB(colour.colorIndex());
         }
         record->close();
     }
@@ -111,7 +86,7 @@ std::vector<Shape> ModelSpaceShapes()
         const AcCmColor own = entity->color();
         shape.colour = own.colorMethod() == AcCmColor::kByColor ? RGB(own.red(), own.green(), own.blue())
                        : own.isByLayer() || own.isByBlock() ? look.colour
-                                                            : PaletteColour(own.colorIndex());
+                                                            : acedGetRGB(own.colorIndex());
         bool known = true;
         if (const AcDbLine* line = AcDbLine::cast(entity)) {
             shape.a = line->startPoint();

@@ -11,6 +11,7 @@
 #   stdout-lacks TEXT                   the transcript does not hold TEXT
 #   stdout-order TEXT1 || TEXT2 ...     the texts appear in this order
 #   file-exists REL / file-missing REL  REL may hold wildcards (* and ?): some file or folder matches / none
+#   files-matching DIR REGEX N          N files of the folder DIR have a name that REGEX matches whole
 #   file-contains REL TEXT / file-lacks REL TEXT
 #   utf16-file-order REL TEXT1 || TEXT2 ... the UTF-16LE file holds the (ASCII) texts in this order
 #   ini REL SECTION KEY VALUE           the profile value (sections and keys without regard to case); REL
@@ -265,6 +266,20 @@ foreach(line IN LISTS expectations)
         matching(${CMAKE_MATCH_1} found)
         if(found)
             fail("file should not exist: ${found}")
+        endif()
+    elseif(line MATCHES "^files-matching ([^ ]+) ([^ ]+) ([0-9]+)$")
+        set(folder ${CMAKE_MATCH_1})
+        set(pattern "${CMAKE_MATCH_2}")
+        set(wanted ${CMAKE_MATCH_3})
+        file(GLOB entries RELATIVE ${WORK}/${folder} ${WORK}/${folder}/*)
+        set(count 0)
+        foreach(entry IN LISTS entries)
+            if(entry MATCHES "^${pattern}$")
+                math(EXPR count "${count} + 1")
+            endif()
+        endforeach()
+        if(NOT count EQUAL wanted)
+            fail("${folder}: ${count} files match ${pattern}, not ${wanted}")
         endif()
     elseif(line MATCHES "^file-(contains|lacks) ([^ ]+) (.+)$")
         set(mode ${CMAKE_MATCH_1})

@@ -16,6 +16,8 @@ public:
     static constexpr const wchar_t* ParmValue70_50 = L"ParmValue70_50";
     // The columns of the user command aliases dialog.
     static constexpr const wchar_t* OwnCommandDlg = L"OwnCommandDlg";
+    // The groups and types of the 3D style dialog, and which of them are cylinders.
+    static constexpr const wchar_t* GJStyleInfo = L"GJStyleInfo";
 
     static CGridFaceManager* Instance();
     static void Release();

@@ -40,6 +40,26 @@ void CGridInPlaceEdit::OnKillFocus(CWnd* newWnd)
         m_grid.EndEdit(true);
 }
 
+BOOL CGridInPlaceList::PreTranslateMessage(MSG* msg)
+{
+    if (msg->message == WM_KEYDOWN && msg->wParam == VK_ESCAPE) {
+        m_grid.EndEdit(false);
+        return TRUE;
+    }
+    if (msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN) {
+        m_grid.EndEdit(true);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+void CGridInPlaceList::OnKillFocus(CWnd* newWnd)
+{
+    CComboBox::OnKillFocus(newWnd);
+    if (m_grid.IsEditing())
+        m_grid.EndEdit(true);
+}
+
 CGridCtrl::CGridCtrl() = default;
 
 CGridCtrl::~CGridCtrl() = default;
@@ -83,6 +103,23 @@ void CGridCtrl::SetColumnEditable(int column, bool editable)
 bool CGridCtrl::IsColumnEditable(int column) const
 {
     return column >= 0 && column < GetColumnCount() && m_columns[static_cast<size_t>(column)].editable;
+}
+
+void CGridCtrl::SetColumnAlignment(int column, UINT alignment)
+{
+    if (column >= 0 && column < GetColumnCount())
+        m_columns[static_cast<size_t>(column)].alignment = alignment;
+    Redraw();
+}
+
+int CGridCtrl::GetRowHeight(int) const
+{
+    return kRowHeight;
+}
+
+bool CGridCtrl::GetCellOptions(int, int, std::vector<CString>&) const
+{
+    return false;
 }
 
 BOOL CGridCtrl::LoadLayout(const CString& layout)
@@ -151,7 +188,11 @@ int CGridCtrl::GetVisibleRowCount() const
         return 0;
     CRect client;
     GetClientRect(&client);
-    return std::max((client.Height() - kHeaderHeight) / kRowHeight, 1);
+    int fitting = 0;
+    for (int row = m_topRow, bottom = kHeaderHeight + GetRowHeight(row);
+         row < GetRowCount() && bottom <= client.bottom; bottom += GetRowHeight(++row))
+        ++fitting;
+    return std::max(fitting, 1);
 }
 
 void CGridCtrl::EnsureVisible(int row)
@@ -170,15 +211,22 @@ CRect CGridCtrl::GetCellRect(int row, int column) const
     for (int i = 0; i < column && i < GetColumnCount(); ++i)
         left += m_columns[static_cast<size_t>(i)].width;
     const int width = column >= 0 && column < GetColumnCount() ? m_columns[static_cast<size_t>(column)].width : 0;
-    const int top = kHeaderHeight + (row - m_topRow) * kRowHeight;
-    return CRect(left, top, left + width, top + kRowHeight);
+    int top = kHeaderHeight;
+    for (int r = m_topRow; r < row; ++r)
+        top += GetRowHeight(r);
+    for (int r = row; r < m_topRow; ++r)
+        top -= GetRowHeight(r);
+    return CRect(left, top, left + width, top + GetRowHeight(row));
 }
 
 bool CGridCtrl::HitTest(const CPoint& point, int& row, int& column) const
 {
     if (point.y < kHeaderHeight || point.x < 0)
         return false;
-    row = m_topRow + (point.y - kHeaderHeight) / kRowHeight;
+    row = m_topRow;
+    int bottom = kHeaderHeight + GetRowHeight(row);
+    while (point.y >= bottom)
+        bottom += GetRowHeight(++row);
     int left = 0;
     for (int i = 0; i < GetColumnCount(); ++i) {
         const int right = left + m_columns[static_cast<size_t>(i)].width;
@@ -218,8 +266,26 @@ bool CGridCtrl::BeginEdit(int row, int column)
     m_editRow = row;
     m_editColumn = column;
     m_editOriginal = GetCellText(row, column);
-    m_pEdit = std::make_unique<CGridInPlaceEdit>(*this);
     CRect cell = GetCellRect(row, column);
+    std::vector<CString> options;
+    if (GetCellOptions(row, column, options)) {
+        m_pList = std::make_unique<CGridInPlaceList>(*this);
+        CRect dropped = cell;
+        dropped.bottom += static_cast<int>(options.size() + 1) * kRowHeight;
+        if (!m_pList->Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST, dropped, this, kInPlaceEditId)) {
+            m_pList.reset();
+            return false;
+        }
+        for (const CString& option : options)
+            m_pList->AddString(option);
+        m_pList->SelectString(-1, m_editOriginal);
+        m_editing = true;
+        m_pList->SetFocus();
+        m_pList->ShowDropDown(TRUE);
+        Redraw();
+        return true;
+    }
+    m_pEdit = std::make_unique<CGridInPlaceEdit>(*this);
     if (!m_pEdit->Create(WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, cell, this, kInPlaceEditId)) {
         m_pEdit.reset();
         return false;
@@ -237,6 +303,8 @@ CString CGridCtrl::GetEditText() const
     CString text;
     if (m_pEdit && m_pEdit->GetSafeHwnd())
         m_pEdit->GetWindowText(text);
+    if (m_pList && m_pList->GetSafeHwnd() && m_pList->GetCurSel() >= 0)
+        m_pList->GetLBText(m_pList->GetCurSel(), text);
     return text;
 }
 
@@ -244,6 +312,8 @@ void CGridCtrl::SetEditText(const CString& text)
 {
     if (m_pEdit && m_pEdit->GetSafeHwnd())
         m_pEdit->SetWindowText(text);
+    if (m_pList && m_pList->GetSafeHwnd())
+        m_pList->SetCurSel(m_pList->FindStringExact(-1, text));
 }
 
 bool CGridCtrl::EndEdit(bool accept)
@@ -265,6 +335,10 @@ bool CGridCtrl::EndEdit(bool accept)
         m_pEdit->DestroyWindow();
         m_pEdit.reset();
     }
+    if (m_pList) {
+        m_pList->DestroyWindow();
+        m_pList.reset();
+    }
     m_ending = false;
     Redraw();
     if (taken)
@@ -281,6 +355,47 @@ void CGridCtrl::Redraw()
 BOOL CGridCtrl::OnEraseBkgnd(CDC*)
 {
     return TRUE;
+}
+
+BOOL CGridCtrl::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (LOWORD(wParam) == kInPlaceEditId && m_pList && HIWORD(wParam) == CBN_SELENDOK) {
+        EndEdit(true);
+        return TRUE;
+    }
+    return CWnd::OnCommand(wParam, lParam);
+}
+
+LRESULT CGridCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_SETTEXT && m_editing) {
+        SetEditText(CString(reinterpret_cast<LPCWSTR>(lParam)));
+        return EndEdit(true) ? TRUE : FALSE;
+    }
+    return CWnd::WindowProc(message, wParam, lParam);
+}
+
+void CGridCtrl::DrawCellText(CDC& dc, int column, const CRect& cell, const CString& text, bool focused)
+{
+    dc.SetTextColor(focused ? RGB(255, 255, 255) : ::GetSysColor(COLOR_WINDOWTEXT));
+    CRect area = cell;
+    area.DeflateRect(3, 0);
+    dc.DrawText(text, &area,
+                DT_SINGLELINE | DT_VCENTER | m_columns[static_cast<size_t>(column)].alignment | DT_NOPREFIX |
+                    DT_END_ELLIPSIS);
+}
+
+void CGridCtrl::DrawCell(CDC& dc, int row, int column, const CRect& cell, bool focused)
+{
+    if (focused)
+        dc.FillSolidRect(&cell, kFocusRow);
+    else if (!m_columns[static_cast<size_t>(column)].editable)
+        dc.FillSolidRect(&cell, kReadOnlyCell);
+    dc.MoveTo(cell.left, cell.bottom - 1);
+    dc.LineTo(cell.right, cell.bottom - 1);
+    dc.MoveTo(cell.right - 1, cell.top);
+    dc.LineTo(cell.right - 1, cell.bottom);
+    DrawCellText(dc, column, cell, GetCellText(row, column), focused);
 }
 
 void CGridCtrl::OnPaint()
@@ -309,26 +424,11 @@ void CGridCtrl::OnPaint()
 
     // Only the rows that fit are painted, so the cost does not grow with the data set.
     const int rows = GetRowCount();
-    const int last = std::min(rows, m_topRow + GetVisibleRowCount() + 1);
     m_paintedRows = 0;
-    for (int row = m_topRow; row < last; ++row) {
+    for (int row = m_topRow, top = kHeaderHeight; row < rows && top < client.bottom; top += GetRowHeight(row++)) {
         ++m_paintedRows;
-        const bool focused = row == m_focusRow;
-        for (int c = 0; c < GetColumnCount(); ++c) {
-            CRect cell = GetCellRect(row, c);
-            if (focused)
-                dc.FillSolidRect(&cell, kFocusRow);
-            else if (!m_columns[static_cast<size_t>(c)].editable)
-                dc.FillSolidRect(&cell, kReadOnlyCell);
-            dc.MoveTo(cell.left, cell.bottom - 1);
-            dc.LineTo(cell.right, cell.bottom - 1);
-            dc.MoveTo(cell.right - 1, cell.top);
-            dc.LineTo(cell.right - 1, cell.bottom);
-            dc.SetTextColor(focused ? RGB(255, 255, 255) : ::GetSysColor(COLOR_WINDOWTEXT));
-            CRect text = cell;
-            text.DeflateRect(3, 0);
-            dc.DrawText(GetCellText(row, c), &text, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX | DT_END_ELLIPSIS);
-        }
+        for (int c = 0; c < GetColumnCount(); ++c)
+            DrawCell(dc, row, c, GetCellRect(row, c), row == m_focusRow);
     }
     dc.SelectObject(oldPen);
     dc.SelectObject(oldFont);
@@ -346,13 +446,18 @@ void CGridCtrl::OnLButtonDown(UINT flags, CPoint point)
     Notify(kSelChanging, m_focusRow, m_focusColumn);
     SetFocusCell(row, column);
     Notify(kSelChanged, row, column);
+    if (row < GetRowCount())
+        Notify(NM_CLICK, row, column);
 }
 
 void CGridCtrl::OnLButtonDblClk(UINT flags, CPoint point)
 {
     int row = -1;
     int column = -1;
-    if (HitTest(point, row, column) && row < GetRowCount())
+    if (!HitTest(point, row, column) || row >= GetRowCount())
+        return;
+    Notify(NM_DBLCLK, row, column);
+    if (!m_editing)
         BeginEdit(row, column);
 }
 
@@ -399,10 +504,14 @@ void CGridCtrl::OnKeyDown(UINT ch, UINT repeat, UINT flags)
 
 void CGridCtrl::OnDestroy()
 {
+    m_editing = false;
     if (m_pEdit) {
-        m_editing = false;
         m_pEdit->DestroyWindow();
         m_pEdit.reset();
+    }
+    if (m_pList) {
+        m_pList->DestroyWindow();
+        m_pList.reset();
     }
     CWnd::OnDestroy();
 }

@@ -1,10 +1,13 @@
 #pragma once
 // The maker's virtual grid: columns bound to the fields of a data set it does not own, a header row and
 // one grid row per data-set row (grid row r shows data-set row r + 1). One cell has the focus. A cell is
-// edited in place; the parent hears the notifications below through WM_NOTIFY with a CGridNotify and
-// decides with its result: kResultReject keeps the old text.
+// edited in place, in an edit box or, where the cell offers a list of texts, a drop-down list; the parent
+// hears the notifications below (and NM_CLICK, NM_DBLCLK) through WM_NOTIFY with a CGridNotify and decides
+// with its result: kResultReject keeps the old text. Text set on the grid (WM_SETTEXT) while a cell is
+// edited is what a user types or picks there: the edit ends with it, as with Enter.
 
 #include "mfc/Afx.h"
+#include "mfc/ComboBox.h"
 #include "mfc/Edit.h"
 
 #include <memory>
@@ -25,6 +28,18 @@ class CGridInPlaceEdit : public CEdit
 {
 public:
     explicit CGridInPlaceEdit(CGridCtrl& grid) : m_grid(grid) {}
+    BOOL PreTranslateMessage(MSG* msg) override;
+    void OnKillFocus(CWnd* newWnd) override;
+
+private:
+    CGridCtrl& m_grid;
+};
+
+// The drop-down list over a cell that offers fixed texts: picking one ends the edit, Esc cancels it.
+class CGridInPlaceList : public CComboBox
+{
+public:
+    explicit CGridInPlaceList(CGridCtrl& grid) : m_grid(grid) {}
     BOOL PreTranslateMessage(MSG* msg) override;
     void OnKillFocus(CWnd* newWnd) override;
 
@@ -65,6 +80,8 @@ public:
     void SetColumnWidth(int column, int width);
     void SetColumnEditable(int column, bool editable);
     bool IsColumnEditable(int column) const;
+    // DT_LEFT, DT_CENTER or DT_RIGHT for the column's cell texts.
+    void SetColumnAlignment(int column, UINT alignment);
     // A grid face of the maker's store: a <Grid> of <Column Field Title Width Edit> elements. FALSE
     // (columns unchanged) when the text is not such a layout.
     BOOL LoadLayout(const CString& layout);
@@ -107,12 +124,24 @@ public:
 
     void OnPaint() override;
     BOOL OnEraseBkgnd(CDC* dc) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnLButtonDown(UINT flags, CPoint point) override;
     void OnLButtonDblClk(UINT flags, CPoint point) override;
     void OnRButtonDown(UINT flags, CPoint point) override;
     BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
     void OnKeyDown(UINT ch, UINT repeat, UINT flags) override;
     void OnDestroy() override;
+
+protected:
+    // A row's height in pixels; every row is kRowHeight high unless a derived grid says otherwise.
+    virtual int GetRowHeight(int row) const;
+    // The texts a cell offers in a drop-down list instead of free text; false for free text.
+    virtual bool GetCellOptions(int row, int column, std::vector<CString>& options) const;
+    // Paints one cell (its background, lines and text); focused is the focus row's highlight.
+    virtual void DrawCell(CDC& dc, int row, int column, const CRect& cell, bool focused);
+    void DrawCellText(CDC& dc, int column, const CRect& cell, const CString& text, bool focused);
+    void Redraw();
 
 private:
     struct Column
@@ -121,10 +150,10 @@ private:
         CString title;
         int width = 60;
         bool editable = false;
+        UINT alignment = DT_LEFT;
     };
 
     LRESULT Notify(UINT code, int row, int column);
-    void Redraw();
 
     std::vector<Column> m_columns;
     NDataModelDataSet* m_pDataSet = nullptr;
@@ -139,4 +168,5 @@ private:
     CString m_editOriginal;
     int m_paintedRows = 0;
     std::unique_ptr<CGridInPlaceEdit> m_pEdit;
+    std::unique_ptr<CGridInPlaceList> m_pList;
 };
