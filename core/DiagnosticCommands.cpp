@@ -161,7 +161,8 @@ void TestSaveProjectBody()
     const CString path = CConnectManager::Instance()->GetFilePath(0);
     CProgressDlg_Control::CProgressInfo info(L"数据保存测试");
     CProgressDlg_Control progress(info);
-    for (int i = 0; i < kSaveTestPasses; ++i) {
+    // A million passes take long: Esc stops the test between two of them.
+    for (int i = 0; i < kSaveTestPasses && !acedUsrBrk(); ++i) {
         info.m_detail.Format(L"数据保存测试(%d/%d)", i, kSaveTestPasses);
         progress.SetProgressInfo(info);
         CConnectManager::Instance()->DisConnectDataBase(0);

@@ -68,6 +68,14 @@ AcApDocumentIterator* AcApDocManager::newAcApDocumentIterator() const
     return new AcApDocumentIterator(std::move(documents));
 }
 
+bool AcApDocManager::holds(const AcApDocument* doc) const
+{
+    for (const auto& held : m_documents)
+        if (held.get() == doc)
+            return true;
+    return false;
+}
+
 AcApDocument* AcApDocManager::document(const AcDbDatabase* database) const
 {
     for (const auto& doc : m_documents)
@@ -179,7 +187,7 @@ Acad::ErrorStatus AcApDocManager::lockDocument(AcApDocument* doc, AcAp::DocLockM
                                                const ACHAR* globalCmdName, const ACHAR* localCmdName,
                                                bool prompt)
 {
-    if (doc == nullptr)
+    if (!holds(doc))
         return Acad::eNoDocument;
     const AcAp::DocLockMode previous = doc->m_lockMode;
     ++doc->m_lockCount;
@@ -192,7 +200,7 @@ Acad::ErrorStatus AcApDocManager::lockDocument(AcApDocument* doc, AcAp::DocLockM
 
 Acad::ErrorStatus AcApDocManager::unlockDocument(AcApDocument* doc)
 {
-    if (doc == nullptr)
+    if (!holds(doc))
         return Acad::eNoDocument;
     if (doc->m_lockCount == 0)
         return Acad::eNotApplicable;

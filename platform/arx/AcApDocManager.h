@@ -137,6 +137,8 @@ public:
 private:
     AcApDocument* add(std::unique_ptr<AcDbDatabase> database, std::wstring fileName);
     template <class F> void fire(F call);
+    // Whether the document is one of the open ones: a lock can outlive the document it was taken on.
+    bool holds(const AcApDocument* doc) const;
 
     std::vector<std::unique_ptr<AcApDocument>> m_documents;
     std::vector<AcApDocManagerReactor*> m_reactors;

@@ -327,6 +327,12 @@ int acedInitGet(int val, const ACHAR* keywords)
     return RTNORM;
 }
 
+int acedUsrBrk()
+{
+    mvarx::PumpHostMessages();
+    return mvarx::TakeTypedEscape() ? 1 : 0;
+}
+
 int acedPostCommand(const ACHAR* text)
 {
     if (text == nullptr)

@@ -71,6 +71,9 @@ int acedGetPoint(const ads_point basePoint, const ACHAR* prompt, ads_point resul
 // The answer names the entity by its handle (hex), as the host's list commands show it.
 int acedEntSel(const ACHAR* prompt, ads_name entity, ads_point pickedPoint);
 int acedInitGet(int val, const ACHAR* keywords);
+// Nonzero once when the user has pressed Esc: an Esc waiting on the command line, or a script's next
+// line "{ESC}". A long loop asks it between passes to let the user stop it.
+int acedUsrBrk();
 
 // Queues text for the command line; "\x1B" cancels the prompt or command in progress.
 int acedPostCommand(const ACHAR* text);

@@ -34,18 +34,22 @@ public:
     virtual ~LineSource() = default;
     // False at the end of input.
     virtual bool ReadLine(CString& line) = 0;
+    // The line ReadLine would give next, without taking it; false when it is not known without waiting.
+    virtual bool PeekLine(CString& line) { return false; }
     // Whether the command line shows the line after its prompt (a script's lines are not echoed by
     // a terminal).
     virtual bool EchoesInput() const { return true; }
 };
 
-// Lines of a file; ';' starts a comment, and comment and blank lines are skipped.
+// Lines of a file; ';' starts a comment, comment and blank lines are skipped, "{ENTER}" is an empty
+// line of input and "{ESC}" the Esc key.
 class ScriptSource : public LineSource
 {
 public:
     // False (with a message for the user in error) when the file cannot be read.
     bool Open(const CString& path, CString& error);
     bool ReadLine(CString& line) override;
+    bool PeekLine(CString& line) override;
 
 private:
     std::vector<CString> m_lines;
@@ -67,6 +71,8 @@ void SetLineSource(LineSource* source);
 void QueueInput(const CString& text);
 bool HasQueuedInput();
 void ClearQueuedInput();
+// Takes an Esc the user typed ahead (queued, or the script's next line "{ESC}"); false when none.
+bool TakeTypedEscape();
 
 // ---- the command loop ----------------------------------------------------------------------------
 // Runs one command by name as if typed at the Command prompt, with the editor's events:

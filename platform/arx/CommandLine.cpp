@@ -116,7 +116,8 @@ mvarx::InputKind TakeInput(bool wholeLine, bool useSource, CString& answer)
         CString line;
         if (!useSource || state.source == nullptr || !state.source->ReadLine(line))
             return mvarx::InputKind::EndOfInput;
-        state.pending = line.str() + L"\n";
+        // An Esc line is the key alone: no Enter follows it.
+        state.pending = line.str() + (line == CString(kEscape, 1) ? L"" : L"\n");
     }
     if (state.pending[0] == kEscape) {
         state.pending.erase(0, 1);
@@ -699,7 +700,8 @@ bool mvarx::ScriptSource::Open(const CString& path, CString& error)
     return true;
 }
 
-// A line's comment starts at ';'; lines left empty are not input.
+// A line's comment starts at ';'; lines left empty are not input, so a line of "{ENTER}" alone is the
+// empty answer that ends a prompt's loop (a selection) or takes its default; "{ESC}" alone is Esc.
 static bool TakeScriptLine(CString line, CString& out)
 {
     const int comment = line.Find(L';');
@@ -708,7 +710,8 @@ static bool TakeScriptLine(CString line, CString& out)
     line.TrimRight();
     if (line.IsEmpty())
         return false;
-    out = line;
+    const CString key = CString(line).Trim();
+    out = key == L"{ENTER}" ? CString() : key == L"{ESC}" ? CString(kEscape, 1) : line;
     return true;
 }
 
@@ -716,6 +719,14 @@ bool mvarx::ScriptSource::ReadLine(CString& line)
 {
     while (m_next < m_lines.size())
         if (TakeScriptLine(m_lines[m_next++], line))
+            return true;
+    return false;
+}
+
+bool mvarx::ScriptSource::PeekLine(CString& line)
+{
+    for (size_t next = m_next; next < m_lines.size(); ++next)
+        if (TakeScriptLine(m_lines[next], line))
             return true;
     return false;
 }
@@ -763,6 +774,22 @@ void mvarx::ClearQueuedInput()
 {
     State().pending.clear();
     State().arguments.clear();
+}
+
+bool mvarx::TakeTypedEscape()
+{
+    CommandLineState& state = State();
+    if (!state.pending.empty()) {
+        if (state.pending[0] != kEscape)
+            return false;
+        state.pending.erase(0, 1);
+        return true;
+    }
+    CString next;
+    if (state.source == nullptr || !state.source->PeekLine(next) || next != CString(kEscape, 1))
+        return false;
+    state.source->ReadLine(next);
+    return true;
 }
 
 mvarx::InputKind mvarx::ReadPromptedInput(mvplatform::PromptKind kind, const CString& prompt, bool wholeLine,

@@ -65,6 +65,8 @@ std::vector<CString> mvarx::HostCommandsHelp()
         L"  _MVSNAPSHOT NAME        write the pictures of --snapshot now, into its subfolder NAME",
         L"  _MVWAITREMOTE MS        serve messages until one another process sent was handled (at most MS ms)",
         L"  _MVWAIT MS              serve messages and timers for MS ms (a page or a download on its way)",
+        L"a script line of {ENTER} alone is an empty answer (it ends a selection or takes a prompt's default),",
+        L"and {ESC} alone the Esc key (it cancels a prompt or stops a long loop);",
         L"typed with an apostrophe ('_MVSNAPSHOT, '_MVCLICK menu 40,30) they run while a command waits at a",
         L"prompt or a pop-up menu is open; WINDOW \"menu\" is the open pop-up menu, one row 22 pixels high",
         L"(a click on a row chooses it, a click outside closes it).",

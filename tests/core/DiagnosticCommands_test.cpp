@@ -91,6 +91,20 @@ TEST_F(DiagnosticCommandsTest, TestFreeEmptiesTheListAndSaysSoEvenWhenItWasEmpty
     EXPECT_EQ(0, GetTestBlockCount());
 }
 
+// The reconnect test runs a million passes; Esc typed ahead stops it between two, the database connected
+// again as it was.
+TEST_F(DiagnosticCommandsTest, TheReconnectTestStopsAtEscWithTheDatabaseConnected)
+{
+    const CString database = SysData() + L"\\reconnect.vqdb";
+    ASSERT_TRUE(CConnectManager::CreateDataBase(database, "create table t(a integer);"));
+    ASSERT_TRUE(CConnectManager::Instance()->ConnectDataBase(0, database));
+    mvarx::QueueInput(L"\x1B");
+    TestSaveProjectBody();
+    EXPECT_FALSE(mvarx::HasQueuedInput());
+    EXPECT_EQ(CConnectManager::Instance()->GetFilePath(0), database);
+    EXPECT_NE(CConnectManager::Instance()->GetConnectCtrl(0), nullptr);
+}
+
 TEST_F(DiagnosticCommandsTest, TraceVectorInfoRewritesEachReadableDrawingAndLeavesTheOthers)
 {
     UseSampleSysData();

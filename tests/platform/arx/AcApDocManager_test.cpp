@@ -136,6 +136,21 @@ TEST_F(DocManagerTest, NewDrawingsAreNumberedAndLocksCount)
     EXPECT_EQ(acDocManager->unlockDocument(doc), Acad::eNotApplicable);
 }
 
+// Creating a project closes the drawing its start took a lock on: the lock's end leaves it alone.
+TEST_F(DocManagerTest, ALockOnADocumentClosedMeanwhileEndsWithoutTouchingIt)
+{
+    ASSERT_EQ(acDocManager->appContextNewDocument(nullptr), Acad::eOk);
+    AcApDocument* doc = acDocManager->curDocument();
+    {
+        AcAxDocLock lock;
+        ASSERT_EQ(lock.lockStatus(), Acad::eOk);
+        ASSERT_EQ(acDocManager->closeDocument(doc), Acad::eOk);
+        EXPECT_EQ(acDocManager->unlockDocument(doc), Acad::eNoDocument);
+        EXPECT_EQ(acDocManager->lockDocument(doc), Acad::eNoDocument);
+    }
+    EXPECT_EQ(acDocManager->documentCount(), 0);
+}
+
 TEST_F(DocManagerTest, ADocumentIsBusyWhileACommandRunsAndIdleAround)
 {
     ASSERT_EQ(acDocManager->appContextNewDocument(nullptr), Acad::eOk);

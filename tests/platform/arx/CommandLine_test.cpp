@@ -1,10 +1,12 @@
 #include "arx/ArxHost.h"
 
 #include "ArxFixture.h"
+#include "support/TempFolder.h"
 
 #include "mfc/MDIFrameWnd.h"
 #include "win32/Windows.h"
 
+#include <fstream>
 #include <stdexcept>
 
 namespace {
@@ -320,6 +322,50 @@ TEST_F(CommandLineTest, IntegerPromptsRepromptUntilTheyGetANumber)
         EXPECT_EQ(acedGetInt(L"\nNumber: ", &value), c.result) << CString(c.queued).ToUtf8();
         EXPECT_EQ(value, c.value) << CString(c.queued).ToUtf8();
     }
+}
+
+// Writes the lines into a script file of the folder and opens it.
+bool OpenScript(const mvtest::TempFolder& folder, const std::string& lines, mvarx::ScriptSource& script)
+{
+    const auto path = folder.Path() / "test.scr";
+    std::ofstream(path) << lines;
+    CString error;
+    return script.Open(CString::FromUtf8(path.string()), error);
+}
+
+// A script ends a prompt's loop (a selection) with "{ENTER}", since its blank lines are no input.
+TEST_F(CommandLineTest, AScriptsEnterLineIsAnEmptyAnswerAndItsBlankLinesAreSkipped)
+{
+    const mvtest::TempFolder folder;
+    mvarx::ScriptSource script;
+    ASSERT_TRUE(OpenScript(folder, "TTWICE\n\n; a comment\nfirst\n{ENTER}   ; commented\nTPLAIN\n", script));
+    mvarx::SetLineSource(&script);
+    mvarx::RunSession();
+    mvarx::SetLineSource(nullptr);
+    EXPECT_EQ(g_events, (std::vector<std::wstring>{L"start TTWICE", L"prompt 5100 first", L"prompt 5100 ",
+                                                   L"end TTWICE", L"start TPLAIN", L"body", L"end TPLAIN"}));
+}
+
+// A long loop hears an Esc typed ahead, or the script's next line "{ESC}", once; other input stays.
+TEST_F(CommandLineTest, AUserBreakTakesATypedEscOnceAndLeavesOtherInput)
+{
+    mvarx::QueueInput(L"\x1B");
+    EXPECT_EQ(acedUsrBrk(), 1);
+    EXPECT_EQ(acedUsrBrk(), 0);
+    mvarx::QueueInput(L"word\n");
+    EXPECT_EQ(acedUsrBrk(), 0);
+    EXPECT_TRUE(mvarx::HasQueuedInput());
+    mvarx::ClearQueuedInput();
+
+    const mvtest::TempFolder folder;
+    mvarx::ScriptSource script;
+    ASSERT_TRUE(OpenScript(folder, "; stop it\n{ESC}\nTPLAIN\n", script));
+    mvarx::SetLineSource(&script);
+    EXPECT_EQ(acedUsrBrk(), 1);
+    EXPECT_EQ(acedUsrBrk(), 0);
+    mvarx::RunSession();
+    mvarx::SetLineSource(nullptr);
+    EXPECT_EQ(g_events, (std::vector<std::wstring>{L"start TPLAIN", L"body", L"end TPLAIN"}));
 }
 
 TEST_F(CommandLineTest, StringPromptsKeepBlanksOnlyWhenAskedAndTruncateSafely)
