@@ -83,6 +83,29 @@ TEST_F(CloudTest, AToolThatEndedIsStartedAgain)
     EXPECT_NE(Client()->GetLinkDialog()->GetToolWindow(), nullptr);
 }
 
+// Left alone by a module that ended without logging off, the tool ends too, as the real one does when
+// CAD closes.
+TEST_F(CloudTest, TheToolEndsOnceTheModulesProcessHasEnded)
+{
+    STARTUPINFOW startup{};
+    PROCESS_INFORMATION module{};
+    CString sleeper = L"/bin/sleep 0.3";
+    ASSERT_TRUE(CreateProcessW(nullptr, sleeper.GetBuffer(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                               &module));
+    CString line;
+    line.Format(L"\"%s\" %u#1#294#1#100#%s#0#Morvane#%s",
+                CString::FromUtf8((App() / "CloudAccess" / "VqBimCloudTool.exe").string()).GetString(),
+                module.dwProcessId, CString::FromUtf8((App() / "VQCAD_Boot.ini").string()).GetString(),
+                CString::FromUtf8(App().string()).GetString());
+    PROCESS_INFORMATION tool{};
+    ASSERT_TRUE(CreateProcessW(nullptr, line.GetBuffer(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &tool));
+    EXPECT_EQ(WaitForSingleObject(tool.hProcess, 10000), WAIT_OBJECT_0);
+    if (WaitForSingleObject(tool.hProcess, 0) != WAIT_OBJECT_0)
+        TerminateProcess(tool.hProcess, 1);
+    for (HANDLE handle : {module.hProcess, module.hThread, tool.hProcess, tool.hThread})
+        CloseHandle(handle);
+}
+
 struct Misbehaviour
 {
     const char* name;

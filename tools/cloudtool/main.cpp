@@ -10,6 +10,7 @@
 // "crash" ends at once, "noisy" sends a malformed and an oversized message before its greeting.
 
 #include "../CopyDataText.h"
+#include "../ModuleWatch.h"
 
 #include "maker/Maker.h"
 #include "maker/net/VQWinHTTP.h"
@@ -153,6 +154,7 @@ int main(int argc, char** argv)
     RegisterClassEx(&wc);
     g_own = CreateWindowEx(0, L"VqBimCloudTool", L"VqBimCloudTool", WS_OVERLAPPEDWINDOW, 0, 0, 320, 200, nullptr,
                             nullptr, nullptr, nullptr);
+    WatchModuleProcess(g_own, modulePid);
     if (mode == "noisy") {
         SendText(L"no separator here");
         SendText(L"0#" + CString(L'9', 100000));

@@ -10,6 +10,7 @@
 // oversized one and a lookup without floor before its real lookup.
 
 #include "../CopyDataText.h"
+#include "../ModuleWatch.h"
 
 #include "maker/Maker.h"
 #include "win32/Windows.h"
@@ -91,6 +92,7 @@ int main(int argc, char** argv)
     RegisterClassEx(&wc);
     g_own = CreateWindowEx(0, L"YxReport", L"报表", WS_OVERLAPPEDWINDOW, 0, 0, 640, 480, nullptr, nullptr, nullptr,
                            nullptr);
+    WatchModuleProcess(g_own, ParentProcessId());
     if (mode == "noisy") {
         SendText(L"no code here");
         SendText(L"abc:x");
