@@ -111,7 +111,7 @@ const CommandRow kCommandTable[] = {
     Guarded<L"VQ_SELALLFLOOR", &VqSelAllFloorBody>(L"DVO", kTransparentPickSet),
     Guarded<L"VQGJ_SHOWGJ", &ToggleShowGJBarBody>(L"DVO", kTransparentPickSet),
     Guarded<L"VQ_ZRCADJM", &SwitchCADMenuBody>(L"DVO", kTransparentPickSet),
-    Guarded<L"COMPROPERTY_CHANGEVECTOR">(L"DVO", kTransparentPickSet),
+    Guarded<L"COMPROPERTY_CHANGEVECTOR", &ComPropertyChangeVectorBody>(L"DVO", kTransparentPickSet),
     Guarded<L"UNITPROPERTY", &UnitPropertyBody>(L"DVO", kTransparentPickSet),
     Guarded<L"UNITEPROPERTY", &UnitePropertyBody>(L"DVO", kTransparentPickSet),
     Guarded<L"VQTIP", &VqTipBody>(L"DVO", kTransparentPickSet),

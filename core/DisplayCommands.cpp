@@ -10,6 +10,7 @@
 #include "dialogs/Dialog_ShowGJ.h"
 #include "dialogs/Dlg_ShowGj_Control.h"
 #include "dialogs/ToolsCommand.h"
+#include "panels/ComponentBar_Control.h"
 #include "panels/ShowGJBar_Control.h"
 
 #include "arx/AcApDocManager.h"
@@ -36,6 +37,12 @@ void SetModeAndRun(int mode, void (CDialog_ShowGJ::*operation)())
 }
 
 } // namespace
+
+void ComPropertyChangeVectorBody()
+{
+    if (CComponentBar_Control* bar = GetStoredComponentBar())
+        bar->GetComInfoDialog().ChangeVector();
+}
 
 void ShowGJBarBody()
 {

@@ -10,6 +10,8 @@ void ShowCurComTypeBody();
 void ShowRelateComTypeBody();
 void ShowAllComTypeBody();
 void SetShowModeBody();
+// Another section drawing for the component the property bar shows.
+void ComPropertyChangeVectorBody();
 // The switches of the toolbar command window.
 void FloatingDisplayBody();
 void NumberTrackingBody();

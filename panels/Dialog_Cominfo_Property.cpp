@@ -15,6 +15,7 @@
 #include "maker/project/ComponentsContainer.h"
 #include "maker/project/ProjectComponentsOpr.h"
 #include "maker/project/SLComponentData.h"
+#include "maker/ui/SL_UIFunction.h"
 #include "maker/ui/UIFunction.h"
 
 #include <algorithm>
@@ -24,6 +25,8 @@ namespace {
 
 constexpr int kFirstShownId = 102;
 constexpr double kDefaultCover = 25.0;
+// Section drawings from this id up are the project's own.
+constexpr int kProjectVectorBase = 10000000;
 
 // Attributes a type's grid never lets the user change.
 bool IsReadOnlyAttribute(int comType, const CString& name)
@@ -203,6 +206,12 @@ BOOL CDialog_Cominfo_Property::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* r
         const auto* notify = reinterpret_cast<const CVectorViewNotify*>(lParam);
         if (header->code == CVectorViewParm_SLParms::kParmChanged)
             OnSectionParmChanged(notify->parmName, notify->oldValue);
+        else if (header->code == CVectorViewParm_SLParms::kChooseVector && m_nComId >= kFirstShownId) {
+            // A double click on the drawing chooses another one, through the command.
+            CSLComponentManager::Instance()->SaveProject();
+            m_nSectionModified = 1;
+            SL_UIFunction::sendCmdLine(L"COMPROPERTY_CHANGEVECTOR", 1);
+        }
         return TRUE;
     }
     for (CSplitterControl* splitter : {&m_SplitterList, &m_SplitterGrid, &m_SplitterView}) {
@@ -246,7 +255,7 @@ void CDialog_Cominfo_Property::ShowComponentInfo(int comId)
     NDataModelDataSet parms;
     parms.AddField(L"parmname", NDataModelDataSet::kFieldText);
     parms.AddField(L"parmvalue", NDataModelDataSet::kFieldText);
-    for (const CString& name : CVectorChangeWithBz::SectionParms(CVectorChangeWithBz::KindOf(comType))) {
+    for (const CString& name : CVectorChangeWithBz::SectionParms(CVectorChangeWithBz::KindOf(comType, *m_pAttributes))) {
         const int row = m_pAttributes->FindString(L"parmname", name);
         if (row < 0)
             continue;
@@ -366,6 +375,33 @@ void CDialog_Cominfo_Property::TellFrame()
 {
     if (CWnd* frame = acedGetAcadFrame())
         frame->SendMessage(WM_COMPONENT_CHANGED, static_cast<WPARAM>(m_nComId), 0);
+}
+
+void CDialog_Cominfo_Property::ChangeVector()
+{
+    const int comId = m_nComId;
+    if (comId < kFirstShownId)
+        return;
+    SaveGJXX(comId);
+    int vectorId = CSLComponentManager::Instance()->GetVectorID(comId);
+    if (!CPMUI_Context::GetSelectVectorDlg(comId, vectorId))
+        return;
+    const int comType = CSLComponentManager::Instance()->GetComType(comId);
+    if (comType / 100 == 2)
+        m_ComponentList.UpdateComList(comType, CSLComponentManager::Instance()->GetCurFloorID(), comId);
+    ReleaseAttributes();
+    // A beam drawn with one of the project's own drawings has no mark of its own.
+    const CString bz =
+        comType / 100 == 2 && vectorId >= kProjectVectorBase ? CString() : CPMUI_Context::GetVectorBz(comId);
+    CProjectComponentsOpr::SetComponentBz(comId, bz);
+    ShowComponentInfo(comId);
+    m_ComponentList.SetComBz(comId, bz);
+    m_nSectionModified = 1;
+    SaveGJXX(comId);
+    CUIntArray ids;
+    ids.Add(static_cast<UINT>(comId));
+    SL_UIFunction::UpdataGJ(ids, 99);
+    CSLComponentManager::Instance()->SaveProject();
 }
 
 void CDialog_Cominfo_Property::ClearComInfo()

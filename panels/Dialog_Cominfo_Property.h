@@ -53,6 +53,9 @@ public:
     // Writes what was edited of the component back (only the named attribute when a name is given);
     // always tells the save callback.
     void SaveGJXX(int comId, const CString& name = CString());
+    // Lets the user choose another section drawing for the shown component; its mark, list row, drawing
+    // and stored section follow, and the project is saved.
+    void ChangeVector();
     // Empties the list and the panel (a project closes).
     void ClearComInfo();
     void SetSectionModified() { m_nSectionModified = 1; }

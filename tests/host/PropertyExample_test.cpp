@@ -128,6 +128,7 @@ TEST_F(PropertyExample, EachStepIsInTheProjectAndTheSecondRunShowsIt)
         {1, {"KZ1 600*600 h=600", "KZ2 500*500 h=500", "KZ3 500*500 h=500"}},
         {2, {"KZ1 600*600 h=600", "KZ2 500*500 h=500", "KZ3-角柱 500*500 h=500"}},
         {3, {"KZ1 600*600 h=600", "KZ2 500*500 h=500", "KZ3-角柱 500*750 h=750"}},
+        {4, {"KZ1 600*600 h=600", "KZ2 D=500 h=500", "KZ3-角柱 500*750 h=750"}},
     };
     for (const Step& step : steps) {
         std::filesystem::remove_all(m_work / "projects/property");
@@ -139,7 +140,7 @@ TEST_F(PropertyExample, EachStepIsInTheProjectAndTheSecondRunShowsIt)
 
     const std::string transcript = Run(ReadText(examples / "property_reopen.scr"), "property_reopen.answers", "reopened");
     EXPECT_EQ(transcript.find("[unexpected]"), std::string::npos) << transcript;
-    EXPECT_EQ(Describe(FirstFloorColumns()), steps[2].rows);
+    EXPECT_EQ(Describe(FirstFloorColumns()), steps[3].rows);
     EXPECT_TRUE(std::filesystem::exists(m_work / "reopened" / "属性工具栏.png"));
 }
 

@@ -6,6 +6,7 @@
 #include "panels/Dialog_Cominfo_Property.h"
 #include "project/Project_Control.h"
 
+#include "arx/AcApDocManager.h"
 #include "maker/data/NDataModelDataSet.h"
 
 #include <algorithm>
@@ -200,6 +201,84 @@ TEST_F(InfoPanel, SplittersMoveTheirBordersWithinTheirLimits)
     list.GetWindowRect(&bar);
     Panel().ScreenToClient(&bar);
     EXPECT_GE(bar.top, client.top + 80);
+}
+
+// ---- another section drawing -----------------------------------------------------------------------
+
+struct VectorChoice
+{
+    const char* name;
+    std::vector<const wchar_t*> chosen; // the chooser's answers, in order; null cancels
+    const char* vectorId;               // stored afterwards ("<none>": never named)
+    const char* bz;
+    std::vector<std::string> dimensions;
+    const wchar_t* message = nullptr; // shown for the last answer
+};
+
+class ChangeVectorTest : public InfoPanel, public ::testing::WithParamInterface<VectorChoice>
+{
+};
+
+TEST_P(ChangeVectorTest, TheChosenDrawingNamesTheSectionAndItsMarkListRowAndDrawingFollow)
+{
+    const VectorChoice& c = GetParam();
+    for (const wchar_t* answer : c.chosen) {
+        if (answer)
+            Ui().ExpectDialog(L"CDlgSelectVector", IDOK, {{1001, answer}});
+        else
+            Ui().ExpectDialog(L"CDlgSelectVector", IDCANCEL, {});
+    }
+    if (c.message)
+        Ui().ExpectMessageBox(IDOK);
+    for (size_t i = 0; i < c.chosen.size(); ++i)
+        Panel().ChangeVector();
+    EXPECT_EQ(Ui().Remaining(), 0u);
+    if (c.message)
+        EXPECT_NE(std::find(Ui().Seen().begin(), Ui().Seen().end(), CString(L"messagebox: ") + c.message),
+                  Ui().Seen().end());
+    // The command saved the project: what is stored is what the panel shows.
+    EXPECT_EQ(StoredParm(kKZ1, "VectorID"), c.vectorId);
+    EXPECT_EQ(Stored(L"SELECT bz FROM Components WHERE id = ?", kKZ1), c.bz);
+    EXPECT_EQ(List().GetGrid().GetCellText(List().FindRow(kKZ1), 1).ToUtf8(), c.bz);
+    EXPECT_EQ(DimensionTexts(), c.dimensions);
+    EXPECT_EQ(StoredParm(kKZ1, "b"), "600") << "the rectangle's sizes are kept";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, ChangeVectorTest,
+    ::testing::Values(
+        VectorChoice{"RoundTakesItsDiameterFromTheWidth", {L"圆形截面"}, "5", "D=600", {"d=600", "c=25"}},
+        VectorChoice{"BackToTheRectangle", {L"圆形截面", L"矩形截面"}, "1", "600*600", {"b=600", "h=600", "c=25"}},
+        VectorChoice{"Cancelled", {nullptr}, "<none>", "600*600", {"b=600", "h=600", "c=25"}},
+        VectorChoice{"ADrawingTheTypeHasNot",
+                     {L"基础平面"},
+                     "<none>",
+                     "600*600",
+                     {"b=600", "h=600", "c=25"},
+                     L"没有可选的截面: 基础平面"}),
+    [](const ::testing::TestParamInfo<VectorChoice>& info) { return std::string(info.param.name); });
+
+TEST_F(InfoPanel, ARoundColumnTakesARoundMarkOnly)
+{
+    Ui().ExpectDialog(L"CDlgSelectVector", IDOK, {{1001, L"圆形截面"}});
+    Panel().ChangeVector();
+    Ui().ExpectMessageBox(IDOK);
+    EXPECT_FALSE(EditCell(kKZ1, 1, L"700*700"));
+    EXPECT_NE(std::find(Ui().Seen().begin(), Ui().Seen().end(), CString(L"messagebox: 输入不合法. (标准格式为(D=d))")),
+              Ui().Seen().end());
+    ASSERT_TRUE(EditCell(kKZ1, 1, L"D=700"));
+    EXPECT_EQ(Stored(L"SELECT bz FROM Components WHERE id = ?", kKZ1), "D=700");
+    EXPECT_EQ(DimensionTexts(), (std::vector<std::string>{"d=700", "c=25"}));
+}
+
+TEST_F(InfoPanel, ADoubleClickOnTheDrawingAsksForAnotherThroughTheCommand)
+{
+    ASSERT_EQ(acDocManager->appContextNewDocument(nullptr), Acad::eOk);
+    RunCommandLine();
+    CVectorViewParm_SLParms& view = Panel().GetSectionView();
+    const CPoint centre = view.GetDrawingArea().CenterPoint();
+    view.SendMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(centre.x, centre.y));
+    EXPECT_NE(RunCommandLine().Find(L"COMPROPERTY_CHANGEVECTOR"), -1);
 }
 
 } // namespace

@@ -7,7 +7,9 @@
 #include "maker/project/SLComponentData.h"
 #include "maker/data/ConnectBase.h"
 #include "maker/data/ConnectManager.h"
+#include "maker/ui/MakerDialog.h"
 #include "maker/ui/StringCompositor.h"
+#include "maker/ui/UIFunction.h"
 #include "maker/ui/VectorViewParm_SLParms.h"
 
 #include <algorithm>
@@ -213,8 +215,53 @@ int CPMUI_Context::GetDefaultVectorId(int comType)
 
 CString CPMUI_Context::GetVectorName(int vectorId)
 {
-    static const wchar_t* const kNames[] = {L"", L"矩形截面", L"板墙厚度", L"基础平面", L"门窗洞口"};
-    return vectorId >= 1 && vectorId <= 4 ? CString(kNames[vectorId]) : CString();
+    static const wchar_t* const kNames[] = {L"", L"矩形截面", L"板墙厚度", L"基础平面", L"门窗洞口", L"圆形截面"};
+    return vectorId >= 1 && vectorId <= 5 ? CString(kNames[vectorId]) : CString();
+}
+
+int CPMUI_Context::GetSelectVectorDlg(int comId, int& vectorId)
+{
+    const int comType = CSLComponentManager::Instance()->GetComType(comId);
+    std::unique_ptr<NDataModelDataSet> parms(CSLComponentData::Instance()->GetComParmDataSet(comId));
+    const std::vector<CVectorChangeWithBz::SectionKind> kinds = CVectorChangeWithBz::KindsFor(comType);
+    if (!parms || kinds.empty())
+        return 0;
+    CVQMemoryManager::RemoveMemoryInfo(parms.get());
+    const CVectorChangeWithBz::SectionKind before = CVectorChangeWithBz::KindOf(comType, *parms);
+    maker::MakerDialog dialog(L"CDlgSelectVector", L"选择截面");
+    dialog.AddControl(1001, GetVectorName(static_cast<int>(before)));
+    if (dialog.DoModal() != IDOK)
+        return 0;
+    const CString name = CString(dialog.GetControlValue(1001)).Trim();
+    const auto chosen = std::find_if(kinds.begin(), kinds.end(),
+                                     [&name](auto kind) { return GetVectorName(static_cast<int>(kind)) == name; });
+    if (chosen == kinds.end()) {
+        UIFunction::VQMessageBox(L"没有可选的截面: " + name);
+        return 0;
+    }
+    // The sizes the new section lacks come from the old one, in order, so a 500*600 column becomes D=500.
+    const std::vector<CString> oldNames = CVectorChangeWithBz::SectionParms(before);
+    const std::vector<CString> newNames = CVectorChangeWithBz::SectionParms(*chosen);
+    auto set = [&parms](const CString& parmName, const CString& value) {
+        int row = parms->FindString(L"parmname", parmName);
+        if (row < 0) {
+            row = parms->InsertRow();
+            parms->SetAsString(L"parmname", row, parmName);
+            parms->SetAsInteger(L"DataType", row, NDataModelDataSet::kFieldText);
+        }
+        parms->SetAsString(L"parmvalue", row, value);
+    };
+    for (size_t i = 0; i < newNames.size(); ++i) {
+        if (parms->FindString(L"parmname", newNames[i]) >= 0)
+            continue;
+        const int from = oldNames.empty() ? -1 : parms->FindString(L"parmname", oldNames[std::min(i, oldNames.size() - 1)]);
+        set(newNames[i], from >= 0 ? parms->GetAsString(L"parmvalue", from) : CString(L"500"));
+    }
+    vectorId = static_cast<int>(*chosen);
+    CString id;
+    id.Format(L"%d", vectorId);
+    set(L"VectorID", id);
+    return CSLComponentData::Instance()->SetComParmDataSet(comId, *parms) ? 1 : 0;
 }
 
 bool CPMUI_Context::GetGanJinVector_DrawableArr(int comId, int vectorId, double cover, const NDataModelDataSet& parms,
@@ -259,6 +306,23 @@ bool CPMUI_Context::GetGanJinVector_DrawableArr(int comId, int vectorId, double 
         drawables.push_back(Dimension(0, 0, sizes[0], 0, SizeText(L"cd", sizes[0])));
         drawables.push_back(Dimension(sizes[0], 0, sizes[0], sizes[1], SizeText(L"kd", sizes[1])));
         drawables.push_back(Text(sizes[0] / 2, sizes[1] / 2, SizeText(L"gd", sizes[2])));
+        break;
+    }
+    case CVectorChangeWithBz::SectionKind::Round: {
+        const double d = sizes[0];
+        const double r = d / 2;
+        constexpr int kSegments = 48;
+        // The outline and the cover line as polygons close enough to circles at the view's sizes.
+        for (const double radius : {r, cover > 0 && cover < r ? r - cover : 0.0}) {
+            for (int i = 0; radius > 0 && i < kSegments; ++i) {
+                const double a = 2 * M_PI * i / kSegments;
+                const double b = 2 * M_PI * (i + 1) / kSegments;
+                drawables.push_back(Line(r + radius * std::cos(a), r + radius * std::sin(a), r + radius * std::cos(b),
+                                         r + radius * std::sin(b), radius < r));
+            }
+        }
+        drawables.push_back(Dimension(0, 0, d, 0, SizeText(L"d", d)));
+        drawables.push_back(Text(r, r, SizeText(L"c", cover)));
         break;
     }
     case CVectorChangeWithBz::SectionKind::Opening: {

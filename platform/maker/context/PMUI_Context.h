@@ -37,6 +37,12 @@ public:
     // The vector of a section kind's drawing: 1 rectangle, 2 thickness, 3 block, 4 opening; 0 none.
     static int GetDefaultVectorId(int comType);
     static CString GetVectorName(int vectorId);
+    // The maker's section chooser ("CDlgSelectVector", control 1001 the name of a section drawing the
+    // component's type may draw with): 1 when a drawing was chosen, which the component then names in its
+    // parameter "VectorID", its sizes kept where the new section has them and taken from the old one where
+    // it has not; vectorId comes back as the chosen one. 0 when cancelled, or with a message when the
+    // name is of no drawing the type may have; nothing changes then.
+    static int GetSelectVectorDlg(int comId, int& vectorId);
     // The drawing of the section with its parameters (parmname, parmvalue) and the cover, in millimetres:
     // outline, cover line, dimensions and parameter texts. False when a size is missing or not a number.
     static bool GetGanJinVector_DrawableArr(int comId, int vectorId, double cover, const NDataModelDataSet& parms,

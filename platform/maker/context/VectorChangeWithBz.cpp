@@ -51,6 +51,34 @@ CVectorChangeWithBz::SectionKind CVectorChangeWithBz::KindOf(int comType)
     }
 }
 
+CVectorChangeWithBz::SectionKind CVectorChangeWithBz::KindOf(int comType, const NDataModelDataSet& parms)
+{
+    const int vectorId = static_cast<int>(std::wcstol(ParmValue(parms, L"VectorID").GetString(), nullptr, 10));
+    for (SectionKind kind : KindsFor(comType))
+        if (static_cast<int>(kind) == vectorId)
+            return kind;
+    return KindOf(comType);
+}
+
+std::vector<CVectorChangeWithBz::SectionKind> CVectorChangeWithBz::KindsFor(int comType)
+{
+    const SectionKind own = KindOf(comType);
+    if (own == SectionKind::None)
+        return {};
+    if (comType / 100 == 1)
+        return {own, SectionKind::Round};
+    return {own};
+}
+
+CVectorChangeWithBz::SectionKind CVectorChangeWithBz::KindOfComponent(int comId, int comType)
+{
+    std::unique_ptr<NDataModelDataSet> parms(CSLComponentData::Instance()->GetComParmDataSet(comId));
+    if (!parms)
+        return KindOf(comType);
+    CVQMemoryManager::RemoveMemoryInfo(parms.get());
+    return KindOf(comType, *parms);
+}
+
 std::vector<CString> CVectorChangeWithBz::SectionParms(SectionKind kind)
 {
     switch (kind) {
@@ -62,6 +90,8 @@ std::vector<CString> CVectorChangeWithBz::SectionParms(SectionKind kind)
         return {L"cd", L"kd", L"gd"};
     case SectionKind::Opening:
         return {L"kd", L"gd"};
+    case SectionKind::Round:
+        return {L"d"};
     case SectionKind::None:
         break;
     }
@@ -80,7 +110,8 @@ bool CVectorChangeWithBz::ParseSize(const CString& text, double& value)
 
 CString CVectorChangeWithBz::ReSumBz(int comType, const NDataModelDataSet& parms)
 {
-    const std::vector<CString> names = SectionParms(KindOf(comType));
+    const SectionKind kind = KindOf(comType, parms);
+    const std::vector<CString> names = SectionParms(kind);
     CString mark;
     for (const CString& name : names) {
         const CString value = ParmValue(parms, name);
@@ -90,16 +121,27 @@ CString CVectorChangeWithBz::ReSumBz(int comType, const NDataModelDataSet& parms
     }
     if (comType / 100 == 3 && !mark.IsEmpty())
         mark = L"h=" + mark;
+    if (kind == SectionKind::Round && !mark.IsEmpty())
+        mark = L"D=" + mark;
     return mark;
 }
 
-int CVectorChangeWithBz::ParseMark(int comType, const CString& text, std::vector<CString>& sizes)
+int CVectorChangeWithBz::ParseMark(SectionKind kind, const CString& text, std::vector<CString>& sizes)
 {
-    const SectionKind kind = KindOf(comType);
     const std::vector<CString> names = SectionParms(kind);
     if (names.empty())
         return kNotRectangle;
     CString body = CString(text).Trim();
+    if (kind == SectionKind::Round) {
+        if (body.GetLength() < 3 || (body.Left(2) != L"D=" && body.Left(2) != L"d="))
+            return kBadThickness;
+        double value = 0;
+        body = body.Mid(2).Trim();
+        if (!ParseSize(body, value))
+            return kBadThickness;
+        sizes = {body};
+        return kChanged;
+    }
     if (kind == SectionKind::Thickness) {
         if (body.GetLength() > 2 && (body.Left(2) == L"h=" || body.Left(2) == L"H="))
             body = body.Mid(2);
@@ -128,14 +170,15 @@ int CVectorChangeWithBz::ChangeVector(int comId, const CString& text)
     if (comType < 0)
         return kNoComponent;
     std::vector<CString> sizes;
-    const int code = ParseMark(comType, text, sizes);
+    const SectionKind kind = KindOfComponent(comId, comType);
+    const int code = ParseMark(kind, text, sizes);
     if (code != kChanged)
         return code;
     std::unique_ptr<NDataModelDataSet> parms(CSLComponentData::Instance()->GetComParmDataSet(comId));
     if (!parms)
         return kNoComponent;
     CVQMemoryManager::RemoveMemoryInfo(parms.get());
-    const std::vector<CString> names = SectionParms(KindOf(comType));
+    const std::vector<CString> names = SectionParms(kind);
     for (size_t i = 0; i < names.size(); ++i) {
         int row = parms->FindString(L"parmname", names[i]);
         if (row < 0) {
@@ -154,5 +197,5 @@ int CVectorChangeWithBz::CheckMark(int comId, const CString& text)
     if (comType < 0)
         return kNoComponent;
     std::vector<CString> sizes;
-    return ParseMark(comType, text, sizes);
+    return ParseMark(KindOfComponent(comId, comType), text, sizes);
 }
