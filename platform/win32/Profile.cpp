@@ -56,13 +56,18 @@ struct Line
             return LineKind::Other;
         return trimmed.front() == L'[' ? LineKind::Section : LineKind::Key;
     }
-    std::wstring_view SectionName() const
+    std::wstring_view SectionName() const { return Trim(SectionNameAsWritten()); }
+    std::wstring_view KeyName() const { return Trim(KeyNameAsWritten()); }
+    // A name in the file answers the caller's with or without the tabs around it: "[s]\t" answers "s",
+    // and what was written under "s\t" reads back under "s\t".
+    bool SectionIs(std::wstring_view name) const { return NameIs(SectionNameAsWritten(), name); }
+    bool KeyIs(std::wstring_view name) const { return NameIs(KeyNameAsWritten(), name); }
+    // The key's own spelling in the file, with the tabs it was matched with.
+    std::wstring_view KeySpelling(std::wstring_view name) const
     {
-        std::wstring_view trimmed = Trim(text);
-        trimmed.remove_prefix(1);
-        return Trim(trimmed.substr(0, trimmed.find(L']')));
+        const std::wstring_view written = TrimSpaces(KeyNameAsWritten());
+        return mvplatform::EqualsNoCase(written, name) ? written : KeyName();
     }
-    std::wstring_view KeyName() const { return Trim(std::wstring_view(text).substr(0, text.find(L'='))); }
     // No value when the line has no '='.
     std::optional<std::wstring_view> Value() const
     {
@@ -70,6 +75,19 @@ struct Line
         if (equals == std::wstring::npos)
             return std::nullopt;
         return Trim(std::wstring_view(text).substr(equals + 1));
+    }
+
+private:
+    std::wstring_view SectionNameAsWritten() const
+    {
+        std::wstring_view trimmed = Trim(text);
+        trimmed.remove_prefix(1);
+        return trimmed.substr(0, trimmed.find(L']'));
+    }
+    std::wstring_view KeyNameAsWritten() const { return std::wstring_view(text).substr(0, text.find(L'=')); }
+    static bool NameIs(std::wstring_view written, std::wstring_view name)
+    {
+        return mvplatform::EqualsNoCase(TrimSpaces(written), name) || mvplatform::EqualsNoCase(Trim(written), name);
     }
 };
 
@@ -146,8 +164,7 @@ public:
     std::optional<size_t> FindSection(std::wstring_view name) const
     {
         for (size_t i = 0; i < m_lines.size(); ++i) {
-            if (m_lines[i].Kind() == LineKind::Section &&
-                mvplatform::EqualsNoCase(m_lines[i].SectionName(), name))
+            if (m_lines[i].Kind() == LineKind::Section && m_lines[i].SectionIs(name))
                 return i;
         }
         return std::nullopt;
@@ -163,7 +180,7 @@ public:
     std::optional<size_t> FindKey(size_t header, std::wstring_view key) const
     {
         for (size_t i = header + 1; i < SectionEnd(header); ++i) {
-            if (m_lines[i].Kind() == LineKind::Key && mvplatform::EqualsNoCase(m_lines[i].KeyName(), key))
+            if (m_lines[i].Kind() == LineKind::Key && m_lines[i].KeyIs(key))
                 return i;
         }
         return std::nullopt;
@@ -438,7 +455,7 @@ BOOL WritePrivateProfileStringW(LPCWSTR section, LPCWSTR key, LPCWSTR value, LPC
         lines.push_back(file.MakeLine(L"[" + std::wstring(sectionName) + L"]"));
         lines.push_back(file.MakeLine(std::wstring(keyName) + L"=" + value));
     } else if (const auto found = file.FindKey(*header, keyName)) {
-        const std::wstring text = std::wstring(lines[*found].KeyName()) + L"=" + value;
+        const std::wstring text = std::wstring(lines[*found].KeySpelling(keyName)) + L"=" + value;
         if (lines[*found].text == text && file.Exists())
             return TRUE;
         lines[*found] = file.MakeLine(text);

@@ -230,6 +230,43 @@ TEST_F(ProfileTest, WrittenValueReadsBack)
     EXPECT_EQ(Read(L"工程", L"路径", L""), L"D:\\项目\\a b");
 }
 
+struct TabbedNameCase
+{
+    const char* name;
+    const char* before;
+    const wchar_t* section;
+    const wchar_t* key;
+    const char* after;
+};
+
+// A name the caller gives with a tab keeps it in the file, so what is written under it reads back under
+// it, and a second write replaces the first instead of adding another section or key.
+const TabbedNameCase kTabbedNameCases[] = {
+    {"section ending in a tab", "[s]\r\nk=0\r\n", L"s\t", L"k", "[s]\r\nk=0\r\n[s\t]\r\nk=2\r\n"},
+    {"section starting with a tab", "[s]\r\nk=0\r\n", L"\ts", L"k", "[s]\r\nk=0\r\n[\ts]\r\nk=2\r\n"},
+    {"key starting with a tab", "[s]\r\nk=0\r\n", L"s", L"\tk", "[s]\r\nk=0\r\n\tk=2\r\n"},
+    {"key ending in a tab under a section ending in one", nullptr, L"s\t", L"k\t", "[s\t]\r\nk\t=2\r\n"},
+};
+
+class ProfileTabbedNameTest : public ProfileTest, public ::testing::WithParamInterface<TabbedNameCase>
+{
+};
+
+TEST_P(ProfileTabbedNameTest, WrittenValueReadsBackUnderTheSameNamesAndIsReplacedInPlace)
+{
+    const TabbedNameCase& c = GetParam();
+    if (c.before)
+        WriteBytes(PosixFile(), c.before);
+    ASSERT_TRUE(WritePrivateProfileStringW(c.section, c.key, L"1", File()));
+    ASSERT_TRUE(WritePrivateProfileStringW(c.section, c.key, L"2", File()));
+    EXPECT_EQ(Read(c.section, c.key, L"d"), L"2");
+    EXPECT_EQ(ReadBytes(PosixFile()), c.after);
+    if (c.before)
+        EXPECT_EQ(Read(L"s", L"k", L"d"), L"0") << "the name without its tab is another one";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ProfileTabbedNameTest, ::testing::ValuesIn(kTabbedNameCases), mvtest::CaseName{});
+
 TEST_F(ProfileTest, FileFoundWithoutRegardToCase)
 {
     WriteBytes(Posix("Mixed.INI"), "[s]\r\nk=v\r\n");
