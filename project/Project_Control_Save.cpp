@@ -368,6 +368,9 @@ int CProject_Control::CloseCurProject()
         VQERROR::PrintInfo(L"CProject_Control::CloseCurProject 工程关闭前保存失败。", 10000);
     ShowProjectClosedMsg();
     SetProjectPath(L"");
+    // The session's later lines belong to no project: they go back to the host's log, and are not lost
+    // when the closed project's folder is moved or deleted.
+    VqCls::oth::CErrLog::Instance()->SetErrorLogDir(CString());
     return 1;
 }
 

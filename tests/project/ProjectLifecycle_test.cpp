@@ -733,6 +733,30 @@ TEST_F(ProjectTest, ADeletedProjectFolderIsNotMadeAgain)
     EXPECT_FALSE(fs::exists(Posix("Gone")));
 }
 
+// While a project is open its folder holds the error log; once it is closed the log is the host's again,
+// so what the session writes later is neither put into a closed project nor lost with its folder.
+TEST_F(ProjectTest, TheErrorLogFollowsTheOpenProjectAndReturnsToTheHostsOnClose)
+{
+    auto logged = [](const CString& path, const std::string& text) {
+        std::ifstream in(mvplatform::ToPosixPath(path), std::ios::binary);
+        const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return content.find(text) != std::string::npos;
+    };
+    VqCls::oth::CErrLog* log = VqCls::oth::CErrLog::Instance();
+    const CString hostLog = log->GetErrorLogPath();
+    CreateProject("Logged");
+    VQERROR::PrintInfo(L"while open", 0);
+    const CString projectLog = log->GetErrorLogPath();
+    EXPECT_TRUE(logged(projectLog, "while open"));
+    EXPECT_NE(projectLog, hostLog);
+    ASSERT_EQ(Control()->CloseCurProject(), 1);
+    fs::remove_all(Posix("Logged"));
+    VQERROR::PrintInfo(L"after the close", 0);
+    EXPECT_EQ(log->GetErrorLogPath(), hostLog);
+    EXPECT_TRUE(logged(hostLog, "after the close"));
+    EXPECT_FALSE(fs::exists(Posix("Logged")));
+}
+
 struct TamperCase
 {
     const char* name;
