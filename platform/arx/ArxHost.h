@@ -110,6 +110,12 @@ int PumpHostMessages();
 // Creates the main frame (and its status bar) once; later calls return it.
 CMDIFrameWnd* CreateAcadFrame();
 void DestroyAcadFrame();
+// Where the frame logs what modules ask of it: frame.log in the host's home folder, one line a message
+// as "NAME wParam=W lParam=L" (NAME as 0x0941 for a user message; WM_SETTEXT gives "text=TEXT" and
+// WM_COPYDATA "dwData=D cbData=N" in place of the pointer). Logged are the application's own
+// messages (WM_USER and above) and WM_CLOSE, WM_SETICON, WM_SETTEXT, WM_COMMAND and WM_COPYDATA; not the
+// window layer's painting, sizing, focus or timers.
+CString GetFrameLogPath();
 
 // Folders acedFindFile searches after the drawing's own folder.
 void SetSupportPath(const std::vector<CString>& folders);

@@ -7,9 +7,12 @@
 #include "project/Project_Control.h"
 
 #include "arx/AcApDocManager.h"
+#include "arx/ArxHost.h"
 #include "maker/data/NDataModelDataSet.h"
+#include "win32/Files.h"
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -133,6 +136,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadAttributeValues,
                                            BadValue{"TooLarge", L"h", L"1e9", L"截面高h应为1到100000之间的数值"},
                                            BadValue{"EmptyText", L"hntdj", L"  ", L"砼等级不能为空"}),
                          [](const ::testing::TestParamInfo<BadValue>& info) { return std::string(info.param.name); });
+
+// The frame hears of every edit that changed the component, and of no refused one.
+TEST_F(InfoPanel, EveryEditThatChangesTheComponentTellsTheFrame)
+{
+    auto told = [] {
+        std::ifstream in(mvplatform::ToPosixPath(mvarx::GetFrameLogPath()));
+        int count = 0;
+        for (std::string line; std::getline(in, line);)
+            count += line == "0x0941 wParam=" + std::to_string(kKZ1) + " lParam=0" ? 1 : 0;
+        return count;
+    };
+    EXPECT_FALSE(EditAttribute(L"b", L"abc"));
+    EXPECT_EQ(told(), 0);
+    ASSERT_TRUE(EditAttribute(L"b", L"650"));
+    EXPECT_EQ(told(), 1);
+    ASSERT_TRUE(EditSectionParm(L"h", L"800"));
+    EXPECT_EQ(told(), 2);
+}
 
 TEST_F(InfoPanel, NamesAndBeamAttributesAreNotEdited)
 {
