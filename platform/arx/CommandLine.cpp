@@ -372,15 +372,17 @@ bool PromptWindowPoint(HWND& window, POINT& point)
     const CString name = PromptWord(L"Window (bar:CAPTION, dialog:ID, control:ID, list:ID, menu): ");
     if (name.IsEmpty())
         return false;
+    // The point is taken before the window is looked for, so that a point typed on the line of a window
+    // that is not shown is not run as the next command.
+    AcGePoint3d at;
+    if (!PromptPoint(L"Point in the window: ", at))
+        return false;
     CString error;
     window = mvarx::FindScriptWindow(name, error);
     if (!window) {
         acutPrintf(L"\n%ls\n", error.GetString());
         return false;
     }
-    AcGePoint3d at;
-    if (!PromptPoint(L"Point in the window: ", at))
-        return false;
     point = POINT{static_cast<LONG>(std::lround(at.x)), static_cast<LONG>(std::lround(at.y))};
     return true;
 }
