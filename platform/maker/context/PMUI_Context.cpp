@@ -31,10 +31,9 @@ bool CPMUI_Context::CheckIsNoGJComType(int comType)
 CString CPMUI_Context::GetVectorBz(int comId)
 {
     const int comType = CSLComponentManager::Instance()->GetComType(comId);
-    std::unique_ptr<NDataModelDataSet> parms(CSLComponentData::Instance()->GetComParmDataSet(comId));
+    const MvUniquePtr<NDataModelDataSet> parms(CSLComponentData::Instance()->GetComParmDataSet(comId));
     if (comType < 0 || !parms)
         return CString();
-    CVQMemoryManager::RemoveMemoryInfo(parms.get());
     return CVectorChangeWithBz::ReSumBz(comType, *parms);
 }
 
@@ -143,10 +142,9 @@ CVectorDrawable Text(double x, double y, const CString& text)
 
 NDataModelDataSet* CPMUI_Context::GetComponentGJSX(int comId)
 {
-    std::unique_ptr<NDataModelDataSet> parms(CSLComponentData::Instance()->GetComParmDataSet(comId));
+    const MvUniquePtr<NDataModelDataSet> parms(CSLComponentData::Instance()->GetComParmDataSet(comId));
     if (!parms || CSLComponentManager::Instance()->GetComType(comId) < 0)
         return nullptr;
-    CVQMemoryManager::RemoveMemoryInfo(parms.get());
     struct Row
     {
         CString name;

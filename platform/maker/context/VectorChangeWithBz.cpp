@@ -72,11 +72,8 @@ std::vector<CVectorChangeWithBz::SectionKind> CVectorChangeWithBz::KindsFor(int 
 
 CVectorChangeWithBz::SectionKind CVectorChangeWithBz::KindOfComponent(int comId, int comType)
 {
-    std::unique_ptr<NDataModelDataSet> parms(CSLComponentData::Instance()->GetComParmDataSet(comId));
-    if (!parms)
-        return KindOf(comType);
-    CVQMemoryManager::RemoveMemoryInfo(parms.get());
-    return KindOf(comType, *parms);
+    const MvUniquePtr<NDataModelDataSet> parms(CSLComponentData::Instance()->GetComParmDataSet(comId));
+    return parms ? KindOf(comType, *parms) : KindOf(comType);
 }
 
 std::vector<CString> CVectorChangeWithBz::SectionParms(SectionKind kind)
@@ -174,10 +171,9 @@ int CVectorChangeWithBz::ChangeVector(int comId, const CString& text)
     const int code = ParseMark(kind, text, sizes);
     if (code != kChanged)
         return code;
-    std::unique_ptr<NDataModelDataSet> parms(CSLComponentData::Instance()->GetComParmDataSet(comId));
+    const MvUniquePtr<NDataModelDataSet> parms(CSLComponentData::Instance()->GetComParmDataSet(comId));
     if (!parms)
         return kNoComponent;
-    CVQMemoryManager::RemoveMemoryInfo(parms.get());
     const std::vector<CString> names = SectionParms(kind);
     for (size_t i = 0; i < names.size(); ++i) {
         int row = parms->FindString(L"parmname", names[i]);

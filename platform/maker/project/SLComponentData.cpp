@@ -79,10 +79,9 @@ void CSLComponentData::DropComParmDataSet(int comId)
 
 bool CSLComponentData::MergeParmValues(int comId, const NDataModelDataSet& rows)
 {
-    std::unique_ptr<NDataModelDataSet> parms(GetComParmDataSet(comId));
+    const MvUniquePtr<NDataModelDataSet> parms(GetComParmDataSet(comId));
     if (!parms)
         return false;
-    CVQMemoryManager::RemoveMemoryInfo(parms.get());
     for (int row = 1; row <= rows.GetRowCount(); ++row)
     {
         const CString name = rows.GetAsString(L"parmname", row);

@@ -17,6 +17,9 @@
 #include "maker/project/Update_Template.h"
 #include "maker/project/VqBimComIdOpr.h"
 #include "maker/base/VQMemoryManager.h"
+#include "maker/context/PMUI_Context.h"
+#include "maker/context/SLComponentManager.h"
+#include "maker/context/VectorChangeWithBz.h"
 #include "win32/Platform.h"
 
 #include "DataTestFolder.h"
@@ -210,6 +213,58 @@ struct VersionCase
     const wchar_t* text;
     int expected;
 };
+
+// Every use of a component's parameter set frees the copy it reads and leaves no record of it in the
+// memory tracker, whichever way the use ends.
+struct ParmSetUseCase
+{
+    const char* name;
+    void (*use)();
+};
+
+void PrintTo(const ParmSetUseCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ParmSetUseTest : public ProjectTablesTest, public ::testing::WithParamInterface<ParmSetUseCase>
+{
+};
+
+TEST_P(ParmSetUseTest, LeavesNothingInTheMemoryTracker)
+{
+    // The managers are made once and live on; only the sets count here.
+    CSLComponentManager::Instance();
+    CSLComponentData::Instance();
+    const std::size_t live = CVQMemoryManager::GetLiveCount();
+    GetParam().use();
+    EXPECT_EQ(CVQMemoryManager::GetLiveCount(), live) << CVQMemoryManager::ReportLeaks().ToUtf8();
+}
+
+constexpr int kMissingComponent = 999999;
+
+NDataModelDataSet OneParm(const wchar_t* name, const wchar_t* value)
+{
+    NDataModelDataSet rows;
+    rows.AddField(L"parmname", NDataModelDataSet::kFieldText);
+    rows.AddField(L"parmvalue", NDataModelDataSet::kFieldText);
+    const int row = rows.InsertRow(0);
+    rows.SetAsString(L"parmname", row, name);
+    rows.SetAsString(L"parmvalue", row, value);
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Uses, ParmSetUseTest,
+    ::testing::Values(
+        ParmSetUseCase{"MergeIntoAComponent",
+                       [] { EXPECT_TRUE(CSLComponentData::Instance()->MergeParmValues(104, OneParm(L"b", L"700"))); }},
+        ParmSetUseCase{"ChangeTheMarkOfAComponent", [] { CVectorChangeWithBz::ChangeVector(104, L"300*600"); }},
+        ParmSetUseCase{"MarkOfAMissingComponent",
+                       [] { EXPECT_TRUE(CPMUI_Context::GetVectorBz(kMissingComponent).IsEmpty()); }},
+        ParmSetUseCase{"SteelOfAMissingComponent",
+                       [] { EXPECT_EQ(CPMUI_Context::GetComponentGJSX(kMissingComponent), nullptr); }}),
+    [](const ::testing::TestParamInfo<ParmSetUseCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ProjectTablesTest, ConnectTransactionKeepsItsChangesUnlessRolledBack)
 {
