@@ -314,25 +314,30 @@ void CDialog_Drawer_Property::InitImageList()
 {
     m_SmallImages.Create(16, 16, ILC_COLOR24 | ILC_MASK, 2, 1);
     const CString folder = VqMfc::Fun::GetSysDataPath() + L"\\bmp\\";
-    for (int i = 0; i < kDrawerIconCount; ++i) {
-        CString path;
-        path.Format(L"%sDrawerSmall%d.png", folder.GetString(), i);
+    // An icon that is missing or cannot be read shows as the blank one.
+    auto load = [](const CString& path) -> HBITMAP {
         if (!VqMfc::Fun::CheckFile(path))
-            path = folder + L"DrawerSmallBlank.png";
+            return nullptr;
         std::unique_ptr<Gdiplus::Bitmap> picture(Gdiplus::Bitmap::FromFile(path));
         HBITMAP handle = nullptr;
-        if (picture && picture->GetLastStatus() == Gdiplus::Ok &&
-            picture->GetHBITMAP(Gdiplus::Color(255, 255, 255), &handle) == Gdiplus::Ok) {
-            CBitmap bitmap;
+        if (!picture || picture->GetLastStatus() != Gdiplus::Ok ||
+            picture->GetHBITMAP(Gdiplus::Color(255, 255, 255), &handle) != Gdiplus::Ok)
+            return nullptr;
+        return handle;
+    };
+    for (int i = 0; i < kDrawerIconCount; ++i) {
+        HBITMAP handle = load(FormatString(L"%sDrawerSmall%d.png", folder.GetString(), i));
+        if (!handle)
+            handle = load(folder + L"DrawerSmallBlank.png");
+        CBitmap bitmap;
+        if (handle) {
             bitmap.Attach(handle);
-            m_SmallImages.Add(&bitmap, RGB(0xFF, 0xFF, 0xFE));
         } else {
             // Neither the icon nor the blank one could be read: an empty square keeps the indexes in step.
-            CBitmap bitmap;
             CClientDC screen(nullptr);
             bitmap.CreateCompatibleBitmap(&screen, 16, 16);
-            m_SmallImages.Add(&bitmap, RGB(0xFF, 0xFF, 0xFE));
         }
+        m_SmallImages.Add(&bitmap, RGB(0xFF, 0xFF, 0xFE));
     }
     m_SmallImages.SetBkColor(RGB(255, 255, 255));
 }

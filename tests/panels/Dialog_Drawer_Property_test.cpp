@@ -21,6 +21,7 @@
 #include "panels/Morvane_Control.h"
 #include "win32/Windows.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -146,6 +147,39 @@ TEST_F(DrawerTest, SampleDrawerLoadsAtStartWithItsFolders)
     EXPECT_EQ(drawer.GetFolderItemRows(101).size(), 15u);
     EXPECT_EQ(drawer.GetPopupMenuMode(), 1);
     EXPECT_EQ(ShownCount(), 0);
+}
+
+// The pixels of one icon of the drawer's 16-pixel list as the list draws it on white.
+std::vector<COLORREF> IconPixels(CImageList& icons, int index)
+{
+    CClientDC screen(nullptr);
+    CDC dc;
+    dc.CreateCompatibleDC(&screen);
+    CBitmap canvas;
+    canvas.CreateCompatibleBitmap(&screen, 16, 16);
+    CBitmap* old = dc.SelectObject(&canvas);
+    dc.FillSolidRect(0, 0, 16, 16, RGB(255, 255, 255));
+    icons.Draw(&dc, index, POINT{0, 0}, ILD_TRANSPARENT);
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            pixels.push_back(dc.GetPixel(x, y));
+    dc.SelectObject(old);
+    return pixels;
+}
+
+TEST_F(DrawerTest, AnIconThatIsMissingOrCannotBeReadShowsAsTheBlankOne)
+{
+    // The sample draws icons 101 to 103 and none for index 0.
+    std::filesystem::remove(SysDataPath() / "bmp" / "DrawerSmall102.png");
+    WriteSysDataFile("bmp/DrawerSmall103.png", "not a picture");
+    CImageList& icons = Drawer().GetSmallImgList();
+    ASSERT_EQ(icons.GetImageCount(), 267);
+    const std::vector<COLORREF> blank = IconPixels(icons, 0);
+    EXPECT_NE(IconPixels(icons, 101), blank) << "an icon of its own";
+    EXPECT_EQ(IconPixels(icons, 102), blank) << "missing";
+    EXPECT_EQ(IconPixels(icons, 103), blank) << "damaged";
+    EXPECT_NE(std::count(blank.begin(), blank.end(), RGB(255, 255, 255)), 256) << "the blank icon is drawn";
 }
 
 struct StartCase
@@ -1037,5 +1071,55 @@ TEST_F(FacadeSelectionTest, AFamilysClickShowsItsComponentInTheList)
     EXPECT_EQ(List().GetCurComID(), made);
     EXPECT_EQ(ListedNames(), std::vector<std::string>{"传感器"});
 }
+
+} // namespace
+
+namespace {
+
+struct RegisterCase
+{
+    const char* name;
+    int type;
+    const wchar_t* check;
+    bool registers;
+};
+
+class RunMode7Registration : public PropertyBarTest, public ::testing::WithParamInterface<RegisterCase>
+{
+};
+
+// In run mode 7 the drawer's reset of a type gives the property bar a component of that type: a new one,
+// on the current floor, when the check asks for it and the current component is of another type.
+TEST_P(RunMode7Registration, RegistersAComponentOfTheTypeOnlyWhenTheCurrentOneIsOfAnother)
+{
+    const RegisterCase& c = GetParam();
+    CDialog_Drawer_Property& drawer = Drawer();
+    CSLComponentManager::Instance()->SetCurComID(kKZ1);
+    List().SelComType(kFrameColumn, kKZ1);
+    CProjectVar::SetRunMode(7);
+    const wchar_t* countOfType = L"SELECT COUNT(*) FROM Components WHERE floorid = ? AND comtype = ?";
+    const int before = Count(countOfType, {kFirstFloor, c.type});
+    const int lastIdBefore = Count(L"SELECT MAX(id) FROM Components WHERE id > ?", {0});
+
+    EXPECT_EQ(drawer.ReSetGJInfo(c.type, L"", c.check, 0), 0);
+
+    EXPECT_EQ(Count(countOfType, {kFirstFloor, c.type}), before + (c.registers ? 1 : 0));
+    // The list shows the type with its current component chosen: the new one, else one it already had.
+    const int current = CSLComponentManager::Instance()->GetCurComID();
+    EXPECT_EQ(Count(L"SELECT comtype FROM Components WHERE id = ?", {current}), c.type);
+    EXPECT_EQ(current > lastIdBefore, c.registers) << current;
+    if (c.type == kFrameColumn)
+        EXPECT_EQ(current, kKZ1);
+    ASSERT_GE(List().FindRow(current), 0);
+    EXPECT_EQ(List().GetGrid().GetFocusRow(), List().FindRow(current));
+    if (c.registers)
+        EXPECT_NE(StoredName(current), "") << "a new component is named as the list names new ones";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RunMode7Registration,
+                         ::testing::Values(RegisterCase{"AnotherTypeChecked", 201, L"1", true},
+                                           RegisterCase{"AnotherTypeUnchecked", 201, L"0", false},
+                                           RegisterCase{"TheCurrentType", kFrameColumn, L"1", false}),
+                         [](const ::testing::TestParamInfo<RegisterCase>& info) { return std::string(info.param.name); });
 
 } // namespace
