@@ -7,7 +7,6 @@
 
 #include <cmath>
 #include <cwchar>
-#include <memory>
 
 namespace {
 
