@@ -26,7 +26,9 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -127,10 +129,14 @@ TEST_F(ToolCommandsTest, TheDatabaseToolGetsTheProjectDatabaseWithItsBlanksMarke
     CreateProject("a b/c d");
     DataBaseToolBody();
     const std::filesystem::path log = m_sysData / "Sys17" / "VqDataBaseTool.log";
-    // The tool runs in a process of its own; its line is there once it has ended.
-    for (int i = 0; i < 1000 && !std::filesystem::exists(log); ++i)
+    // The tool runs in a process of its own: the file may be there before its line is ended.
+    std::string text;
+    for (int i = 0; i < 1000 && (text.empty() || text.back() != '\n'); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    std::ifstream in(log);
+        std::ifstream in(log);
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    std::istringstream in(text);
     std::string line;
     ASSERT_TRUE(std::getline(in, line)) << log;
     CString expected = Win("a b/c d/project.vqdb");
