@@ -133,12 +133,13 @@ public:
     void setApplicationContext(bool applicationContext) { m_applicationContext = applicationContext; }
     // Closes every document (at the end of a session).
     void closeAll();
+    // Whether the document is one of the open ones (false for null): a lock or a command can outlive
+    // the document it was taken on.
+    bool holds(const AcApDocument* doc) const;
 
 private:
     AcApDocument* add(std::unique_ptr<AcDbDatabase> database, std::wstring fileName);
     template <class F> void fire(F call);
-    // Whether the document is one of the open ones: a lock can outlive the document it was taken on.
-    bool holds(const AcApDocument* doc) const;
 
     std::vector<std::unique_ptr<AcApDocument>> m_documents;
     std::vector<AcApDocManagerReactor*> m_reactors;

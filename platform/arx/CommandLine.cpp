@@ -23,9 +23,9 @@
 #include <deque>
 #include <exception>
 #include <functional>
-#include <memory>
 #include <set>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -569,17 +569,6 @@ Outcome RunHandler(const CString& name, const std::function<void()>& body)
     return state.active.back().cancelled ? Outcome::Cancelled : Outcome::Ended;
 }
 
-bool IsOpenDocument(const AcApDocument* doc)
-{
-    if (doc == nullptr)
-        return false;
-    std::unique_ptr<AcApDocumentIterator> it(acDocManager->newAcApDocumentIterator());
-    for (; !it->done(); it->step())
-        if (it->document() == doc)
-            return true;
-    return false;
-}
-
 // Runs a command body with what the host does around every command: the document leaves its quiet
 // state (outermost document command only: a session command runs outside the document, which stays
 // quiet), the editor hears the start and then the end, the cancel (Esc or a cancelled prompt) or the
@@ -614,7 +603,7 @@ void RunWithEvents(const CString& name, bool applicationContext, const std::func
     state.active.pop_back();
     docs->setApplicationContext(wasApplicationContext);
     // The command may have closed its document, or opened another one (which starts quiet).
-    if (leavesQuiet && IsOpenDocument(doc))
+    if (leavesQuiet && docs->holds(doc))
         doc->inputPointManager()->fireBeginQuiescentState();
 }
 
