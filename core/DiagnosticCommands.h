@@ -1,6 +1,6 @@
 #pragma once
-// The developers' and support staff's commands: dumps of a component's data under the host's C:\
-// folder, the database and heap exercises, the test ribbon button and the section-drawing views.
+// The developers' and support staff's commands: dumps of a component's data under the host's
+// C:\ folder, the database and heap exercises, the test ribbon button and the section-drawing views.
 
 void TestRibbonButtonBody();
 void TestComParmBody();

@@ -1006,8 +1006,6 @@ private:
         const bool extension = ownerObject->extensionDictionary() == id;
         const auto* ownerDictionary = AcDbDictionary::cast(ownerObject);
         const std::wstring name = ownerDictionary ? EntryName(*ownerDictionary, id) : std::wstring();
-        const bool ownerIsEntity = AcDbEntity::cast(ownerObject) != nullptr;
-        const AcDbObjectId ownerBlock = ownerIsEntity ? ownerObject->ownerId() : AcDbObjectId();
         ownerObject->close();
         if (extension) {
             // The dictionary travels with its owner.
