@@ -1,19 +1,18 @@
 // Draws the drawer's 16-pixel pictograms of the sample system data (bmp\DrawerSmall<index>.png, the blank
 // icon DrawerSmallBlank.png) and the search box's magnifier (bmp\magnify.bmp) into the folder given.
 
-#include "DrawerPaint.h"
+#include "PictureKit.h"
 
 #include <cairo.h>
 
 #include <cmath>
 #include <cstdio>
-#include <functional>
 #include <string>
 #include <vector>
 
 namespace {
 
-using namespace drawerpaint;
+using namespace picturekit;
 
 void Magnifier(cairo_t* cr, double scale)
 {
@@ -66,8 +65,6 @@ void Floors(cairo_t* cr, int count)
     for (int i = 0; i < count; ++i)
         Box(cr, 2, 13 - (i + 1) * (12.0 / count), 12, 12.0 / count, i % 2 ? kConcrete : Rgb{0.85, 0.87, 0.90});
 }
-
-using Painter = std::function<void(cairo_t*)>;
 
 struct Icon
 {
@@ -253,73 +250,25 @@ std::vector<Icon> Icons()
     };
 }
 
-bool WritePng(const std::string& path, const Painter& paint)
+// The icon list keys 0xFEFFFF out; a white ground shows as the drawer's.
+bool WriteIcon(const std::string& path, const Painter& paint)
 {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 16, 16);
-    cairo_t* cr = cairo_create(surface);
-    // The icon list keys 0xFEFFFF out; a white ground shows as the drawer's.
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_paint(cr);
-    paint(cr);
-    cairo_destroy(cr);
-    const bool written = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
-    cairo_surface_destroy(surface);
-    return written;
+    return WritePng(path, 16, 16, [&paint](cairo_t* cr) {
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+        paint(cr);
+    });
 }
 
-void PutLittleEndian(std::vector<unsigned char>& out, unsigned value, int bytes)
-{
-    for (int i = 0; i < bytes; ++i)
-        out.push_back(static_cast<unsigned char>((value >> (8 * i)) & 0xFF));
-}
-
-// A 24-bit bottom-up BMP of the magnifier, 32 pixels square.
+// The magnifier, 32 pixels square.
 bool WriteMagnifierBmp(const std::string& path)
 {
     const int side = 32;
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, side, side);
-    cairo_t* cr = cairo_create(surface);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_paint(cr);
-    Magnifier(cr, side / 16.0);
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
-    const int rowBytes = (side * 3 + 3) / 4 * 4;
-    std::vector<unsigned char> bmp;
-    bmp.push_back('B');
-    bmp.push_back('M');
-    PutLittleEndian(bmp, 54 + rowBytes * side, 4);
-    PutLittleEndian(bmp, 0, 4);
-    PutLittleEndian(bmp, 54, 4);
-    PutLittleEndian(bmp, 40, 4);
-    PutLittleEndian(bmp, side, 4);
-    PutLittleEndian(bmp, side, 4);
-    PutLittleEndian(bmp, 1, 2);
-    PutLittleEndian(bmp, 24, 2);
-    PutLittleEndian(bmp, 0, 4);
-    PutLittleEndian(bmp, rowBytes * side, 4);
-    PutLittleEndian(bmp, 2835, 4);
-    PutLittleEndian(bmp, 2835, 4);
-    PutLittleEndian(bmp, 0, 4);
-    PutLittleEndian(bmp, 0, 4);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    for (int y = side - 1; y >= 0; --y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
-        for (int x = 0; x < side; ++x) {
-            bmp.push_back(static_cast<unsigned char>(row[x] & 0xFF));
-            bmp.push_back(static_cast<unsigned char>((row[x] >> 8) & 0xFF));
-            bmp.push_back(static_cast<unsigned char>((row[x] >> 16) & 0xFF));
-        }
-        for (int pad = side * 3; pad < rowBytes; ++pad)
-            bmp.push_back(0);
-    }
-    cairo_surface_destroy(surface);
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file)
-        return false;
-    const bool written = std::fwrite(bmp.data(), 1, bmp.size(), file) == bmp.size();
-    return std::fclose(file) == 0 && written;
+    return WriteBmp(path, side, side, CAIRO_FORMAT_RGB24, BmpHeader::kSizeAndResolution, [](cairo_t* cr) {
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+        Magnifier(cr, side / 16.0);
+    });
 }
 
 } // namespace
@@ -331,14 +280,14 @@ int main(int argc, char** argv)
         return 2;
     }
     const std::string folder = argv[1];
-    bool ok = WritePng(folder + "/DrawerSmallBlank.png", [](cairo_t* cr) {
+    bool ok = WriteIcon(folder + "/DrawerSmallBlank.png", [](cairo_t* cr) {
         cairo_rectangle(cr, 2.5, 2.5, 11, 11);
         cairo_set_source_rgb(cr, 0.75, 0.77, 0.80);
         cairo_set_line_width(cr, 1);
         cairo_stroke(cr);
     });
     for (const Icon& icon : Icons())
-        ok = WritePng(folder + "/DrawerSmall" + std::to_string(icon.index) + ".png", icon.paint) && ok;
+        ok = WriteIcon(folder + "/DrawerSmall" + std::to_string(icon.index) + ".png", icon.paint) && ok;
     ok = WriteMagnifierBmp(folder + "/magnify.bmp") && ok;
     if (!ok)
         std::fprintf(stderr, "mvdrawericons: cannot write the icons into %s\n", folder.c_str());

@@ -3,20 +3,18 @@
 // Skin\FamilyLibararyTreeView\New_Flod.png (a family-library folder) and bmp\RZKT\family\ (the family
 // pictures that the sample project template also holds as blobs).
 
-#include "DrawerPaint.h"
+#include "PictureKit.h"
 
 #include <cairo.h>
 
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
 namespace {
 
-using namespace drawerpaint;
+using namespace picturekit;
 
 const Rgb kGold{0.95, 0.75, 0.15};
 const Rgb kPaper{0.97, 0.96, 0.92};
@@ -149,8 +147,6 @@ void Group(cairo_t* cr)
     Box(cr, 4, 17, 24, 11, kConcrete);
 }
 
-using Painter = std::function<void(cairo_t*)>;
-
 struct Picture
 {
     std::string path;
@@ -159,19 +155,15 @@ struct Picture
     Painter paint;
 };
 
-bool WritePng(const std::string& path, int width, int height, const Rgb& ground, const Painter& paint)
+// A picture on its ground, scaled from its 32-unit square.
+bool Write(const std::string& path, const Picture& picture)
 {
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    cairo_t* cr = cairo_create(surface);
-    Set(cr, ground);
-    cairo_paint(cr);
-    cairo_scale(cr, width / 32.0, height / 32.0);
-    paint(cr);
-    cairo_destroy(cr);
-    const bool written = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
-    cairo_surface_destroy(surface);
-    return written;
+    return WritePng(path, picture.width, picture.height, [&picture](cairo_t* cr) {
+        Set(cr, picture.ground);
+        cairo_paint(cr);
+        cairo_scale(cr, picture.width / 32.0, picture.height / 32.0);
+        picture.paint(cr);
+    });
 }
 
 std::vector<Picture> Pictures()
@@ -225,7 +217,7 @@ int main(int argc, char** argv)
     const std::string folder = argv[1];
     bool ok = true;
     for (const Picture& picture : Pictures())
-        ok = WritePng(folder + "/" + picture.path, picture.width, picture.height, picture.ground, picture.paint) && ok;
+        ok = Write(folder + "/" + picture.path, picture) && ok;
     if (!ok)
         std::fprintf(stderr, "mvdrawerpages: cannot write the pictures into %s\n", folder.c_str());
     return ok ? 0 : 1;

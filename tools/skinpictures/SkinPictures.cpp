@@ -1,17 +1,16 @@
 // Draws the pictures of the sample skins (the About, advert and cloud user windows) and the product logo.
 
-#include "../drawericons/DrawerPaint.h"
+#include "PictureKit.h"
 
 #include <cairo.h>
 
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
-using namespace drawerpaint;
+using namespace picturekit;
 
 namespace {
 
@@ -23,16 +22,6 @@ struct Picture
     int width, height;
     Painter paint;
 };
-
-void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r)
-{
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-    cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-    cairo_close_path(cr);
-}
 
 void Gradient(cairo_t* cr, int w, int h, const Rgb& top, const Rgb& bottom)
 {
@@ -202,16 +191,10 @@ Painter Page(const Rgb& top, const Rgb& bottom, void (*mark)(cairo_t*, int, int)
     };
 }
 
-bool WritePng(const std::string& path, const Picture& picture)
+bool Write(const std::string& path, const Picture& picture)
 {
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, picture.width, picture.height);
-    cairo_t* cr = cairo_create(surface);
-    picture.paint(cr, picture.width, picture.height);
-    cairo_destroy(cr);
-    const bool written = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
-    cairo_surface_destroy(surface);
-    return written;
+    return WritePng(path, picture.width, picture.height,
+                    [&picture](cairo_t* cr) { picture.paint(cr, picture.width, picture.height); });
 }
 
 std::vector<Picture> Pictures()
@@ -259,7 +242,7 @@ int main(int argc, char** argv)
     }
     bool ok = true;
     for (const Picture& picture : Pictures())
-        ok = WritePng(std::string(argv[1]) + "/" + picture.path, picture) && ok;
+        ok = Write(std::string(argv[1]) + "/" + picture.path, picture) && ok;
     if (!ok)
         std::fprintf(stderr, "mvskinpictures: cannot write the pictures into %s\n", argv[1]);
     return ok ? 0 : 1;

@@ -1,6 +1,8 @@
 // Draws the start page's pictures into the folder given: the tiled background of the left panel, the
 // two big buttons (new and open project, each normal and under the pointer) and the three link icons.
 
+#include "PictureKit.h"
+
 #include <cairo.h>
 
 #include <cmath>
@@ -10,10 +12,9 @@
 
 namespace {
 
-struct Rgb
-{
-    double r, g, b;
-};
+using picturekit::RoundedRect;
+using picturekit::Rgb;
+using picturekit::Set;
 
 const Rgb kWhite{1.0, 1.0, 1.0};
 const Rgb kDeep{0.13, 0.29, 0.55};
@@ -22,34 +23,13 @@ const Rgb kLight{0.55, 0.72, 0.95};
 const Rgb kGrey{0.58, 0.58, 0.58};
 const Rgb kLink{0.33, 0.44, 0.80};
 
-void Set(cairo_t* cr, const Rgb& c, double alpha = 1.0)
+bool Write(const std::string& folder, const char* name, int width, int height, const picturekit::Painter& paint)
 {
-    cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
-}
-
-bool Write(const std::string& folder, const char* name, int width, int height,
-           const std::function<void(cairo_t*)>& paint)
-{
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    cairo_t* cr = cairo_create(surface);
-    paint(cr);
-    cairo_destroy(cr);
     const std::string path = folder + "/" + name;
-    const bool written = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
-    cairo_surface_destroy(surface);
+    const bool written = picturekit::WritePng(path, width, height, paint);
     if (!written)
         std::fprintf(stderr, "mvstartpageart: cannot write %s\n", path.c_str());
     return written;
-}
-
-void Rounded(cairo_t* cr, double x, double y, double w, double h, double r)
-{
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-    cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-    cairo_close_path(cr);
 }
 
 // A tile of the panel: deep blue with a faint grid of a drawing sheet.
@@ -72,7 +52,7 @@ void Background(cairo_t* cr)
 // part; the dialog writes the caption on its lower part.
 void BigButton(cairo_t* cr, bool hover, const std::function<void(cairo_t*)>& pictogram)
 {
-    Rounded(cr, 1, 1, 118, 108, 10);
+    RoundedRect(cr, 1, 1, 118, 108, 10);
     Set(cr, hover ? kBlue : kDeep, hover ? 1.0 : 0.85);
     cairo_fill_preserve(cr);
     Set(cr, kLight, hover ? 1.0 : 0.6);
@@ -133,7 +113,7 @@ void OpenFolder(cairo_t* cr)
 // The 16-pixel link icons, grey, or blue under the pointer.
 void PlayIcon(cairo_t* cr, const Rgb& c)
 {
-    Rounded(cr, 1.5, 3.5, 13, 9, 2);
+    RoundedRect(cr, 1.5, 3.5, 13, 9, 2);
     Set(cr, c);
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);

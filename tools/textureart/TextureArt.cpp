@@ -1,13 +1,12 @@
 // Draws the sample textures of the 3D style dialog: brick, concrete, floor tiles, wood and two stone
 // pictures of the same name in a picture library, as PNG files and one 24-bit BMP.
 
+#include "PictureKit.h"
+
 #include <cairo.h>
 
 #include <cmath>
-#include <cstdint>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -113,68 +112,13 @@ Paint Stone(double red, double green, double blue, unsigned seed)
     };
 }
 
-cairo_surface_t* Draw(const Picture& picture)
-{
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, picture.width, picture.height);
-    cairo_t* cr = cairo_create(surface);
-    picture.paint(cr, picture.width, picture.height);
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
-    return surface;
-}
-
-void Put16(std::ofstream& out, std::uint16_t value)
-{
-    out.put(static_cast<char>(value & 0xFF)).put(static_cast<char>(value >> 8));
-}
-
-void Put32(std::ofstream& out, std::uint32_t value)
-{
-    Put16(out, static_cast<std::uint16_t>(value & 0xFFFF));
-    Put16(out, static_cast<std::uint16_t>(value >> 16));
-}
-
-bool WriteBmp(const std::string& path, cairo_surface_t* surface)
-{
-    const int w = cairo_image_surface_get_width(surface);
-    const int h = cairo_image_surface_get_height(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    const int rowBytes = (w * 3 + 3) / 4 * 4;
-    std::ofstream out(path, std::ios::binary);
-    out.write("BM", 2);
-    Put32(out, static_cast<std::uint32_t>(54 + rowBytes * h));
-    Put32(out, 0);
-    Put32(out, 54);
-    Put32(out, 40);
-    Put32(out, static_cast<std::uint32_t>(w));
-    Put32(out, static_cast<std::uint32_t>(h));
-    Put16(out, 1);
-    Put16(out, 24);
-    for (int i = 0; i < 6; ++i)
-        Put32(out, 0);
-    std::vector<char> row(static_cast<size_t>(rowBytes), 0);
-    for (int y = h - 1; y >= 0; --y) {
-        const auto* pixels = reinterpret_cast<const std::uint32_t*>(data + y * stride);
-        for (int x = 0; x < w; ++x) {
-            row[static_cast<size_t>(x * 3)] = static_cast<char>(pixels[x] & 0xFF);
-            row[static_cast<size_t>(x * 3 + 1)] = static_cast<char>((pixels[x] >> 8) & 0xFF);
-            row[static_cast<size_t>(x * 3 + 2)] = static_cast<char>((pixels[x] >> 16) & 0xFF);
-        }
-        out.write(row.data(), rowBytes);
-    }
-    return static_cast<bool>(out);
-}
-
 bool Write(const std::string& path, const Picture& picture)
 {
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    cairo_surface_t* surface = Draw(picture);
+    const picturekit::Painter paint = [&picture](cairo_t* cr) { picture.paint(cr, picture.width, picture.height); };
     const bool bmp = path.size() > 4 && path.substr(path.size() - 4) == ".bmp";
-    const bool written = bmp ? WriteBmp(path, surface)
-                             : cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
-    cairo_surface_destroy(surface);
-    return written;
+    return bmp ? picturekit::WriteBmp(path, picture.width, picture.height, CAIRO_FORMAT_ARGB32,
+                                      picturekit::BmpHeader::kBare, paint)
+               : picturekit::WritePng(path, picture.width, picture.height, paint);
 }
 
 std::vector<Picture> Pictures()
