@@ -78,11 +78,12 @@ void CTreeListCtrl::PreSubclassWindow()
 
 Gdiplus::Image* CTreeListCtrl::GetImagePtr(const CString& strPath)
 {
-    if (!VqMfc::Fun::CheckFile(strPath))
-        return nullptr;
+    // A picture already cached was there when it was first asked for: many items share a few pictures.
     auto it = m_mapImages.find(strPath);
     if (it != m_mapImages.end())
         return it->second;
+    if (!VqMfc::Fun::CheckFile(strPath))
+        return nullptr;
     Gdiplus::Image* pImage = MV_NEW(Gdiplus::Image, strPath.GetString());
     m_mapImages[strPath] = pImage;
     return pImage;

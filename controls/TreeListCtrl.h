@@ -30,7 +30,8 @@ public:
     CTreeListItem* Root() { return &m_rootItem; }
     void SetBkColor(COLORREF clr) { m_clrBack = clr; }
     COLORREF GetBkColor() const { return m_clrBack; }
-    // The cached image of the file, loaded on first use; null when the file does not exist.
+    // The cached image of the file, made on first use and decoded when first drawn; null when the file did
+    // not exist when it was first asked for.
     Gdiplus::Image* GetImagePtr(const CString& strPath);
     void ClearImagePtr();
     void ReleaseItems();

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <vector>
 
 CTreeListItem::CTreeListItem() : m_arrChilds(0, 8) {}
 
@@ -193,6 +194,86 @@ void CTreeListItem::BuildXML(CString& strXML) const
     strXML += L"</section>\r\n";
 }
 
+namespace {
+
+int TextWidth(CDC* pDC, const CString& strText)
+{
+    return pDC->GetTextExtent(strText).cx;
+}
+
+// The number of leading characters of the text whose extent stays within the width; a surrogate pair is
+// never split.
+int FittingLength(CDC* pDC, const CString& strText, int nWidth)
+{
+    int nLow = 0;
+    int nHigh = strText.GetLength();
+    while (nLow < nHigh) {
+        const int nMid = (nLow + nHigh + 1) / 2;
+        if (TextWidth(pDC, strText.Left(nMid)) <= nWidth)
+            nLow = nMid;
+        else
+            nHigh = nMid - 1;
+    }
+    if (nLow > 0 && nLow < strText.GetLength() && strText[nLow] >= 0xDC00 && strText[nLow] <= 0xDFFF)
+        --nLow;
+    return nLow;
+}
+
+CString WithEllipsis(CDC* pDC, const CString& strText, int nWidth)
+{
+    const CString strEllipsis = L"\u2026";
+    const int nRoom = nWidth - TextWidth(pDC, strEllipsis);
+    return strText.Left(nRoom > 0 ? FittingLength(pDC, strText, nRoom) : 0) + strEllipsis;
+}
+
+// The distance between two lines in a box of that height: the text's own line height, closed up by at
+// most a sixth of it where the box is a little short (a row of 34 pixels takes two lines of 18); 0 when
+// two lines do not fit.
+int TwoLinePitch(int nLineHeight, int nBoxHeight)
+{
+    const int nPitch = std::min(nLineHeight, nBoxHeight / 2);
+    return nPitch * 6 >= nLineHeight * 5 ? nPitch : 0;
+}
+
+} // namespace
+
+std::vector<CString> CTreeListItem::TextLines(CDC* pDC, const CString& strText, const CSize& box)
+{
+    const CSize size = pDC->GetTextExtent(strText);
+    if (size.cx <= box.cx || box.cx <= 0)
+        return {strText};
+    const int nFirst = FittingLength(pDC, strText, box.cx);
+    if (TwoLinePitch(size.cy, box.cy) == 0 || nFirst == 0)
+        return {WithEllipsis(pDC, strText, box.cx)};
+    // The first line breaks after its last blank when it has one, so a word is not split.
+    int nBreak = nFirst;
+    const int nBlank = strText.Left(nFirst + 1).ReverseFind(L' ');
+    if (nBlank > 0)
+        nBreak = nBlank;
+    CString strLine = strText.Left(nBreak);
+    strLine.TrimRight();
+    CString strRest = strText.Mid(nBreak);
+    strRest.TrimLeft();
+    if (TextWidth(pDC, strRest) > box.cx)
+        strRest = WithEllipsis(pDC, strRest, box.cx);
+    return {strLine, strRest};
+}
+
+void CTreeListItem::DrawItemText(CDC* pDC, const CRect& rcText) const
+{
+    const std::vector<CString> lines = TextLines(pDC, m_strText, rcText.Size());
+    const int nLineHeight = pDC->GetTextExtent(m_strText).cy;
+    if (lines.size() == 1) {
+        pDC->TextOut(rcText.left, static_cast<int>(rcText.top + rcText.Height() / 2.0 - nLineHeight / 2.0),
+                     lines[0]);
+        return;
+    }
+    const int nPitch = TwoLinePitch(nLineHeight, rcText.Height());
+    const int nTop = rcText.top + (rcText.Height() - nPitch - nLineHeight) / 2;
+    pDC->TextOut(rcText.left, nTop, lines[0]);
+    pDC->TextOut(rcText.left, nTop + nPitch, lines[1]);
+}
+
 void CTreeListItem::DrawItem(CDC* pDC, const CRect& rect) const
 {
     if (!pDC || rect.Width() <= 0 || rect.Height() <= 0)
@@ -246,10 +327,11 @@ void CTreeListItem::DrawItem(CDC* pDC, const CRect& rect) const
     if (!m_strText.IsEmpty()) {
         const COLORREF clrOldText = pDC->SetTextColor(m_bHover ? m_clrTextHover : m_clrTextNormal);
         const int nOldMode = pDC->SetBkMode(TRANSPARENT);
-        const CSize size = pDC->GetTextExtent(m_strText);
-        const int x = rcContent.left + m_nImageSize + 20;
-        const int y = static_cast<int>(rcContent.top + rcContent.Height() / 2.0 - size.cy / 2.0);
-        pDC->TextOut(x, y, m_strText);
+        // The text ends before the row's edge, and before the expand mark where there is one.
+        CRect rcText(rcContent.left + m_nImageSize + 20, rcContent.top, rect.right - 2, rcContent.bottom);
+        if (m_arrChilds.length() > 0 && m_bTag)
+            rcText.right = rcContent.right - 26;
+        DrawItemText(pDC, rcText);
         pDC->SetTextColor(clrOldText);
         pDC->SetBkMode(nOldMode);
     }

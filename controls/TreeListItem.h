@@ -7,6 +7,7 @@
 #include "win32/GdiPlus.h"
 
 #include <atomic>
+#include <vector>
 
 class CTreeListItem;
 
@@ -111,6 +112,10 @@ public:
     // The colour of an "r,g,b" text: exactly three comma-separated decimal integers from 0 to 255 (spaces
     // around each allowed); any other text gives the default.
     static COLORREF ParseColorText(const CString& strText, COLORREF clrDefault);
+    // The lines a text is drawn in within a box: the whole text on one line when it fits; else, when the box
+    // is tall enough, on two, broken after a blank where one is near the end of the first line; the last
+    // line ends in an ellipsis only when the text cannot be held whole.
+    static std::vector<CString> TextLines(CDC* pDC, const CString& strText, const CSize& box);
     // Changes whenever any item's children, expansion or height change, so a control knows when the rows it
     // laid out are stale.
     static unsigned GetLayoutRevision() { return s_nLayoutRevision; }
@@ -121,6 +126,9 @@ protected:
 
 private:
     static inline std::atomic<unsigned> s_nLayoutRevision{0};
+
+    // The text in its box, in the lines of TextLines, centred as a block in the row.
+    void DrawItemText(CDC* pDC, const CRect& rcText) const;
 
     int m_bExpan = 0;
     CTreeListItem* m_pParent = nullptr;

@@ -109,7 +109,8 @@ CTreeListItem* CDialog_FamilyLibDrawBar::MakeItem(const FamilyLibRecord& record)
     pItem->SetItemHoverColor(RGB(230, 230, 230));
     pItem->SetItemSelectColor(RGB(220, 220, 220));
     pItem->SetTextNormalColor(RGB(0, 0, 0));
-    pItem->SetTextHoverColor(RGB(255, 255, 255));
+    // Dark text under the pointer: white would vanish on the light hover band.
+    pItem->SetTextHoverColor(RGB(0, 0, 0));
     pItem->SetTextSelectColor(RGB(10, 10, 10));
     pItem->SetSelFrameColor(RGB(162, 189, 230));
     if (!record.isFolder) {
@@ -126,6 +127,8 @@ void CDialog_FamilyLibDrawBar::LoadFamilyLib()
     if (!connections->GetConnectCtrl(CConnectManager::kProjectSlot))
         return;
     m_tree.ReleaseItems();
+    // The pictures are looked for again: one removed since the last load is written again from its blob.
+    m_tree.ClearImagePtr();
     const CString projectFolder = connections->GetFileDir(CConnectManager::kProjectSlot);
     const CString folderImage = VqMfc::Fun::GetSysDataPath() + L"\\Skin\\FamilyLibararyTreeView\\New_Flod.png";
     std::unique_ptr<NDataModelDataSet> rows;
@@ -157,7 +160,7 @@ void CDialog_FamilyLibDrawBar::LoadFamilyLib()
             record.imagePath = ResolveImagePath(imgPath, projectFolder);
             if (record.imagePath.IsEmpty())
                 refused.Add(record.name + L"：" + imgPath);
-            else if (!VqMfc::Fun::CheckFile(record.imagePath))
+            else if (!m_tree.GetImagePtr(record.imagePath))
                 WriteImageFile(record.imagePath, rows->GetAsBlob(L"ImgData", row));
         }
         records.push_back(record);

@@ -155,7 +155,25 @@ Status Pen::SetWidth(REAL width)
 
 Image::Image(const WCHAR* filename, BOOL)
 {
-    m_surface = LoadFile(filename, m_status);
+    if (!filename)
+        m_status = InvalidParameter;
+    else
+        m_pendingFile = filename;
+}
+
+void Image::Decode() const
+{
+    if (m_pendingFile.empty())
+        return;
+    const std::wstring file = std::move(m_pendingFile);
+    m_pendingFile.clear();
+    m_surface = LoadFile(file.c_str(), m_status);
+}
+
+_cairo_surface* Image::Surface() const
+{
+    Decode();
+    return m_surface;
 }
 
 Image::Image(_cairo_surface* surface, Status status) : m_surface(surface), m_status(status) {}
@@ -173,22 +191,22 @@ Image* Image::FromFile(const WCHAR* filename, BOOL useEmbeddedColorManagement)
 
 Image* Image::Clone() const
 {
-    return new Image(CopySurface(m_surface), m_status);
+    return new Image(CopySurface(Surface()), GetLastStatus());
 }
 
 UINT Image::GetWidth() const
 {
-    return m_surface ? static_cast<UINT>(cairo_image_surface_get_width(m_surface)) : 0;
+    return Surface() ? static_cast<UINT>(cairo_image_surface_get_width(m_surface)) : 0;
 }
 
 UINT Image::GetHeight() const
 {
-    return m_surface ? static_cast<UINT>(cairo_image_surface_get_height(m_surface)) : 0;
+    return Surface() ? static_cast<UINT>(cairo_image_surface_get_height(m_surface)) : 0;
 }
 
 Status Image::SavePng(const WCHAR* filename) const
 {
-    if (!m_surface || !filename)
+    if (!Surface() || !filename)
         return InvalidParameter;
     CString native(filename);
     native.Replace(L'\\', L'/');
@@ -260,7 +278,7 @@ Status GetImageEncoders(UINT numEncoders, UINT size, ImageCodecInfo* encoders)
 
 Status Image::Save(const WCHAR* filename, const CLSID* clsidEncoder, const EncoderParameters* encoderParams)
 {
-    if (!m_surface || !filename || !clsidEncoder)
+    if (!Surface() || !filename || !clsidEncoder)
         return InvalidParameter;
     if (SameGuid(*clsidEncoder, kPngEncoder))
         return SavePng(filename);
@@ -329,7 +347,7 @@ Bitmap* Bitmap::FromHBITMAP(HBITMAP hbm, HPALETTE hpal)
 
 Status Bitmap::GetHBITMAP(const Color& colorBackground, HBITMAP* hbmReturn) const
 {
-    if (!hbmReturn || !m_surface)
+    if (!hbmReturn || !Surface())
         return InvalidParameter;
     const int w = static_cast<int>(GetWidth()), h = static_cast<int>(GetHeight());
     HBITMAP result = CreateCompatibleBitmap(nullptr, w, h);
@@ -352,7 +370,7 @@ Status Bitmap::GetHBITMAP(const Color& colorBackground, HBITMAP* hbmReturn) cons
 
 Status Bitmap::GetPixel(INT x, INT y, Color* color) const
 {
-    if (!color || !m_surface || x < 0 || y < 0 || x >= static_cast<INT>(GetWidth()) ||
+    if (!color || !Surface() || x < 0 || y < 0 || x >= static_cast<INT>(GetWidth()) ||
         y >= static_cast<INT>(GetHeight()))
         return InvalidParameter;
     cairo_surface_flush(m_surface);
@@ -369,7 +387,7 @@ Status Bitmap::GetPixel(INT x, INT y, Color* color) const
 
 Status Bitmap::SetPixel(INT x, INT y, const Color& color)
 {
-    if (!m_surface || x < 0 || y < 0 || x >= static_cast<INT>(GetWidth()) ||
+    if (!Surface() || x < 0 || y < 0 || x >= static_cast<INT>(GetWidth()) ||
         y >= static_cast<INT>(GetHeight()))
         return InvalidParameter;
     cairo_surface_flush(m_surface);

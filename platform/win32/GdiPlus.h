@@ -5,6 +5,8 @@
 
 #include "win32/WinGdi.h"
 
+#include <string>
+
 struct _cairo_surface;
 
 namespace Gdiplus {
@@ -235,19 +237,30 @@ public:
     UINT GetWidth() const;
     UINT GetHeight() const;
     PixelFormat GetPixelFormat() const { return PixelFormat32bppARGB; }
-    Status GetLastStatus() const { return m_status; }
+    Status GetLastStatus() const
+    {
+        Decode();
+        return m_status;
+    }
     // Writes the image as a PNG file.
     Status SavePng(const WCHAR* filename) const;
     // Writes the image with one of the encoders GetImageEncoders lists (PNG or JPEG); a JPEG takes the
     // quality parameter (0 to 100, 75 without one) and ignores the others.
     Status Save(const WCHAR* filename, const CLSID* clsidEncoder, const EncoderParameters* encoderParams = nullptr);
 
-    _cairo_surface* Surface() const { return m_surface; }
+    // The pixels; a picture from a file is decoded here, when it is first drawn or looked at, so a list
+    // of many pictures pays only for those it shows.
+    _cairo_surface* Surface() const;
 
 protected:
     explicit Image(_cairo_surface* surface, Status status);
-    _cairo_surface* m_surface = nullptr; // ARGB32, premultiplied; null when loading failed
-    Status m_status = Ok;
+    mutable _cairo_surface* m_surface = nullptr; // ARGB32, premultiplied; null when loading failed
+    mutable Status m_status = Ok;
+
+private:
+    void Decode() const;
+    // The file not yet decoded; empty once it is.
+    mutable std::wstring m_pendingFile;
 };
 
 class Bitmap : public Image

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 TEST(TreeListItem, BuildXmlWritesLeafAndParentForms)
@@ -104,4 +107,70 @@ INSTANTIATE_TEST_SUITE_P(
                       ColorCase{"empty part", L"1,,3", kDefault}, ColorCase{"trailing comma", L"1,2,3,", kDefault},
                       ColorCase{"space inside a number", L"1 0,2,3", kDefault},
                       ColorCase{"long digits", L"0000255,0,0", kDefault}),
+    mvtest::CaseName());
+
+namespace {
+
+// A box as wide as the extent of one text and as tall as some lines of the name.
+struct TextLinesCase
+{
+    const char* name;
+    const wchar_t* text;
+    const wchar_t* widthOf;
+    double rowInLines;
+    size_t lines;
+    bool whole;
+};
+
+class TextLinesTest : public ::testing::TestWithParam<TextLinesCase>
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(m_dc.CreateCompatibleDC(nullptr)); }
+
+    int Width(const CString& text) { return m_dc.GetTextExtent(text).cx; }
+
+    CDC m_dc;
+};
+
+CString WithoutBlanks(CString text)
+{
+    text.Remove(L' ');
+    return text;
+}
+
+} // namespace
+
+TEST_P(TextLinesTest, ANameIsShortenedOnlyWhenTwoLinesCannotHoldIt)
+{
+    const TextLinesCase& c = GetParam();
+    const CSize box(Width(c.widthOf), static_cast<int>(m_dc.GetTextExtent(c.text).cy * c.rowInLines));
+    const std::vector<CString> lines = CTreeListItem::TextLines(&m_dc, c.text, box);
+    ASSERT_EQ(lines.size(), c.lines);
+    CString joined;
+    for (const CString& line : lines) {
+        EXPECT_LE(Width(line), std::max(box.cx, Width(L"\u2026"))) << line.ToUtf8();
+        joined += line;
+    }
+    if (c.whole) {
+        EXPECT_EQ(WithoutBlanks(joined), WithoutBlanks(c.text)) << joined.ToUtf8();
+        return;
+    }
+    ASSERT_EQ(joined.Right(1), CString(L"\u2026"));
+    const CString shown = WithoutBlanks(joined.Left(joined.GetLength() - 1));
+    EXPECT_LT(shown.GetLength(), WithoutBlanks(c.text).GetLength());
+    EXPECT_EQ(WithoutBlanks(c.text).Left(shown.GetLength()), shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextLinesTest,
+    ::testing::Values(
+        TextLinesCase{"a name that just fits stays on one line", L"园区设施", L"园区设施", 2.5, 1, true},
+        TextLinesCase{"a short name in a wide box", L"传感器", L"园区设施设施", 1.0, 1, true},
+        TextLinesCase{"a long name takes two lines", L"园区设施", L"园区设", 2.5, 2, true},
+        TextLinesCase{"a name of two halves", L"园区设施", L"园区", 2.0, 2, true},
+        TextLinesCase{"a latin name breaks at its blank", L"Pipe Fence", L"Pipe Fen", 2.5, 2, true},
+        TextLinesCase{"too long for two lines ends in an ellipsis", L"园区设施点状设施", L"园区", 2.5, 2, false},
+        TextLinesCase{"a row a little short of two lines", L"园区设施", L"园区", 1.9, 2, true},
+        TextLinesCase{"a row of one line ends in an ellipsis", L"园区设施", L"园区", 1.5, 1, false},
+        TextLinesCase{"a box narrower than a character", L"园区设施", L".", 2.5, 1, false}),
     mvtest::CaseName());

@@ -159,6 +159,19 @@ TEST_F(FamilyLibTest, TheSampleLibraryShowsItsFoldersAndFamiliesWithTheirPicture
     EXPECT_EQ(ShownCount(), 0);
 }
 
+TEST_F(FamilyLibTest, APictureRemovedSinceTheLastLoadIsWrittenAgainFromItsBlob)
+{
+    Build();
+    const std::filesystem::path picture = Posix("工程甲/family_sensor.png");
+    ASSERT_TRUE(std::filesystem::remove(picture));
+    m_set->ReloadFamilyLib();
+    EXPECT_EQ(ReadAll(picture), ReadAll(SysDataPath() / "bmp/RZKT/family/dot_sensor.png"));
+    const CTreeListItem* sensor = m_set->GetFamilyLibPage()->GetTree().GetTreeNodeByData(3);
+    ASSERT_NE(sensor, nullptr);
+    ASSERT_NE(sensor->GetImage(), nullptr);
+    EXPECT_GT(sensor->GetImage()->GetWidth(), 0u) << "the picture the item shows is the one written";
+}
+
 TEST_F(FamilyLibTest, RowsFindTheirPlaceWhateverTheirOrderAndStrayRowsAreLeftOut)
 {
     ASSERT_TRUE(Db().Execute(L"DELETE FROM FamilyLib"));

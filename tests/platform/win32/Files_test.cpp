@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -85,6 +87,69 @@ TEST_F(FilesTest, ExactCaseWinsOverOtherCase)
     EXPECT_EQ(mvplatform::ToPosixPath(Win("DIR\\A.txt")), Posix("dir/A.txt"));
     EXPECT_EQ(mvplatform::ToPosixPath(Win("DIR\\a.txt")), Posix("dir/a.txt"));
 }
+
+// A folder is listed on a first miss; what changes in it afterwards, by this process's file functions or
+// by anyone else, is seen by the next case-blind lookup.
+struct FolderChangeCase
+{
+    const char* name;
+    std::function<void(const std::filesystem::path& folder)> change;
+    const char* asked;    // under the folder, Windows spelling
+    const char* expected; // under the folder
+};
+
+class FolderChangeTest : public FilesTest, public ::testing::WithParamInterface<FolderChangeCase>
+{
+};
+
+TEST_P(FolderChangeTest, TheNextLookupSeesIt)
+{
+    const FolderChangeCase& c = GetParam();
+    Touch("Lib/Old.png");
+    Touch("Lib/Kept.png");
+    ASSERT_EQ(mvplatform::ToPosixPath(Win("lib\\missing.png")), Posix("Lib/missing.png"));
+    ASSERT_EQ(mvplatform::ToPosixPath(Win("lib\\old.PNG")), Posix("Lib/Old.png"));
+    c.change(Dir() / "Lib");
+    EXPECT_EQ(mvplatform::ToPosixPath(Win(std::string("lib\\") + c.asked)), Posix(std::string("Lib/") + c.expected));
+    EXPECT_EQ(mvplatform::ToPosixPath(Win("LIB\\KEPT.png")), Posix("Lib/Kept.png"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FolderChangeTest,
+    ::testing::Values(
+        FolderChangeCase{"AFileWrittenByAnotherHand",
+                         [](const std::filesystem::path& folder) { std::ofstream(folder / "New.png") << "x"; },
+                         "new.png", "New.png"},
+        FolderChangeCase{"AFileWrittenThroughTheFileFunctions",
+                         [](const std::filesystem::path& folder) {
+                             ASSERT_TRUE(mvplatform::WriteFileAtomically((folder / "Written.png").string(), "x"));
+                         },
+                         "WRITTEN.png", "Written.png"},
+        FolderChangeCase{"AFileRemoved",
+                         [](const std::filesystem::path& folder) { std::filesystem::remove(folder / "Old.png"); },
+                         "old.png", "old.png"},
+        FolderChangeCase{"AFileRenamedToAnotherCase",
+                         [](const std::filesystem::path& folder) {
+                             std::filesystem::rename(folder / "Old.png", folder / "OLD.png");
+                         },
+                         "old.png", "OLD.png"},
+        FolderChangeCase{"TheFolderMadeAgain",
+                         [](const std::filesystem::path& folder) {
+                             std::filesystem::remove_all(folder);
+                             std::filesystem::create_directories(folder);
+                             std::ofstream(folder / "Kept.png") << "x";
+                             std::ofstream(folder / "Again.png") << "x";
+                         },
+                         "again.png", "Again.png"},
+        FolderChangeCase{"TheFolderMovedAwayAndAnotherPutInItsPlace",
+                         [](const std::filesystem::path& folder) {
+                             std::filesystem::rename(folder, folder.parent_path() / "Moved");
+                             std::filesystem::create_directories(folder);
+                             std::ofstream(folder / "Kept.png") << "x";
+                             std::ofstream(folder / "Old.PNG") << "x";
+                         },
+                         "old.png", "Old.PNG"}),
+    mvtest::CaseName{});
 
 TEST_F(FilesTest, DriveLettersAreFoldersOfTheHome)
 {
