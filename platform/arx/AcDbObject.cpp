@@ -5,6 +5,7 @@
 #include "arx/DbSlot.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <cwchar>
 #include <cwctype>
@@ -18,6 +19,7 @@ ACRX_NO_CONS_DEFINE_MEMBERS(AcDbLine, AcDbEntity)
 ACRX_NO_CONS_DEFINE_MEMBERS(AcDbCircle, AcDbEntity)
 ACRX_NO_CONS_DEFINE_MEMBERS(AcDbText, AcDbEntity)
 ACRX_NO_CONS_DEFINE_MEMBERS(AcDbPoint, AcDbEntity)
+ACRX_NO_CONS_DEFINE_MEMBERS(AcDbPolyline, AcDbEntity)
 
 const AcDbObjectId AcDbObjectId::kNull;
 
@@ -180,6 +182,8 @@ AcDbEntity* MakeEntity(const std::wstring& className)
         return new AcDbText;
     if (className == L"AcDbPoint")
         return new AcDbPoint;
+    if (className == L"AcDbPolyline")
+        return new AcDbPolyline;
     const auto it = EntityFactories().find(className);
     return it == EntityFactories().end() ? nullptr : it->second();
 }
@@ -792,4 +796,108 @@ void AcDbPoint::mvReadRow(const mvarx::DwgRow& row)
 {
     AcDbEntity::mvReadRow(row);
     m_position = {row.x1, row.y1, row.z1};
+}
+
+Acad::ErrorStatus AcDbPolyline::addVertexAt(unsigned int index, const AcGePoint2d& point, double, double, double)
+{
+    MV_CHECK_WRITE();
+    if (!std::isfinite(point.x) || !std::isfinite(point.y))
+        return Acad::eInvalidInput;
+    const size_t at = std::min<size_t>(index, m_vertices.size());
+    m_vertices.insert(m_vertices.begin() + static_cast<std::ptrdiff_t>(at), point);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::removeVertexAt(unsigned int index)
+{
+    MV_CHECK_WRITE();
+    if (index >= m_vertices.size())
+        return Acad::eInvalidIndex;
+    m_vertices.erase(m_vertices.begin() + static_cast<std::ptrdiff_t>(index));
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::getPointAt(unsigned int index, AcGePoint2d& point) const
+{
+    if (index >= m_vertices.size())
+        return Acad::eInvalidIndex;
+    point = m_vertices[index];
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::getPointAt(unsigned int index, AcGePoint3d& point) const
+{
+    if (index >= m_vertices.size())
+        return Acad::eInvalidIndex;
+    point = AcGePoint3d(m_vertices[index].x, m_vertices[index].y, m_elevation);
+    return Acad::eOk;
+}
+
+void AcDbPolyline::setClosed(bool closed)
+{
+    if (mvCanWrite())
+        m_closed = closed;
+}
+
+void AcDbPolyline::setElevation(double elevation)
+{
+    if (mvCanWrite())
+        m_elevation = elevation;
+}
+
+Acad::ErrorStatus AcDbPolyline::transformBy(const AcGeMatrix3d& xform)
+{
+    MV_CHECK_WRITE();
+    for (AcGePoint2d& vertex : m_vertices) {
+        AcGePoint3d point(vertex.x, vertex.y, m_elevation);
+        point.transformBy(xform);
+        vertex = AcGePoint2d(point.x, point.y);
+    }
+    AcGePoint3d level(0, 0, m_elevation);
+    m_elevation = level.transformBy(xform).z;
+    return Acad::eOk;
+}
+
+AcDbObject* AcDbPolyline::mvCloneData() const
+{
+    auto* copy = new AcDbPolyline;
+    copy->m_vertices = m_vertices;
+    copy->m_elevation = m_elevation;
+    copy->m_closed = m_closed;
+    copy->mvCopyEntityData(*this);
+    return copy;
+}
+
+void AcDbPolyline::mvWriteRow(mvarx::DwgRow& row) const
+{
+    AcDbEntity::mvWriteRow(row);
+    std::wostringstream text;
+    text.precision(17);
+    for (size_t i = 0; i < m_vertices.size(); ++i)
+        text << (i ? L";" : L"") << m_vertices[i].x << L',' << m_vertices[i].y;
+    row.text = text.str();
+    row.z1 = m_elevation;
+    row.size = m_closed ? 1 : 0;
+}
+
+void AcDbPolyline::mvReadRow(const mvarx::DwgRow& row)
+{
+    AcDbEntity::mvReadRow(row);
+    m_vertices.clear();
+    std::wistringstream pairs(row.text);
+    std::wstring pair;
+    while (std::getline(pairs, pair, L';')) {
+        const wchar_t* cursor = pair.c_str();
+        wchar_t* end = nullptr;
+        const double x = std::wcstod(cursor, &end);
+        if (end == cursor || *end != L',')
+            continue;
+        cursor = end + 1;
+        const double y = std::wcstod(cursor, &end);
+        if (end == cursor || *end != 0 || !std::isfinite(x) || !std::isfinite(y))
+            continue;
+        m_vertices.emplace_back(x, y);
+    }
+    m_elevation = std::isfinite(row.z1) ? row.z1 : 0;
+    m_closed = row.size != 0;
 }

@@ -8,6 +8,7 @@
 #include "arx/AcRx.h"
 
 #include <string>
+#include <vector>
 
 struct resbuf;
 class AcDbDatabase;
@@ -308,6 +309,40 @@ public:
 
 private:
     AcGePoint3d m_position;
+};
+
+// A lightweight polyline: straight segments through its vertices in the plane at its elevation, the
+// last vertex joined back to the first when it is closed.
+class AcDbPolyline : public AcDbEntity
+{
+public:
+    ACRX_DECLARE_MEMBERS(AcDbPolyline)
+    AcDbPolyline() = default;
+    unsigned int numVerts() const { return static_cast<unsigned int>(m_vertices.size()); }
+    // Inserts the vertex before the index (at the end when the index is past it); width and bulge are
+    // not kept, every segment is straight.
+    Acad::ErrorStatus addVertexAt(unsigned int index, const AcGePoint2d& point, double bulge = 0,
+                                  double startWidth = -1, double endWidth = -1);
+    Acad::ErrorStatus removeVertexAt(unsigned int index);
+    // eInvalidIndex past the last vertex.
+    Acad::ErrorStatus getPointAt(unsigned int index, AcGePoint2d& point) const;
+    Acad::ErrorStatus getPointAt(unsigned int index, AcGePoint3d& point) const;
+    bool isClosed() const { return m_closed; }
+    void setClosed(bool closed);
+    double elevation() const { return m_elevation; }
+    void setElevation(double elevation);
+    Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;
+    AcDbObject* mvCloneData() const override;
+    // The vertices go to the text column as "x,y" pairs joined by ";", the elevation to z1, and size is 1
+    // for a closed polyline.
+    void mvWriteRow(mvarx::DwgRow& row) const override;
+    // A pair that is not two numbers is left out.
+    void mvReadRow(const mvarx::DwgRow& row) override;
+
+private:
+    std::vector<AcGePoint2d> m_vertices;
+    double m_elevation = 0;
+    bool m_closed = false;
 };
 
 namespace mvarx {

@@ -1,5 +1,6 @@
 #pragma once
-// The geometry types the module passes around: points, vectors and affine matrices in 3D.
+// The geometry types the module passes around: points, vectors and affine matrices in 3D, and the
+// plane points of a polyline's vertices.
 
 class AcGeMatrix3d;
 
@@ -43,6 +44,16 @@ public:
     double x = 0;
     double y = 0;
     double z = 0;
+};
+
+class AcGePoint2d
+{
+public:
+    AcGePoint2d() = default;
+    AcGePoint2d(double x0, double y0) : x(x0), y(y0) {}
+
+    double x = 0;
+    double y = 0;
 };
 
 class AcGeMatrix3d

@@ -310,15 +310,26 @@ int acedEntSel(const ACHAR* prompt, ads_name entity, ads_point pickedPoint)
         return RTNONE;
     AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
     AcDbObjectId id;
-    if (db == nullptr || db->getAcDbObjectId(id, false, AcDbHandle(answer.GetString())) != Acad::eOk ||
-        id.isErased()) {
+    // A point picks the topmost entity drawn there, as a click in the drawing does; else a handle.
+    AcGePoint3d point;
+    if (answer.Find(L',') >= 0 && mvarx::ParsePoint(answer, point)) {
+        const AcArray<AcDbObjectId> under = mvarx::EntitiesAt(point);
+        if (!under.isEmpty())
+            id = under[0];
+    } else if (db != nullptr && db->getAcDbObjectId(id, false, AcDbHandle(answer.GetString())) != Acad::eOk) {
+        id = AcDbObjectId::kNull;
+    }
+    if (db == nullptr || id.isNull() || id.isErased()) {
         mvarx::WriteCommandLine(L"No object found.\n");
         return RTERROR;
     }
     entity[0] = id.asOldId();
     entity[1] = 0;
-    if (pickedPoint != nullptr)
-        pickedPoint[0] = pickedPoint[1] = pickedPoint[2] = 0;
+    if (pickedPoint != nullptr) {
+        pickedPoint[0] = point.x;
+        pickedPoint[1] = point.y;
+        pickedPoint[2] = point.z;
+    }
     return RTNORM;
 }
 

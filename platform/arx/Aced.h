@@ -68,7 +68,8 @@ int acedGetString(int cronly, const ACHAR* prompt, ACHAR* result, size_t bufLen)
 int acedGetInt(const ACHAR* prompt, int* result);
 int acedGetReal(const ACHAR* prompt, ads_real* result);
 int acedGetPoint(const ads_point basePoint, const ACHAR* prompt, ads_point result);
-// The answer names the entity by its handle (hex), as the host's list commands show it.
+// The answer is a point ("x,y"), which picks the topmost entity drawn within the aperture there, as a
+// click does, or the entity's handle (hex), as the host's drawing and list commands show it.
 int acedEntSel(const ACHAR* prompt, ads_name entity, ads_point pickedPoint);
 int acedInitGet(int val, const ACHAR* keywords);
 // Nonzero once when the user has pressed Esc: an Esc waiting on the command line, or a script's next

@@ -178,7 +178,8 @@ bool ParsePoint(const CString& text, AcGePoint3d& point);
 
 // How near (in drawing units) the cursor must come to an entity for it to be under the cursor.
 constexpr double kAperture = 5.0;
-// The model-space entities of the current drawing under the point, topmost (last drawn) first.
+// The model-space entities of the current drawing under the point that are drawn (their layer on and
+// thawed), topmost (last drawn) first.
 AcArray<AcDbObjectId> EntitiesAt(const AcGePoint3d& point, double aperture = kAperture);
 // Rests the cursor on the point of the current drawing; the tooltip the monitors built (empty without a
 // drawing or monitor).

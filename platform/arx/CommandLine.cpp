@@ -333,6 +333,37 @@ void AddLineCommand()
     ReportDrawn(L"Line", mvarx::AddLine(from, to, &id), id);
 }
 
+// Vertices until an empty answer; "C" joins the last back to the first. Fewer than two draw nothing.
+void AddPolylineCommand()
+{
+    auto polyline = std::make_unique<AcDbPolyline>();
+    AcGePoint3d point;
+    if (!PromptPoint(L"Specify start point: ", point))
+        return;
+    polyline->addVertexAt(0, AcGePoint2d(point.x, point.y));
+    polyline->setElevation(point.z);
+    for (;;) {
+        const CString text = PromptWord(L"Specify next point or [Close]: ");
+        if (text.IsEmpty())
+            break;
+        if (text.CompareNoCase(L"C") == 0 || text.CompareNoCase(L"Close") == 0) {
+            polyline->setClosed(true);
+            break;
+        }
+        if (!mvarx::ParsePoint(text, point)) {
+            acutPrintf(L"\nNot a point: \"%ls\" (write x,y or x,y,z).\n", text.GetString());
+            return;
+        }
+        polyline->addVertexAt(polyline->numVerts(), AcGePoint2d(point.x, point.y));
+    }
+    if (polyline->numVerts() < 2) {
+        acutPrintf(L"\nA polyline needs two points.\n");
+        return;
+    }
+    AcDbObjectId id;
+    ReportDrawn(L"Polyline", mvarx::AddEntity(polyline.release(), &id), id);
+}
+
 void AddCircleCommand()
 {
     AcGePoint3d center;
@@ -508,6 +539,7 @@ const BuiltinCommand kBuiltins[] = {
     {L"PASTECLIP", [](const CString&) { NoScreenCommand(L"Specify insertion point: "); }},
     {L"MVADDLAYER", [](const CString&) { AddLayerCommand(); }},
     {L"MVADDLINE", [](const CString&) { AddLineCommand(); }},
+    {L"MVADDPLINE", [](const CString&) { AddPolylineCommand(); }},
     {L"MVADDCIRCLE", [](const CString&) { AddCircleCommand(); }},
     {L"MVADDTEXT", [](const CString&) { AddTextCommand(); }},
     {L"MVHOVER", [](const CString&) { HoverCommand(); }},

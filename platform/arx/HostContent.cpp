@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cwchar>
+#include <limits>
 
 namespace {
 
@@ -29,18 +30,47 @@ double DistanceToSegment(const AcGePoint3d& p, const AcGePoint3d& a, const AcGeP
     return p.distanceTo(AcGePoint3d(a.x + t * dx, a.y + t * dy, a.z + t * dz));
 }
 
-// How far the point is from what the entity draws: a circle's rim, a line's segment, else the entity's
-// position (a point, a text's insertion point) or the segment between its two stored points.
+// How far the point is from what the entity draws: a circle's rim, a line's or a polyline's segments,
+// else the entity's position (a point, a text's insertion point) or the segment between its two stored
+// points.
 double DistanceToEntity(const AcDbEntity& entity, const AcGePoint3d& point)
 {
     if (const AcDbCircle* circle = AcDbCircle::cast(&entity))
         return std::fabs(point.distanceTo(circle->center()) - circle->radius());
+    if (const AcDbPolyline* polyline = AcDbPolyline::cast(&entity)) {
+        double nearest = std::numeric_limits<double>::infinity();
+        const unsigned int count = polyline->numVerts();
+        const unsigned int segments = polyline->isClosed() ? count : count - 1;
+        for (unsigned int i = 0; count > 0 && i < std::max(segments, 1u); ++i) {
+            AcGePoint3d from, to;
+            polyline->getPointAt(i, from);
+            polyline->getPointAt((i + 1) % count, to);
+            nearest = std::min(nearest, DistanceToSegment(point, from, to));
+        }
+        return nearest;
+    }
     mvarx::DwgRow row;
     entity.mvWriteRow(row);
     return DistanceToSegment(point, AcGePoint3d(row.x1, row.y1, row.z1),
                              AcDbText::cast(&entity) || AcDbPoint::cast(&entity)
                                  ? AcGePoint3d(row.x1, row.y1, row.z1)
                                  : AcGePoint3d(row.x2, row.y2, row.z2));
+}
+
+// Whether the entity's layer is on and thawed, so that the entity is drawn and can be pointed at.
+bool OnShownLayer(AcDbDatabase* db, const AcDbEntity& entity)
+{
+    AcDbLayerTable* table = nullptr;
+    if (db->getLayerTable(table, AcDb::kForRead) != Acad::eOk)
+        return true;
+    AcDbLayerTableRecord* layer = nullptr;
+    const bool found = table->getAt(entity.layerName(), layer, AcDb::kForRead) == Acad::eOk;
+    table->close();
+    if (!found)
+        return true;
+    const bool shown = !layer->isOff() && !layer->isFrozen();
+    layer->close();
+    return shown;
 }
 
 } // namespace
@@ -51,6 +81,8 @@ std::vector<CString> mvarx::HostCommandsHelp()
         L"host commands (type them in a script or at the prompt):",
         L"  _MVADDLAYER name        add the layer to the current drawing and make it current",
         L"  _MVADDLINE x1,y1 x2,y2  draw a line on the current layer",
+        L"  _MVADDPLINE x,y x,y ... [C]  draw a polyline through the points (C closes it; an empty",
+        L"                          answer ends an open one) on the current layer",
         L"  _MVADDCIRCLE x,y r      draw a circle on the current layer",
         L"  _MVADDTEXT x,y h TEXT   write the text (one word) at the point, h high, on the current layer",
         L"  _MVHOVER x,y            rest the cursor there; prints the tooltip as \"[tooltip] \"",
@@ -170,7 +202,7 @@ AcArray<AcDbObjectId> mvarx::EntitiesAt(const AcGePoint3d& point, double apertur
         AcDbEntity* entity = nullptr;
         if (acdbOpenAcDbEntity(entity, *it, AcDb::kForRead) != Acad::eOk)
             continue;
-        const bool near = DistanceToEntity(*entity, point) <= aperture;
+        const bool near = DistanceToEntity(*entity, point) <= aperture && OnShownLayer(db, *entity);
         entity->close();
         if (near)
             found.append(*it);

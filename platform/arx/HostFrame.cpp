@@ -1,5 +1,5 @@
 // What the main frame shows besides the module's bars: the drawing area with the current drawing's
-// model space, the command line with the last lines of the transcript, the status bar with its panes;
+// model space (lines, polylines, circles, points and texts), the command line with the last lines of the transcript, the status bar with its panes;
 // and the pictures of the frame and of every shown window.
 
 #include "arx/AcApDocManager.h"
@@ -20,6 +20,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -61,7 +62,9 @@ struct Shape
     double radius = 0;
     CString text;
     double height = 0;
-    enum Kind { Line, Circle, Text, Point } kind = Line;
+    // A polyline's vertices, the first one again at the end when it is closed.
+    std::vector<AcGePoint3d> vertices;
+    enum Kind { Line, Circle, Text, Point, Polyline } kind = Line;
     COLORREF colour = RGB(255, 255, 255);
 };
 
@@ -100,6 +103,18 @@ std::vector<Shape> ModelSpaceShapes()
             shape.a = text->position();
             shape.text = text->textStringConst();
             shape.height = text->height();
+        } else if (const AcDbPolyline* polyline = AcDbPolyline::cast(entity)) {
+            shape.kind = Shape::Polyline;
+            for (unsigned int i = 0; i < polyline->numVerts(); ++i) {
+                AcGePoint3d vertex;
+                polyline->getPointAt(i, vertex);
+                shape.vertices.push_back(vertex);
+            }
+            if (polyline->isClosed() && shape.vertices.size() > 2)
+                shape.vertices.push_back(shape.vertices.front());
+            known = !shape.vertices.empty();
+            if (known)
+                shape.a = shape.vertices.front();
         } else if (const AcDbPoint* point = AcDbPoint::cast(entity)) {
             shape.kind = Shape::Point;
             shape.a = point->position();
@@ -141,6 +156,8 @@ public:
             extend(s.a.x + s.radius, s.a.y + s.radius + s.height);
             if (s.kind == Shape::Line)
                 extend(s.b.x, s.b.y);
+            for (const AcGePoint3d& vertex : s.vertices)
+                extend(vertex.x, vertex.y);
         }
         const double margin = 20;
         const double spanX = std::max(maxX - minX, 1e-9), spanY = std::max(maxY - minY, 1e-9);
@@ -168,6 +185,15 @@ public:
             case Shape::Circle: {
                 const int r = std::max(1, static_cast<int>(std::lround(s.radius * scale)));
                 ::Ellipse(hdc, a.x - r, a.y - r, a.x + r, a.y + r);
+                break;
+            }
+            case Shape::Polyline: {
+                std::vector<POINT> points;
+                for (const AcGePoint3d& vertex : s.vertices) {
+                    const CPoint at = toView(vertex);
+                    points.push_back(POINT{at.x, at.y});
+                }
+                ::Polyline(hdc, points.data(), static_cast<int>(points.size()));
                 break;
             }
             case Shape::Point:

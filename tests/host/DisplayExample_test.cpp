@@ -1,6 +1,7 @@
 // examples/display.scr as a user's session in acadhost: the boxes of the display tree hide a type and a
 // layer in the drawing, the mode chosen from the pop-up is kept and applied again after a floor switch,
-// and the boxes bring everything back; the drawing area's pixels say what was drawn at each moment.
+// and the boxes bring everything back; a picked slab is hidden and picked again brought back, while a
+// layer switched off before stays off; the drawing area's pixels say what was drawn at each moment.
 
 #include "host/ExampleSession.h"
 #include "support/TempFolder.h"
@@ -14,12 +15,15 @@
 
 namespace {
 
-// The layer colours of the sample floor drawing: the axis grid red, columns yellow, beams green; the
-// note's layer is white.
+// The layer colours of the sample floor drawing: the axis grid red, columns yellow, beams green, slabs
+// cyan and shear walls blue (both drawn as polylines); the note's layer is white.
 constexpr COLORREF kGrid = RGB(255, 0, 0);
 constexpr COLORREF kColumn = RGB(255, 255, 0);
 constexpr COLORREF kBeam = RGB(0, 255, 0);
+constexpr COLORREF kSlab = RGB(0, 255, 255);
+constexpr COLORREF kWall = RGB(0, 0, 255);
 constexpr COLORREF kNote = RGB(255, 255, 255);
+constexpr COLORREF kEverything[] = {kGrid, kColumn, kBeam, kSlab, kWall, kNote};
 
 class DisplayExample : public ::testing::Test
 {
@@ -61,7 +65,7 @@ TEST_F(DisplayExample, RunsToTheEndWithoutUnexpectedQuestions)
 
 TEST_F(DisplayExample, EverythingDrawnIsShownAtFirst)
 {
-    for (COLORREF colour : {kGrid, kColumn, kBeam, kNote})
+    for (COLORREF colour : kEverything)
         EXPECT_GT(Count("before", colour), 0) << std::hex << colour;
 }
 
@@ -69,8 +73,8 @@ TEST_F(DisplayExample, TheBeamTypeAndTheNoteLayerAreGoneOnceTheirBoxesAreCleared
 {
     EXPECT_EQ(Count("hidden", kBeam), 0);
     EXPECT_EQ(Count("hidden", kNote), 0);
-    EXPECT_GT(Count("hidden", kColumn), 0);
-    EXPECT_GT(Count("hidden", kGrid), 0);
+    for (COLORREF colour : {kGrid, kColumn, kSlab, kWall})
+        EXPECT_GT(Count("hidden", colour), 0) << std::hex << colour;
     // The frame shows the same drawing area.
     EXPECT_EQ(mvtest::CountPixels(Picture("hidden", "frame.png"), kBeam), 0);
     EXPECT_GT(mvtest::CountPixels(Picture("before", "frame.png"), kBeam), 0);
@@ -80,14 +84,14 @@ TEST_F(DisplayExample, TheRelatedModeWithNoCurrentComponentLeavesTheAxisGridAlon
 {
     for (const char* moment : {"related", "back"}) {
         EXPECT_GT(Count(moment, kGrid), 0) << moment;
-        EXPECT_EQ(Count(moment, kColumn), 0) << moment;
-        EXPECT_EQ(Count(moment, kBeam), 0) << moment;
+        for (COLORREF colour : {kColumn, kBeam, kSlab, kWall})
+            EXPECT_EQ(Count(moment, colour), 0) << moment << " " << std::hex << colour;
     }
 }
 
 TEST_F(DisplayExample, TheBoxesBringEverythingBackAndTheChosenModeIsKept)
 {
-    for (COLORREF colour : {kGrid, kColumn, kBeam, kNote})
+    for (COLORREF colour : kEverything)
         EXPECT_GT(Count("shown", colour), 0) << std::hex << colour;
     EXPECT_GT(mvtest::CountPixels(Picture("shown", "frame.png"), kBeam), 0);
     wchar_t mode[8] = {};
@@ -95,6 +99,19 @@ TEST_F(DisplayExample, TheBoxesBringEverythingBackAndTheChosenModeIsKept)
     ::GetPrivateProfileStringW(L"SoftInfo", L"ShowGJMode", L"", mode, 8,
                                CString::FromUtf8(config.string()).GetString());
     EXPECT_STREQ(mode, L"1");
+}
+
+TEST_F(DisplayExample, APickedSlabIsHiddenAndPickedAgainComesBackWhileTheNotesLayerStaysOff)
+{
+    EXPECT_EQ(Count("picked", kSlab), 0);
+    EXPECT_EQ(Count("picked", kNote), 0);
+    for (COLORREF colour : {kGrid, kColumn, kBeam, kWall})
+        EXPECT_GT(Count("picked", colour), 0) << std::hex << colour;
+
+    EXPECT_EQ(Count("restored", kNote), 0) << "off before the pick, off after it";
+    for (COLORREF colour : {kGrid, kColumn, kBeam, kSlab, kWall})
+        EXPECT_GT(Count("restored", colour), 0) << std::hex << colour;
+    EXPECT_GT(mvtest::CountPixels(Picture("restored", "frame.png"), kSlab), 0);
 }
 
 } // namespace

@@ -109,6 +109,19 @@ struct DrawingTest : mvtest::ArxTest
         return lines;
     }
 
+    // "x,y x,y ... at elevation", "closed" at the end when it is.
+    static std::wstring VerticesOf(const AcDbPolyline& polyline)
+    {
+        std::wstring text;
+        for (unsigned int i = 0; i < polyline.numVerts(); ++i) {
+            AcGePoint3d vertex;
+            polyline.getPointAt(i, vertex);
+            text += FormatString(L"%g,%g ", vertex.x, vertex.y).GetString();
+        }
+        text += FormatString(L"at %g", polyline.elevation()).GetString();
+        return text + (polyline.isClosed() ? L" closed" : L"");
+    }
+
     // Calls visit with each model-space entity opened for read.
     template <class Visit>
     static void EachEntity(AcDbDatabase& db, Visit visit)
@@ -236,6 +249,43 @@ std::string RunOnDrawingFile(const CString& path, const char* sql)
     }
     sqlite3_close(file);
     return first;
+}
+
+TEST_F(DrawingTest, APolylineKeepsItsVerticesAndADamagedRowTheVerticesThatAreNumbers)
+{
+    AcDbDatabase original;
+    AcDbBlockTable* blocks = nullptr;
+    ASSERT_EQ(original.getBlockTable(blocks, AcDb::kForRead), Acad::eOk);
+    AcDbBlockTableRecord* space = nullptr;
+    ASSERT_EQ(blocks->getAt(ACDB_MODEL_SPACE, space, AcDb::kForWrite), Acad::eOk);
+    blocks->close();
+    auto* slab = new AcDbPolyline;
+    slab->addVertexAt(0, AcGePoint2d(0, 0));
+    slab->addVertexAt(1, AcGePoint2d(4000.5, -3000.25));
+    slab->addVertexAt(1, AcGePoint2d(4000.5, 0));
+    slab->setClosed(true);
+    slab->setElevation(2900);
+    ASSERT_EQ(space->appendAcDbEntity(slab), Acad::eOk);
+    slab->close();
+    space->close();
+    const CString path = PathOf("slab.dwg");
+    ASSERT_EQ(original.saveAs(path), Acad::eOk);
+    original.closeInput(true);
+    auto polylinesOf = [&] {
+        AcDbDatabase copy(false);
+        EXPECT_EQ(copy.readDwgFile(path), Acad::eOk);
+        std::vector<std::wstring> polylines;
+        EachEntity(copy, [&](AcDbEntity* entity) {
+            if (auto* polyline = AcDbPolyline::cast(entity))
+                polylines.push_back(VerticesOf(*polyline));
+        });
+        return polylines;
+    };
+    EXPECT_EQ(polylinesOf(), std::vector<std::wstring>{L"0,0 4000.5,0 4000.5,-3000.25 at 2900 closed"});
+
+    RunOnDrawingFile(path, "UPDATE entities SET text = '1,2;x,3;4,;5,6,7;;8e400,1;9,10', size = 0 "
+                           "WHERE type = 'AcDbPolyline'");
+    EXPECT_EQ(polylinesOf(), std::vector<std::wstring>{L"1,2 9,10 at 2900"});
 }
 
 Adesk::UInt64 AppendLine(AcDbDatabase& db)

@@ -132,6 +132,69 @@ TEST_F(HostContentTest, ScriptedLayersAndLinesLandInTheCurrentDrawing)
     line->close();
 }
 
+TEST_F(HostContentTest, ScriptedPolylinesAreClosedByCAndEndedByAnEmptyAnswer)
+{
+    NewDocument();
+    mvarx::QueueInput(L"_MVADDPLINE 0,0 100,0 100,50 C\n_MVADDPLINE 0,200 50,200 \n_MVADDPLINE 5,5 \n"
+                      L"_MVADDPLINE 0,0 oops\n");
+    mvarx::RunQueuedInput();
+    EXPECT_TRUE(TranscriptHas(L"A polyline needs two points."));
+    EXPECT_TRUE(TranscriptHas(L"Not a point: \"oops\""));
+    struct Case
+    {
+        AcGePoint3d at;
+        int found;
+    };
+    // The closed one's last segment runs from 100,50 back to the start; the open one has none.
+    const Case cases[] = {{{50, 25, 0}, 1}, {{100, 20, 0}, 1}, {{25, 200, 0}, 1}, {{0, 100, 0}, 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(mvarx::EntitiesAt(c.at).length(), c.found) << c.at.x << "," << c.at.y;
+}
+
+TEST_F(HostContentTest, APointPicksTheTopmostEntityDrawnThereAndNothingOnAHiddenLayer)
+{
+    AcApDocument* doc = NewDocument();
+    AcDbObjectId bottom, top, hidden;
+    ASSERT_EQ(mvarx::AddLine(AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0, 0), &bottom), Acad::eOk);
+    ASSERT_EQ(mvarx::AddLine(AcGePoint3d(50, -50, 0), AcGePoint3d(50, 50, 0), &top), Acad::eOk);
+    for (const bool frozen : {false, true}) {
+        const CString layer = frozen ? L"冻结" : L"关闭";
+        ASSERT_EQ(mvarx::AddLayer(layer), Acad::eOk);
+        ASSERT_EQ(mvarx::AddLine(AcGePoint3d(0, 300, 0), AcGePoint3d(100, 300, 0), &hidden), Acad::eOk);
+        AcDbLayerTable* table = nullptr;
+        ASSERT_EQ(doc->database()->getLayerTable(table, AcDb::kForRead), Acad::eOk);
+        AcDbLayerTableRecord* record = nullptr;
+        ASSERT_EQ(table->getAt(layer, record, AcDb::kForWrite), Acad::eOk);
+        table->close();
+        frozen ? record->setIsFrozen(true) : record->setIsOff(true);
+        record->close();
+    }
+    EXPECT_TRUE(mvarx::EntitiesAt(AcGePoint3d(10, 300, 0)).isEmpty());
+
+    struct Case
+    {
+        const wchar_t* typed;
+        int status;
+        AcDbObjectId picked;
+    };
+    ACHAR handle[17] = {};
+    hidden.handle().getIntoAsciiBuffer(handle);
+    const Case cases[] = {{L"50,1", RTNORM, top},     {L"10,2", RTNORM, bottom}, {L"10,300", RTERROR, {}},
+                          {L"10,100", RTERROR, {}}, {handle, RTNORM, hidden},  {L"", RTNONE, {}}};
+    for (const Case& c : cases) {
+        mvarx::QueueInput(CString(c.typed) + L"\n");
+        ads_name picked = {0, 0};
+        ads_point point = {0, 0, 0};
+        ASSERT_EQ(acedEntSel(L"Select object: ", picked, point), c.status) << c.typed;
+        if (c.status == RTNORM) {
+            AcDbObjectId id;
+            id.setFromOldId(picked[0]);
+            EXPECT_EQ(id, c.picked) << c.typed;
+        }
+    }
+    EXPECT_TRUE(TranscriptHas(L"No object found."));
+}
+
 TEST_F(HostContentTest, WithoutADrawingNothingIsAdded)
 {
     EXPECT_EQ(mvarx::AddLayer(L"墙"), Acad::eNoDatabase);
