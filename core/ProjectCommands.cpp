@@ -3,6 +3,7 @@
 #include "core/ModuleResources.h"
 #include "core/Startup.h"
 #include "core/UIControl_Function.h"
+#include "dialogs/ToolsCommand.h"
 #include "net/WebViewAdvertisement.h"
 #include "panels/FloorSwitch.h"
 #include "panels/Morvane_Control.h"
@@ -312,12 +313,17 @@ void VqWelcomeMenuBody()
     if (rebar)
         CVQUI_Context::Instance()->Set_Strategy_GJ();
     LoadMenu(CUIControl_Function::GetCADMenuPath(rebar ? 0 : 1));
+    // A menu just loaded has no button bitmaps yet.
+    if (CToolsCommand* tools = GetToolsCommandWnd())
+        tools->SetAllToolBarBmp();
     ResetRibbonAndDocks();
 }
 
 void VqQoWelcomeMenuBody()
 {
     LoadMenu(CUIControl_Function::GetCADMenuPath(1));
+    if (CToolsCommand* tools = GetToolsCommandWnd())
+        tools->SetCadCmdBarBmp_GJ();
     ResetRibbonAndDocks();
 }
 

@@ -20,6 +20,7 @@
 #include "maker/log/Timing.h"
 #include "maker/project/ProjectConnectTransaction.h"
 #include "maker/project/ProjectLayerInfoOpr.h"
+#include "maker/project/Project_CheckLayerCache.h"
 #include "maker/ui/UIFunction.h"
 
 #include <algorithm>
@@ -292,6 +293,7 @@ void CDialog_ShowGJ::ReBuildLayerShowInfo()
     const CTiming timing(L"CDialog_ShowGJ::ReBuildLayerShowInfo", true, m_className, false);
     const CProjectConnectTransaction transaction;
     const VqCls::cad::CDocLock lock;
+    const CProject_CheckLayerCache layers;
     CUIntArray types, flags;
     for (const auto& [floor, type] : m_typesToRefresh)
         types.Add(type);
@@ -454,6 +456,8 @@ void CDialog_ShowGJ::ApplyTreeCheck(const std::vector<HTREEITEM>& items)
     {
         const CProjectConnectTransaction transaction;
         const VqCls::cad::CDocLock lock;
+        // Every type's layers are read once for the whole apply, not once a type.
+        const CProject_CheckLayerCache layers;
         for (HTREEITEM item : items)
             if (const CShowGJItemInfo* info = item ? GetItemInfo(item) : nullptr)
                 ApplyItem(item, info->kind);

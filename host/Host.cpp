@@ -2,6 +2,7 @@
 
 #include "arx/Arx.h"
 #include "arx/ArxHost.h"
+#include "mfc/MDIFrameWnd.h"
 #include "win32/Files.h"
 #include "win32/Platform.h"
 #include "win32/UiDriver.h"
@@ -160,10 +161,13 @@ bool Host::Start(const Options& options, CString& error)
         mvplatform::SetUiDriver(m_answers.get());
     // A pop-up menu the module tracks is worked by the script's pointer commands that follow it.
     mvplatform::SetModalInputRunner(&mvarx::RunTransparentInputWhile);
-    if (mvarx::CreateAcadFrame() == nullptr) {
+    CMDIFrameWnd* frame = mvarx::CreateAcadFrame();
+    if (frame == nullptr) {
         error = L"acadhost: cannot create the main window.";
         return false;
     }
+    // The main window is on the user's screen, so what it holds counts as visible to the module too.
+    frame->ShowWindow(SW_SHOW);
     m_started = true;
     return true;
 }

@@ -51,6 +51,24 @@ IAcadMenuGroup* IAcadApplication::MenuGroup(int index) const
     return index >= 0 && index < MenuGroupCount() ? m_groups[static_cast<size_t>(index)].get() : nullptr;
 }
 
+namespace {
+
+// "top", "bottom", "left" or "right" without regard to case; anything else floats.
+IAcadToolbar::DockStatus DockStatusOf(const CString& side)
+{
+    if (side.CompareNoCase(L"top") == 0)
+        return IAcadToolbar::kDockStatusTop;
+    if (side.CompareNoCase(L"bottom") == 0)
+        return IAcadToolbar::kDockStatusBottom;
+    if (side.CompareNoCase(L"left") == 0)
+        return IAcadToolbar::kDockStatusLeft;
+    if (side.CompareNoCase(L"right") == 0)
+        return IAcadToolbar::kDockStatusRight;
+    return IAcadToolbar::kFloating;
+}
+
+} // namespace
+
 IAcadMenuGroup* IAcadApplication::LoadMenuGroup(const CString& path, CString& error)
 {
     std::ifstream in(mvplatform::ToPosixPath(path), std::ios::binary);
@@ -74,6 +92,7 @@ IAcadMenuGroup* IAcadApplication::LoadMenuGroup(const CString& path, CString& er
     for (pugi::xml_node element : root.children("Toolbar")) {
         IAcadToolbar* toolbar = group->AddToolbar(CString::FromUtf8(element.attribute("Name").value()));
         toolbar->SetVisible(element.attribute("Visible").as_int(1) != 0);
+        toolbar->Dock(DockStatusOf(CString::FromUtf8(element.attribute("Dock").value())));
         for (pugi::xml_node button : element.children("Button")) {
             const CString buttonName = CString::FromUtf8(button.attribute("Name").value());
             toolbar->AddToolbarButton(toolbar->Count(), buttonName, buttonName,

@@ -5,7 +5,9 @@
 // as a group and MENUUNLOAD takes a group away by name.
 //
 // A customisation file (*.cuix) is, here, an XML text:
-//   <MenuGroup Name="KORVEL_GJ"><Toolbar Name="常用" Visible="1"><Button Name="保存" Macro="VQSAVEPROJECT"/>...
+//   <MenuGroup Name="KORVEL_GJ"><Toolbar Name="常用" Visible="1" Dock="top"><Button Name="保存" Macro="VQSAVEPROJECT"/>...
+// Dock is "top", "bottom", "left" or "right"; a toolbar without it floats. The frame draws the shown
+// toolbars where they are docked.
 // Names compare without regard to case, as the host's do.
 
 #include "base/String.h"

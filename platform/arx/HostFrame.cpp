@@ -7,6 +7,7 @@
 #include "arx/AcStatusBar.h"
 #include "arx/AcedColor.h"
 #include "arx/AcadApp.h"
+#include "arx/AcadMenuGroups.h"
 #include "arx/ArxHost.h"
 #include "arx/HostWindows.h"
 #include "mfc/AfxWin.h"
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -27,6 +29,8 @@ namespace {
 constexpr COLORREF kModelBackground = RGB(33, 40, 48);
 constexpr UINT kCommandLineBarId = 0xE880;
 constexpr UINT kStatusBarId = AFX_IDW_STATUS_BAR;
+// The four toolbar dock bars, one a side.
+constexpr UINT kToolbarDockBarFirstId = 0xE8A0;
 
 struct LayerLook
 {
@@ -293,8 +297,165 @@ public:
     }
 };
 
+// The toolbars of the host's menu groups that are shown and docked at one side of the frame, as a user
+// sees them there: in rows along a top or bottom side, in columns along a left or right one, each a
+// gripper and a square button per item with its small bitmap (the first letter of its name when the
+// bitmap cannot be read). Floating toolbars are not drawn.
+class ToolbarDockBar : public CControlBar
+{
+public:
+    static constexpr int kButton = 24;
+    static constexpr int kGripper = 8;
+    static constexpr int kGap = 4;
+
+    explicit ToolbarDockBar(IAcadToolbar::DockStatus side) : m_side(side) {}
+    ~ToolbarDockBar() override
+    {
+        for (auto& [path, bitmap] : m_bitmaps)
+            if (bitmap)
+                ::DeleteObject(bitmap);
+    }
+
+    BOOL FillsDockSide() const override { return FALSE; }
+
+    CSize CalcFixedLayout(BOOL, BOOL) override
+    {
+        const std::vector<Placed> placed = Layout();
+        int across = 0, along = 0;
+        for (const Placed& toolbar : placed) {
+            across = std::max<int>(across, Horizontal() ? toolbar.rect.bottom : toolbar.rect.right);
+            along = std::max<int>(along, Horizontal() ? toolbar.rect.right : toolbar.rect.bottom);
+        }
+        const int thickness = placed.empty() ? 0 : across + 2;
+        // Along a left or right side the bar is as long as its toolbars, so the bars below keep their place.
+        return Horizontal() ? CSize(FrameExtent(), thickness) : CSize(thickness, placed.empty() ? 0 : along + kGap);
+    }
+
+    void DoPaint(CDC* dc) override
+    {
+        CRect client;
+        GetClientRect(&client);
+        dc->FillSolidRect(&client, ::GetSysColor(COLOR_BTNFACE));
+        const HDC hdc = dc->GetSafeHdc();
+        const HGDIOBJ oldFont = ::SelectObject(hdc, ::GetStockObject(DEFAULT_GUI_FONT));
+        ::SetBkMode(hdc, TRANSPARENT);
+        ::SetTextColor(hdc, ::GetSysColor(COLOR_BTNTEXT));
+        for (const Placed& toolbar : Layout()) {
+            dc->Draw3dRect(&toolbar.rect, ::GetSysColor(COLOR_BTNHIGHLIGHT), ::GetSysColor(COLOR_BTNSHADOW));
+            CRect grip = toolbar.rect;
+            if (Horizontal())
+                grip.right = grip.left + kGripper;
+            else
+                grip.bottom = grip.top + kGripper;
+            grip.DeflateRect(2, 2);
+            dc->Draw3dRect(&grip, ::GetSysColor(COLOR_BTNHIGHLIGHT), ::GetSysColor(COLOR_BTNSHADOW));
+            for (int i = 0; i < toolbar.toolbar->Count(); ++i)
+                DrawButton(dc, *toolbar.toolbar->Item(i), ButtonRect(toolbar, i));
+        }
+        ::SelectObject(hdc, oldFont);
+    }
+
+private:
+    struct Placed
+    {
+        IAcadToolbar* toolbar;
+        CRect rect;
+    };
+
+    bool Horizontal() const
+    {
+        return m_side == IAcadToolbar::kDockStatusTop || m_side == IAcadToolbar::kDockStatusBottom;
+    }
+
+    int FrameExtent() const
+    {
+        CRect client;
+        if (CFrameWnd* frame = GetDockingFrame())
+            frame->GetClientRect(&client);
+        return std::max<int>(Horizontal() ? client.Width() : client.Height(), 1);
+    }
+
+    // The shown toolbars of this side in the order of their groups, a new row (or column) begun where
+    // the next would run past the frame's edge.
+    std::vector<Placed> Layout() const
+    {
+        std::vector<Placed> placed;
+        IAcadApplication* application = acedGetAcadApplication();
+        const int limit = FrameExtent();
+        int along = kGap, across = 2, line = 0;
+        for (int g = 0; g < application->MenuGroupCount(); ++g) {
+            IAcadMenuGroup* group = application->MenuGroup(g);
+            for (int t = 0; t < group->ToolbarCount(); ++t) {
+                IAcadToolbar* toolbar = group->Toolbar(t);
+                if (!toolbar->Visible() || toolbar->GetDockStatus() != m_side)
+                    continue;
+                const int length = kGripper + toolbar->Count() * kButton + 4;
+                if (along > kGap && along + length > limit) {
+                    along = kGap;
+                    across += line + 2;
+                    line = 0;
+                }
+                const int thickness = kButton + 4;
+                placed.push_back({toolbar, Horizontal() ? CRect(along, across, along + length, across + thickness)
+                                                        : CRect(across, along, across + thickness, along + length)});
+                along += length + kGap;
+                line = std::max(line, thickness);
+            }
+        }
+        return placed;
+    }
+
+    CRect ButtonRect(const Placed& toolbar, int index) const
+    {
+        const int offset = kGripper + 2 + index * kButton;
+        return Horizontal() ? CRect(toolbar.rect.left + offset, toolbar.rect.top + 2,
+                                    toolbar.rect.left + offset + kButton, toolbar.rect.top + 2 + kButton)
+                            : CRect(toolbar.rect.left + 2, toolbar.rect.top + offset, toolbar.rect.left + 2 + kButton,
+                                    toolbar.rect.top + offset + kButton);
+    }
+
+    HBITMAP BitmapOf(const CString& path)
+    {
+        const auto found = m_bitmaps.find(path);
+        if (found != m_bitmaps.end())
+            return found->second;
+        HBITMAP bitmap = path.IsEmpty() ? nullptr
+                                        : static_cast<HBITMAP>(::LoadImage(nullptr, path.GetString(), IMAGE_BITMAP, 0,
+                                                                           0, LR_LOADFROMFILE));
+        m_bitmaps.emplace(path, bitmap);
+        return bitmap;
+    }
+
+    void DrawButton(CDC* dc, const IAcadToolbarItem& item, const CRect& rect)
+    {
+        CString small, large;
+        item.GetBitmaps(small, large);
+        const HDC hdc = dc->GetSafeHdc();
+        const int size = 16;
+        const int x = rect.left + (rect.Width() - size) / 2, y = rect.top + (rect.Height() - size) / 2;
+        BITMAP info{};
+        if (HBITMAP bitmap = BitmapOf(small); bitmap && ::GetObject(bitmap, sizeof(info), &info) > 0) {
+            const HDC source = ::CreateCompatibleDC(hdc);
+            const HGDIOBJ old = ::SelectObject(source, bitmap);
+            ::StretchBlt(hdc, x, y, size, size, source, 0, 0, info.bmWidth, info.bmHeight, SRCCOPY);
+            ::SelectObject(source, old);
+            ::DeleteDC(source);
+            return;
+        }
+        const CRect face(x, y, x + size, y + size);
+        dc->Draw3dRect(&face, ::GetSysColor(COLOR_BTNSHADOW), ::GetSysColor(COLOR_BTNSHADOW));
+        RECT inside = face;
+        ::DrawText(hdc, item.Name().GetString(), std::min(item.Name().GetLength(), 1), &inside,
+                   DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOPREFIX);
+    }
+
+    IAcadToolbar::DockStatus m_side;
+    std::map<CString, HBITMAP> m_bitmaps;
+};
+
 struct FrameBars
 {
+    std::vector<std::unique_ptr<ToolbarDockBar>> toolbars;
     std::unique_ptr<CommandLineBar> commandLine;
     std::unique_ptr<StatusBarWindow> statusBar;
     CString snapshotFolder;
@@ -307,14 +468,19 @@ FrameBars& Bars()
 }
 
 template <typename Bar>
-std::unique_ptr<Bar> DockAtFoot(CFrameWnd* frame, UINT id, const wchar_t* title)
+std::unique_ptr<Bar> Dock(std::unique_ptr<Bar> bar, CFrameWnd* frame, UINT id, const wchar_t* title, DWORD align,
+                          UINT dockBar)
 {
-    auto bar = std::make_unique<Bar>();
-    if (!bar->CreateControlBar(frame, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, id, RECT{0, 0, 100, 20}, title))
+    if (!bar->CreateControlBar(frame, WS_CHILD | WS_VISIBLE | align, id, RECT{0, 0, 100, 20}, title))
         return nullptr;
-    bar->EnableDocking(CBRS_ALIGN_BOTTOM);
-    frame->DockControlBar(bar.get(), AFX_IDW_DOCKBAR_BOTTOM);
+    bar->EnableDocking(align);
+    frame->DockControlBar(bar.get(), dockBar);
     return bar;
+}
+
+template <typename Bar> std::unique_ptr<Bar> DockAtFoot(CFrameWnd* frame, UINT id, const wchar_t* title)
+{
+    return Dock(std::make_unique<Bar>(), frame, id, title, CBRS_ALIGN_BOTTOM, AFX_IDW_DOCKBAR_BOTTOM);
 }
 
 } // namespace
@@ -329,6 +495,22 @@ void mvarx::CreateFrameBars(CFrameWnd* frame)
     FrameBars& bars = Bars();
     if (!frame || bars.commandLine)
         return;
+    // The toolbars come first on each side, as the host docks them before any module's bar.
+    struct Side
+    {
+        IAcadToolbar::DockStatus side;
+        DWORD align;
+        UINT dockBar;
+    };
+    const Side sides[] = {{IAcadToolbar::kDockStatusTop, CBRS_ALIGN_TOP, AFX_IDW_DOCKBAR_TOP},
+                          {IAcadToolbar::kDockStatusLeft, CBRS_ALIGN_LEFT, AFX_IDW_DOCKBAR_LEFT},
+                          {IAcadToolbar::kDockStatusRight, CBRS_ALIGN_RIGHT, AFX_IDW_DOCKBAR_RIGHT},
+                          {IAcadToolbar::kDockStatusBottom, CBRS_ALIGN_BOTTOM, AFX_IDW_DOCKBAR_BOTTOM}};
+    UINT id = kToolbarDockBarFirstId;
+    for (const Side& side : sides)
+        if (auto bar = Dock(std::make_unique<ToolbarDockBar>(side.side), frame, id++, L"Toolbars", side.align,
+                            side.dockBar))
+            bars.toolbars.push_back(std::move(bar));
     // The command line sits above the status bar: the first row of the bottom dock bar is its top one.
     bars.commandLine = DockAtFoot<CommandLineBar>(frame, kCommandLineBarId, L"Command Line");
     bars.statusBar = DockAtFoot<StatusBarWindow>(frame, kStatusBarId, L"Status Bar");
@@ -338,10 +520,13 @@ void mvarx::CreateFrameBars(CFrameWnd* frame)
 void mvarx::DestroyFrameBars()
 {
     FrameBars& bars = Bars();
-    for (CControlBar* bar : {static_cast<CControlBar*>(bars.commandLine.get()),
-                             static_cast<CControlBar*>(bars.statusBar.get())})
+    std::vector<CControlBar*> all{bars.commandLine.get(), bars.statusBar.get()};
+    for (const auto& toolbar : bars.toolbars)
+        all.push_back(toolbar.get());
+    for (CControlBar* bar : all)
         if (bar && bar->GetSafeHwnd())
             bar->DestroyWindow();
+    bars.toolbars.clear();
     bars.commandLine.reset();
     bars.statusBar.reset();
 }

@@ -114,4 +114,13 @@ TEST_F(DisplayExample, APickedSlabIsHiddenAndPickedAgainComesBackWhileTheNotesLa
     EXPECT_GT(mvtest::CountPixels(Picture("restored", "frame.png"), kSlab), 0);
 }
 
+TEST_F(DisplayExample, TheProductToolbarsAreDrawnInTheFrameWithTheirBitmaps)
+{
+    // The ground of the "显示控制" set's bitmaps, in the toolbar docked at the top.
+    const COLORREF ground =
+        mvtest::PixelOf(s_folder->Path() / "SysData" / "menu" / "bmp" / "showctrl" / "xianshikongzhi.bmp", 2, 8);
+    EXPECT_GT(mvtest::CountPixels(Picture("before", "frame.png"), ground), 100);
+    EXPECT_EQ(Count("before", ground), 0) << "not in the drawing area";
+}
+
 } // namespace

@@ -23,6 +23,8 @@ int CProjectLayerInfoOpr::GetGJShowInfo(int comType, int& mask, int floorId)
 
 BOOL CProjectLayerInfoOpr::GetComTypeLayers(int comType, CStringArray& layers)
 {
+    if (const CProject_CheckLayerCache* active = CProject_CheckLayerCache::GetActive())
+        return active->GetComTypeLayers(comType, layers) ? TRUE : FALSE;
     layers.RemoveAll();
     CConnectBase* db = MakerProject::ProjectConnection();
     NDataModelDataSet rows;

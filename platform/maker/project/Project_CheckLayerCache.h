@@ -1,10 +1,12 @@
 #pragma once
-// CProject_CheckLayerCache: while it lives, layer questions (is this a component layer, of which type)
-// are answered from one read of the project's layer table.
+// CProject_CheckLayerCache: while it lives, layer questions (is this a component layer, of which type,
+// which layers a type has) are answered from one read of the project's layer table.
 
 #include "base/String.h"
+#include "mfc/Arrays.h"
 
 #include <map>
+#include <vector>
 
 class CProject_CheckLayerCache
 {
@@ -16,9 +18,13 @@ public:
 
     // The component type of a component layer (names compared without regard to case), or -1.
     int GetLayerComType(const CString& layerName) const;
+    // The type's layers in the table's order; false when the table could not be read.
+    bool GetComTypeLayers(int comType, CStringArray& layers) const;
     static CProject_CheckLayerCache* GetActive();
 
 private:
     std::map<CString, int> m_layers;
+    std::map<int, std::vector<CString>> m_typeLayers;
+    bool m_read = false;
     CProject_CheckLayerCache* m_outer = nullptr;
 };
