@@ -7,6 +7,14 @@
 
 namespace {
 
+std::wstring Upper(const ACHAR* name)
+{
+    std::wstring upper(name);
+    for (wchar_t& c : upper)
+        c = static_cast<wchar_t>(std::towupper(c));
+    return upper;
+}
+
 bool SameName(const std::wstring& a, const ACHAR* b)
 {
     const size_t length = std::char_traits<wchar_t>::length(b);
@@ -71,6 +79,7 @@ Acad::ErrorStatus AcEdCommandStack::addCommand(const ACHAR* cmdGroupName, const 
         m_groups.push_back({cmdGroupName, m_nextOrder++});
     m_commands.push_back(std::make_unique<AcEdCommand>(cmdGroupName, cmdGlobalName, localName, commandFlags,
                                                        functionAddr, UIContext, fcode, hResourceHandle));
+    indexCommand(m_commands.back().get());
     if (cmdPtrRet != nullptr)
         *cmdPtrRet = m_commands.back().get();
     return Acad::eOk;
@@ -84,13 +93,32 @@ AcEdCommandIterator* AcEdCommandStack::iterator() const
     return new AcEdCommandIterator(std::move(commands));
 }
 
+void AcEdCommandStack::indexCommand(AcEdCommand* command)
+{
+    const std::wstring global = Upper(command->m_globalName.c_str());
+    const std::wstring local = Upper(command->m_localName.c_str());
+    m_byName[global].push_back(command);
+    if (local != global)
+        m_byName[local].push_back(command);
+}
+
+void AcEdCommandStack::rebuildIndex()
+{
+    m_byName.clear();
+    for (const auto& command : m_commands)
+        indexCommand(command.get());
+}
+
 AcEdCommand* AcEdCommandStack::find(const ACHAR* name, bool global, bool local, bool skipUndefined) const
 {
     if (IsEmpty(name))
         return nullptr;
+    const auto named = m_byName.find(Upper(name));
+    if (named == m_byName.end())
+        return nullptr;
     AcEdCommand* best = nullptr;
     long long bestOrder = -1;
-    for (const auto& command : m_commands) {
+    for (AcEdCommand* command : named->second) {
         if (skipUndefined && command->m_undefined)
             continue;
         const bool matches = (global && SameName(command->m_globalName, name)) ||
@@ -99,7 +127,7 @@ AcEdCommand* AcEdCommandStack::find(const ACHAR* name, bool global, bool local, 
             continue;
         const long long order = findGroup(command->m_group.c_str())->order;
         if (order > bestOrder) {
-            best = command.get();
+            best = command;
             bestOrder = order;
         }
     }
@@ -147,6 +175,7 @@ Acad::ErrorStatus AcEdCommandStack::removeCmd(const ACHAR* cmdGroupName, const A
     if (it == m_commands.end())
         return Acad::eKeyNotFound;
     m_commands.erase(it);
+    rebuildIndex();
     const bool groupEmpty = std::none_of(m_commands.begin(), m_commands.end(), [&](const auto& command) {
         return command->m_group == cmdGroupName;
     });
@@ -161,6 +190,7 @@ Acad::ErrorStatus AcEdCommandStack::removeGroup(const ACHAR* groupName)
         return Acad::eKeyNotFound;
     std::erase_if(m_commands, [&](const auto& command) { return command->m_group == groupName; });
     std::erase_if(m_groups, [&](const Group& group) { return group.name == groupName; });
+    rebuildIndex();
     return Acad::eOk;
 }
 
@@ -198,6 +228,7 @@ int AcEdCommandStack::removeCommandsOfModule(HINSTANCE module)
         return mvplatform::ModuleHandleFromAddress(reinterpret_cast<const void*>(command->m_function)) ==
                module;
     });
+    rebuildIndex();
     std::erase_if(m_groups, [this](const Group& group) {
         return std::none_of(m_commands.begin(), m_commands.end(),
                             [&](const auto& command) { return command->m_group == group.name; });

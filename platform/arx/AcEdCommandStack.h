@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 using AcRxFunctionPtr = void (*)();
@@ -116,8 +117,12 @@ private:
     };
     AcEdCommand* find(const ACHAR* name, bool global, bool local, bool skipUndefined) const;
     const Group* findGroup(const ACHAR* name) const;
+    void indexCommand(AcEdCommand* command);
+    void rebuildIndex();
 
     std::vector<std::unique_ptr<AcEdCommand>> m_commands;
+    // Every command under its global and its local name, upper-cased: a typed name is found at once.
+    std::unordered_map<std::wstring, std::vector<AcEdCommand*>> m_byName;
     std::vector<Group> m_groups;
     long long m_nextOrder = 1;
 };

@@ -404,9 +404,9 @@ public:
     bool Append(const CString& path, const std::string& bytes)
     {
         std::lock_guard lock(m_mutex);
-        const std::wstring key(path.GetString());
+        const std::wstring_view key = path.str();
         auto found = std::find_if(m_entries.begin(), m_entries.end(),
-                                  [&key](const Entry& entry) { return entry.path == key; });
+                                  [key](const Entry& entry) { return entry.path == key; });
         if (found != m_entries.end()) {
             struct stat info;
             if (::fstat(found->fd, &info) == 0 && info.st_nlink > 0)
@@ -421,7 +421,7 @@ public:
             ::close(m_entries.front().fd);
             m_entries.erase(m_entries.begin());
         }
-        m_entries.push_back({key, fd});
+        m_entries.push_back({std::wstring(key), fd});
         return WriteAll(fd, bytes);
     }
 

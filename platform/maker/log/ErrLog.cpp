@@ -33,6 +33,11 @@ void CErrLog::SetErrorLogDir(const CString& folder)
 
 CString CErrLog::GetErrorLogDir() const
 {
+    return LogDir();
+}
+
+const CString& CErrLog::LogDir() const
+{
     if (!m_dir.IsEmpty())
         return m_dir;
     const CString home = mvplatform::GetHomeFolder();
@@ -50,10 +55,24 @@ BOOL CErrLog::PrintErrorMsg(const CString& text, int level)
     return maker::AppendUtf8MakingOnlyItsFolder(GetErrorLogPath(), line.ToUtf8());
 }
 
+const CString& CErrLog::CmdLogPath() const
+{
+    const CString& dir = LogDir();
+    if (m_cmdLogPath.IsEmpty() || dir != m_cmdLogFor) {
+        m_cmdLogFor = dir;
+        m_cmdLogPath = dir + L"\\VQCmd.log";
+    }
+    return m_cmdLogPath;
+}
+
 BOOL CErrLog::PrintCmdMsg(const CString& text)
 {
-    const CString line = maker::NowText(true) + L" " + text + L"\n";
-    return maker::AppendUtf8MakingOnlyItsFolder(GetCmdLogPath(), line.ToUtf8());
+    // Two lines a command: written as they are made, in one write each, straight from the UTF-8 bytes.
+    std::string line = maker::NowText(true).ToUtf8();
+    line += ' ';
+    line += text.ToUtf8();
+    line += '\n';
+    return maker::AppendUtf8MakingOnlyItsFolder(CmdLogPath(), line);
 }
 
 void CErrLog::PrintCurCmdMsg(const CString& text)

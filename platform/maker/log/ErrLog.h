@@ -38,7 +38,13 @@ public:
 private:
     CErrLog() = default;
 
+    const CString& LogDir() const;
+    // The command log's path, made again only when the log folder changed.
+    const CString& CmdLogPath() const;
+
     CString m_dir;
+    mutable CString m_cmdLogPath;
+    mutable CString m_cmdLogFor;
     // The home log folder, made once for the home it lies in: every log line asks for it.
     mutable CString m_homeLogDir;
     mutable CString m_homeLogFor;

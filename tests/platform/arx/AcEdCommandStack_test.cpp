@@ -2,6 +2,7 @@
 
 #include "ArxFixture.h"
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -116,5 +117,108 @@ TEST_F(StackTest, UndefinedCommandsAreSkippedUntilRedefined)
     EXPECT_EQ(stack().redefineCmd(L"TUNDEF"), Acad::eOk);
     EXPECT_NE(stack().lookupCmd(L"TUNDEF"), nullptr);
 }
+
+// A name is found through what the stack was told before: each history ends with the command line's
+// lookup of a typed name, which must reach the handler registered last under it, or nothing.
+struct Step
+{
+    enum Kind { Add, RemoveCommand, RemoveGroup, PopGroup } kind;
+    const wchar_t* group;
+    const wchar_t* global = nullptr;
+    const wchar_t* local = nullptr;
+    AcRxFunctionPtr handler = nullptr;
+};
+
+struct History
+{
+    const char* name;
+    std::vector<Step> steps;
+    const wchar_t* typed;
+    AcRxFunctionPtr expected;
+};
+
+struct StackHistoryTest : StackTest, ::testing::WithParamInterface<History>
+{
+    void TearDown() override
+    {
+        for (const Step& step : GetParam().steps)
+            stack().removeGroup(step.group);
+        StackTest::TearDown();
+    }
+};
+
+TEST_P(StackHistoryTest, FindsTheHandlerLastRegisteredUnderTheName)
+{
+    for (const Step& step : GetParam().steps) {
+        switch (step.kind) {
+        case Step::Add:
+            stack().addCommand(step.group, step.global, step.local, 3, step.handler);
+            break;
+        case Step::RemoveCommand:
+            EXPECT_EQ(stack().removeCmd(step.group, step.global), Acad::eOk);
+            break;
+        case Step::RemoveGroup:
+            EXPECT_EQ(stack().removeGroup(step.group), Acad::eOk);
+            break;
+        case Step::PopGroup:
+            EXPECT_EQ(stack().popGroupToTop(step.group), Acad::eOk);
+            break;
+        }
+    }
+    const AcEdCommand* command = stack().lookupCmd(GetParam().typed);
+    EXPECT_EQ(command ? command->functionAddr() : nullptr, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Histories, StackHistoryTest,
+    ::testing::Values(
+        History{"RegisteredAgainAfterItsRemoval",
+                {{Step::Add, L"THA", L"TAGAIN", L"TAGAIN", &First},
+                 {Step::RemoveCommand, L"THA", L"TAGAIN"},
+                 {Step::Add, L"THA", L"tagain", L"tagain", &Second}},
+                L"TAgain", &Second},
+        History{"RemovedAndNotRegisteredAgain",
+                {{Step::Add, L"THA", L"TGONE", L"TGONE", &First},
+                 {Step::Add, L"THA", L"TKEPT", L"TKEPT", &Second},
+                 {Step::RemoveCommand, L"THA", L"tgone"}},
+                L"tgone", nullptr},
+        History{"RemovedFromTheNewerGroupOnly",
+                {{Step::Add, L"THA", L"TBOTH", L"TBOTH", &First},
+                 {Step::Add, L"THB", L"TBOTH", L"TBOTH", &Second},
+                 {Step::Add, L"THB", L"TOTHER", L"TOTHER", &Third},
+                 {Step::RemoveCommand, L"THB", L"TBOTH"}},
+                L"tBoth", &First},
+        History{"LocalNameOfARemovedGroup",
+                {{Step::Add, L"THA", L"TGLOBALNAME", L"TLOCALNAME", &First}, {Step::RemoveGroup, L"THA"}},
+                L"tlocalname", nullptr},
+        History{"LocalNameDifferingFromTheGlobalOnlyInCase",
+                {{Step::Add, L"THA", L"TMixed", L"tmixed", &First}},
+                L"TMIXED", &First},
+        History{"MovedToAnotherGroupAfterItsGroupWasRemoved",
+                {{Step::Add, L"THA", L"TMOVE", L"TMOVE", &First},
+                 {Step::RemoveGroup, L"THA"},
+                 {Step::Add, L"THB", L"TMove", L"TMove", &Second}},
+                L"tmove", &Second},
+        History{"RefusedDuplicateLeavesNothingBehind",
+                {{Step::Add, L"THA", L"TDUPE", L"TDUPE", &First},
+                 {Step::Add, L"THA", L"tdupe", L"tdupe", &Second},
+                 {Step::Add, L"THA", L"TREST", L"TREST", &Third},
+                 {Step::RemoveCommand, L"THA", L"TDUPE"}},
+                L"TDUPE", nullptr},
+        History{"GlobalNameOfOneLocalNameOfAnotherNewerGroupWins",
+                {{Step::Add, L"THA", L"TOWNGLOBAL", L"TSHARED", &First},
+                 {Step::Add, L"THB", L"TSHARED", L"TSHARED", &Second}},
+                L"tshared", &Second},
+        History{"GlobalNameOfOneLocalNameOfAnotherPoppedGroupWins",
+                {{Step::Add, L"THA", L"TOWNGLOBAL", L"TSHARED", &First},
+                 {Step::Add, L"THB", L"TSHARED", L"TSHARED", &Second},
+                 {Step::PopGroup, L"THA"}},
+                L"tshared", &First},
+        History{"EmptyGroupGoneOtherGroupsCommandStays",
+                {{Step::Add, L"THA", L"TLONE", L"TLONE", &First},
+                 {Step::Add, L"THB", L"TNEIGHBOUR", L"TNEIGHBOUR", &Second},
+                 {Step::RemoveCommand, L"THA", L"TLONE"}},
+                L"tneighbour", &Second}),
+    [](const ::testing::TestParamInfo<History>& info) { return std::string(info.param.name); });
 
 } // namespace

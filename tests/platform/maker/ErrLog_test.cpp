@@ -68,6 +68,36 @@ TEST_F(ErrLogTest, ARemovedLogOrLogFolderGetsTheNextLine)
     log->SetErrorLogDir(L"");
 }
 
+// The command log's path is kept between lines: every change of the log folder, back and forth, moves
+// the next line with it.
+TEST_F(ErrLogTest, CommandLinesFollowEveryChangeOfTheLogFolder)
+{
+    VqCls::oth::CErrLog* log = VqCls::oth::CErrLog::Instance();
+    const std::filesystem::path home = folders.HomePath() / "Log" / "VQCmd.log";
+    const std::filesystem::path p = folders.Root() / "P";
+    const std::filesystem::path q = folders.Root() / "Q";
+    std::filesystem::create_directories(p);
+    std::filesystem::create_directories(q);
+    struct Step
+    {
+        std::filesystem::path folder; // empty: the home log
+        std::filesystem::path file;
+    };
+    const Step steps[] = {{{}, home}, {p, p / "Log" / "VQCmd.log"}, {q, q / "Log" / "VQCmd.log"},
+                          {{}, home}, {p, p / "Log" / "VQCmd.log"}};
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        log->SetErrorLogDir(steps[i].folder.empty() ? CString() : MakerFolders::Win(steps[i].folder));
+        const CString line = FormatString(L"step %d", static_cast<int>(i));
+        ASSERT_TRUE(log->PrintCmdMsg(line));
+        for (const Step& other : steps) {
+            const bool here = other.file == steps[i].file;
+            EXPECT_EQ(here, MakerFolders::ReadText(other.file).find(line.ToUtf8()) != std::string::npos)
+                << "step " << i << " in " << other.file;
+        }
+    }
+    log->SetErrorLogDir(L"");
+}
+
 TEST_F(ErrLogTest, CommandLogAndRecentCommands)
 {
     VqCls::oth::CErrLog* log = VqCls::oth::CErrLog::Instance();
