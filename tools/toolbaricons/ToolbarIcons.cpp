@@ -2,10 +2,11 @@
 // a 16-pixel square in its set's colour with one character of the button's meaning in white, a greyed one
 // for a switch that is off.
 
+#include "PictureKit.h"
+
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
-#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -13,10 +14,7 @@
 
 namespace {
 
-struct Rgb
-{
-    double r, g, b;
-};
+using picturekit::Rgb;
 
 struct Icon
 {
@@ -123,12 +121,7 @@ void Paint(cairo_t* cr, const Icon& icon)
     cairo_paint(cr);
     const Rgb colour = ColourOf(icon);
     const double r = 3, x = 0.5, y = 0.5, w = side - 1, h = side - 1;
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -G_PI / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, G_PI / 2);
-    cairo_arc(cr, x + r, y + h - r, r, G_PI / 2, G_PI);
-    cairo_arc(cr, x + r, y + r, r, G_PI, 3 * G_PI / 2);
-    cairo_close_path(cr);
+    picturekit::RoundedRect(cr, x, y, w, h, r);
     cairo_set_source_rgb(cr, colour.r, colour.g, colour.b);
     cairo_fill(cr);
 
@@ -145,57 +138,6 @@ void Paint(cairo_t* cr, const Icon& icon)
     g_object_unref(layout);
 }
 
-void PutLittleEndian(std::vector<unsigned char>& out, unsigned value, int bytes)
-{
-    for (int i = 0; i < bytes; ++i)
-        out.push_back(static_cast<unsigned char>((value >> (8 * i)) & 0xFF));
-}
-
-// A 24-bit bottom-up BMP, 16 pixels square.
-bool WriteBmp(const std::filesystem::path& path, const Icon& icon)
-{
-    const int side = 16;
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, side, side);
-    cairo_t* cr = cairo_create(surface);
-    Paint(cr, icon);
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
-    const int rowBytes = (side * 3 + 3) / 4 * 4;
-    std::vector<unsigned char> bmp{'B', 'M'};
-    PutLittleEndian(bmp, 54 + rowBytes * side, 4);
-    PutLittleEndian(bmp, 0, 4);
-    PutLittleEndian(bmp, 54, 4);
-    PutLittleEndian(bmp, 40, 4);
-    PutLittleEndian(bmp, side, 4);
-    PutLittleEndian(bmp, side, 4);
-    PutLittleEndian(bmp, 1, 2);
-    PutLittleEndian(bmp, 24, 2);
-    PutLittleEndian(bmp, 0, 4);
-    PutLittleEndian(bmp, rowBytes * side, 4);
-    PutLittleEndian(bmp, 2835, 4);
-    PutLittleEndian(bmp, 2835, 4);
-    PutLittleEndian(bmp, 0, 4);
-    PutLittleEndian(bmp, 0, 4);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    for (int y = side - 1; y >= 0; --y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
-        for (int x = 0; x < side; ++x) {
-            bmp.push_back(static_cast<unsigned char>(row[x] & 0xFF));
-            bmp.push_back(static_cast<unsigned char>((row[x] >> 8) & 0xFF));
-            bmp.push_back(static_cast<unsigned char>((row[x] >> 16) & 0xFF));
-        }
-        for (int pad = side * 3; pad < rowBytes; ++pad)
-            bmp.push_back(0);
-    }
-    cairo_surface_destroy(surface);
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file)
-        return false;
-    const bool written = std::fwrite(bmp.data(), 1, bmp.size(), file) == bmp.size();
-    return std::fclose(file) == 0 && written;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -207,10 +149,10 @@ int main(int argc, char** argv)
     const std::filesystem::path root = std::filesystem::path(argv[1]) / "menu" / "bmp";
     bool ok = true;
     for (const Icon& icon : Icons()) {
-        std::error_code error;
-        std::filesystem::create_directories(root / icon.set, error);
         const std::filesystem::path path = root / icon.set / (std::string(icon.file) + ".bmp");
-        if (!WriteBmp(path, icon)) {
+        // A 24-bit bottom-up BMP, 16 pixels square.
+        if (!picturekit::WriteBmp(path.string(), 16, 16, CAIRO_FORMAT_RGB24, picturekit::BmpHeader::kSizeAndResolution,
+                                  [&](cairo_t* cr) { Paint(cr, icon); })) {
             std::fprintf(stderr, "cannot write %s\n", path.c_str());
             ok = false;
         }
