@@ -1,6 +1,7 @@
 #include "dialogs/Dialog_ShowNewGJ.h"
 
 #include "arx/AcDbDatabase.h"
+#include "maker/base/VQMemoryManager.h"
 #include "maker/cad/ShowControl.h"
 #include "maker/data/NDataModelDataSet.h"
 #include "maker/log/Timing.h"
@@ -9,7 +10,6 @@
 #include "maker/project/LogicDwg_Control.h"
 
 #include <map>
-#include <memory>
 
 #ifndef TVN_SELCHANGED
 #define TVN_SELCHANGED (0u - 402u)
@@ -26,7 +26,7 @@ void CDialog_ShowNewGJ::BuildTree()
     rootInfo.comType = 1;
     HTREEITEM root = InsertRecord(rootInfo, L"楼层", nullptr, 0);
     m_tree.Expand(root, TVE_EXPAND);
-    std::unique_ptr<NDataModelDataSet> floors(CAccessProject_FloorTable::GetSortDataSet());
+    const MvUniquePtr<NDataModelDataSet> floors(CAccessProject_FloorTable::GetSortDataSet());
     if (!floors)
         return;
     for (int row = 1; row <= floors->GetRowCount(); ++row) {

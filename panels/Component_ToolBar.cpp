@@ -153,7 +153,7 @@ void CComponent_ToolBar::ReFreshComponentList()
     CStringArray values;
     const CString type = m_TypeCombo.GetValue();
     const int floorId = CSLComponentManager::Instance()->GetCurFloorID();
-    std::unique_ptr<NDataModelDataSet> rows(
+    const MvUniquePtr<NDataModelDataSet> rows(
         type.IsEmpty() ? nullptr : CAccessProject_ComponentsTable::GetDataSet(floorId, _wtoi(type)));
     using Field = CProject_ComponentsTable::CFieldInfo;
     for (int row = 1; rows && row <= rows->GetRowCount(); ++row) {

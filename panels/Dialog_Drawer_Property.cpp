@@ -13,6 +13,7 @@
 #include "arx/Aced.h"
 #include "dialogs/Dialog_ShowGJ_Tab.h"
 #include "panels/ShowGJBar_Control.h"
+#include "maker/base/VQMemoryManager.h"
 #include "maker/base/VqConfig.h"
 #include "maker/base/VqMfcFun.h"
 #include "maker/callback/RegGJ_GJInfo.h"
@@ -216,7 +217,7 @@ int CurrentComType(int comId)
 {
     if (comId < 0)
         return -1;
-    std::unique_ptr<NDataModelDataSet> rows(CAccessProject_ComponentsTable::GetDataSet_ComID(comId));
+    const MvUniquePtr<NDataModelDataSet> rows(CAccessProject_ComponentsTable::GetDataSet_ComID(comId));
     if (!rows || rows->GetRowCount() < 1)
         return -1;
     return rows->GetAsInteger(CProject_ComponentsTable::CFieldInfo::comtype, 1);

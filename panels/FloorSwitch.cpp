@@ -3,6 +3,7 @@
 #include "arx/AcApDocManager.h"
 #include "arx/AcDbDatabase.h"
 #include "arx/Aced.h"
+#include "maker/base/VQMemoryManager.h"
 #include "maker/base/VqMfcFun.h"
 #include "maker/data/ConnectManager.h"
 #include "maker/data/DataPath.h"
@@ -65,7 +66,7 @@ BOOL GetFloorInfo_No0FloorID_LCMC(CUIntArray& ids, CStringArray& names)
 {
     ids.RemoveAll();
     names.RemoveAll();
-    std::unique_ptr<NDataModelDataSet> floors(CAccessProject_FloorTable::GetSortDataSet());
+    const MvUniquePtr<NDataModelDataSet> floors(CAccessProject_FloorTable::GetSortDataSet());
     if (!floors)
         return FALSE;
     for (int row = 1; row <= floors->GetRowCount(); ++row) {
@@ -86,7 +87,7 @@ bool FloorExists(int floorId)
 
 BOOL CheckUnderBaseFloor()
 {
-    std::unique_ptr<NDataModelDataSet> floors(CAccessProject_FloorTable::GetDataSet());
+    const MvUniquePtr<NDataModelDataSet> floors(CAccessProject_FloorTable::GetDataSet());
     if (!floors)
         return FALSE;
     for (int row = 1; row <= floors->GetRowCount(); ++row) {
