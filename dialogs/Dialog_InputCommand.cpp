@@ -5,24 +5,25 @@
 #include "arx/AcApDocManager.h"
 #include "maker/ui/SL_UIFunction.h"
 
-CDialog_InputCommand::CDialog_InputCommand(CWnd* parent) : CAcUiDialog((RegisterTemplate(), IDD_DIALOG_INPUTCOMMAND), parent)
+namespace {
+
+mvplatform::DialogTemplate Template()
 {
+    mvplatform::DialogTemplate dialog;
+    dialog.title = L"输入执行命令";
+    dialog.rect = DialogUnitRect(0, 0, 200, 30);
+    dialog.controls.push_back(MakeDialogControl(IDC_EDIT_INPUTCOMMAND, L"Edit", L"", ES_AUTOHSCROLL | WS_BORDER,
+                                                DialogUnitRect(6, 8, 140, 14)));
+    dialog.controls.push_back(MakeDialogControl(IDC_BUTTON_INPUTCOMMAND_RUN, L"Button", L"执行", BS_PUSHBUTTON,
+                                                DialogUnitRect(152, 7, 42, 16)));
+    return dialog;
 }
 
-void CDialog_InputCommand::RegisterTemplate()
+} // namespace
+
+CDialog_InputCommand::CDialog_InputCommand(CWnd* parent)
+    : CAcUiDialog(RegisteredDialogTemplate<Template>(IDD_DIALOG_INPUTCOMMAND), parent)
 {
-    static const bool registered = [] {
-        mvplatform::DialogTemplate dialog;
-        dialog.title = L"输入执行命令";
-        dialog.rect = DialogUnitRect(0, 0, 200, 30);
-        dialog.controls.push_back(MakeDialogControl(IDC_EDIT_INPUTCOMMAND, L"Edit", L"", ES_AUTOHSCROLL | WS_BORDER,
-                                                    DialogUnitRect(6, 8, 140, 14)));
-        dialog.controls.push_back(MakeDialogControl(IDC_BUTTON_INPUTCOMMAND_RUN, L"Button", L"执行", BS_PUSHBUTTON,
-                                                    DialogUnitRect(152, 7, 42, 16)));
-        mvplatform::RegisterDialogTemplate(IDD_DIALOG_INPUTCOMMAND, dialog);
-        return true;
-    }();
-    (void)registered;
 }
 
 BOOL CDialog_InputCommand::OnCommand(WPARAM wParam, LPARAM lParam)

@@ -14,9 +14,6 @@ class CDialog_InputCommand : public CAcUiDialog
 public:
     explicit CDialog_InputCommand(CWnd* parent = nullptr);
 
-    // Makes sure the template is known before the dialog is made modeless.
-    static void RegisterTemplate();
-
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL PreTranslateMessage(MSG* msg) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -49,25 +49,21 @@ int CodeOf(const CGJTypeRule& rule)
     return static_cast<int>(std::wcstol(rule.GetTypeCode().GetString(), nullptr, 10));
 }
 
-void RegisterTemplate()
+mvplatform::DialogTemplate Template()
 {
-    static const bool registered = [] {
-        mvplatform::DialogTemplate dialog;
-        dialog.title = L"自定义快捷键";
-        dialog.rect = PixelRect(0, 0, 440, 420);
-        const DWORD list = CBS_DROPDOWNLIST | WS_VSCROLL;
-        dialog.controls.push_back(MakeDialogControl(IDC_COMBO_OWNCOMMAND_MENU, L"ComboBox", L"", list,
-                                                    PixelRect(12, 12, kMenuComboWidth, 200)));
-        dialog.controls.push_back(MakeDialogControl(IDC_COMBO_OWNCOMMAND_GROUP, L"ComboBox", L"", list,
-                                                    PixelRect(98, 12, 110, 200)));
-        dialog.controls.push_back(MakeDialogControl(IDC_COMBO_OWNCOMMAND_TYPE, L"ComboBox", L"", list,
-                                                    PixelRect(214, 12, 130, 200)));
-        dialog.controls.push_back(
-            MakeDialogControl(IDCANCEL, L"Button", L"关闭", BS_PUSHBUTTON, PixelRect(346, 380, 80, 26)));
-        mvplatform::RegisterDialogTemplate(IDD_DIALOG_OWNCOMMAND, dialog);
-        return true;
-    }();
-    (void)registered;
+    mvplatform::DialogTemplate dialog;
+    dialog.title = L"自定义快捷键";
+    dialog.rect = PixelRect(0, 0, 440, 420);
+    const DWORD list = CBS_DROPDOWNLIST | WS_VSCROLL;
+    dialog.controls.push_back(MakeDialogControl(IDC_COMBO_OWNCOMMAND_MENU, L"ComboBox", L"", list,
+                                                PixelRect(12, 12, kMenuComboWidth, 200)));
+    dialog.controls.push_back(MakeDialogControl(IDC_COMBO_OWNCOMMAND_GROUP, L"ComboBox", L"", list,
+                                                PixelRect(98, 12, 110, 200)));
+    dialog.controls.push_back(MakeDialogControl(IDC_COMBO_OWNCOMMAND_TYPE, L"ComboBox", L"", list,
+                                                PixelRect(214, 12, 130, 200)));
+    dialog.controls.push_back(
+        MakeDialogControl(IDCANCEL, L"Button", L"关闭", BS_PUSHBUTTON, PixelRect(346, 380, 80, 26)));
+    return dialog;
 }
 
 // The grid lies below the combos, above the close button.
@@ -76,7 +72,7 @@ const RECT kGridRect = PixelRect(12, 44, 414, 326);
 } // namespace
 
 CDialog_OwnCommand::CDialog_OwnCommand(CWnd* parent)
-    : CDialog((RegisterTemplate(), IDD_DIALOG_OWNCOMMAND), parent)
+    : CDialog(RegisteredDialogTemplate<Template>(IDD_DIALOG_OWNCOMMAND), parent)
 {
     const int runMode = CProjectVar::GetRunMode();
     for (const wchar_t* entry : kExcludedEntries)

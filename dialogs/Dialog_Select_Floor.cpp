@@ -8,23 +8,19 @@
 
 namespace {
 
-void RegisterTemplate()
+mvplatform::DialogTemplate Template()
 {
-    static const bool registered = [] {
-        mvplatform::DialogTemplate dialog;
-        dialog.title = L"选择楼层";
-        dialog.rect = DialogUnitRect(0, 0, 140, 170);
-        dialog.controls.push_back(MakeDialogControl(IDC_LIST_SELECT_FLOOR, L"ListBox", L"",
-                                                    LBS_MULTIPLESEL | LBS_SORT | LBS_NOTIFY | WS_BORDER | WS_VSCROLL,
-                                                    DialogUnitRect(8, 8, 124, 134)));
-        dialog.controls.push_back(
-            MakeDialogControl(IDOK, L"Button", L"确定", BS_DEFPUSHBUTTON, DialogUnitRect(20, 148, 50, 15)));
-        dialog.controls.push_back(
-            MakeDialogControl(IDCANCEL, L"Button", L"取消", BS_PUSHBUTTON, DialogUnitRect(78, 148, 50, 15)));
-        mvplatform::RegisterDialogTemplate(IDD_DIALOG_SELECT_FLOOR, dialog);
-        return true;
-    }();
-    (void)registered;
+    mvplatform::DialogTemplate dialog;
+    dialog.title = L"选择楼层";
+    dialog.rect = DialogUnitRect(0, 0, 140, 170);
+    dialog.controls.push_back(MakeDialogControl(IDC_LIST_SELECT_FLOOR, L"ListBox", L"",
+                                                LBS_MULTIPLESEL | LBS_SORT | LBS_NOTIFY | WS_BORDER | WS_VSCROLL,
+                                                DialogUnitRect(8, 8, 124, 134)));
+    dialog.controls.push_back(
+        MakeDialogControl(IDOK, L"Button", L"确定", BS_DEFPUSHBUTTON, DialogUnitRect(20, 148, 50, 15)));
+    dialog.controls.push_back(
+        MakeDialogControl(IDCANCEL, L"Button", L"取消", BS_PUSHBUTTON, DialogUnitRect(78, 148, 50, 15)));
+    return dialog;
 }
 
 int Find(const CStringArray& list, const CString& text)
@@ -44,7 +40,8 @@ CString IdText(DWORD_PTR id)
 
 } // namespace
 
-CDialog_Select_Floor::CDialog_Select_Floor(CWnd* parent) : CDialog((RegisterTemplate(), IDD_DIALOG_SELECT_FLOOR), parent)
+CDialog_Select_Floor::CDialog_Select_Floor(CWnd* parent)
+    : CDialog(RegisteredDialogTemplate<Template>(IDD_DIALOG_SELECT_FLOOR), parent)
 {
 }
 

@@ -7,30 +7,26 @@
 
 namespace {
 
-void RegisterTemplate()
+mvplatform::DialogTemplate Template()
 {
-    static const bool registered = [] {
-        mvplatform::DialogTemplate dialog;
-        dialog.title = L"运算线程设置";
-        dialog.rect = DialogUnitRect(0, 0, 150, 76);
-        dialog.controls.push_back(
-            MakeDialogControl(-1, L"Button", L"设置运算线程个数", BS_GROUPBOX, DialogUnitRect(7, 6, 136, 36)));
-        dialog.controls.push_back(MakeDialogControl(IDC_EDIT_SETPROCESSINFO_COUNT, L"Edit", L"",
-                                                    ES_AUTOHSCROLL | WS_BORDER, DialogUnitRect(20, 20, 110, 13)));
-        dialog.controls.push_back(
-            MakeDialogControl(IDOK, L"Button", L"确定", BS_DEFPUSHBUTTON, DialogUnitRect(26, 52, 50, 15)));
-        dialog.controls.push_back(
-            MakeDialogControl(IDCANCEL, L"Button", L"取消", BS_PUSHBUTTON, DialogUnitRect(84, 52, 50, 15)));
-        mvplatform::RegisterDialogTemplate(IDD_DIALOG_SETPROCESSINFO, dialog);
-        return true;
-    }();
-    (void)registered;
+    mvplatform::DialogTemplate dialog;
+    dialog.title = L"运算线程设置";
+    dialog.rect = DialogUnitRect(0, 0, 150, 76);
+    dialog.controls.push_back(
+        MakeDialogControl(-1, L"Button", L"设置运算线程个数", BS_GROUPBOX, DialogUnitRect(7, 6, 136, 36)));
+    dialog.controls.push_back(MakeDialogControl(IDC_EDIT_SETPROCESSINFO_COUNT, L"Edit", L"",
+                                                ES_AUTOHSCROLL | WS_BORDER, DialogUnitRect(20, 20, 110, 13)));
+    dialog.controls.push_back(
+        MakeDialogControl(IDOK, L"Button", L"确定", BS_DEFPUSHBUTTON, DialogUnitRect(26, 52, 50, 15)));
+    dialog.controls.push_back(
+        MakeDialogControl(IDCANCEL, L"Button", L"取消", BS_PUSHBUTTON, DialogUnitRect(84, 52, 50, 15)));
+    return dialog;
 }
 
 } // namespace
 
 CDialog_SetProcessInfo::CDialog_SetProcessInfo(CWnd* parent)
-    : CDialog((RegisterTemplate(), IDD_DIALOG_SETPROCESSINFO), parent)
+    : CDialog(RegisteredDialogTemplate<Template>(IDD_DIALOG_SETPROCESSINFO), parent)
 {
 }
 

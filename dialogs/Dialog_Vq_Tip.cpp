@@ -16,22 +16,18 @@ namespace {
 constexpr wchar_t kAgent[] = L"Morvane VersionCheck";
 constexpr wchar_t kFailed[] = L"检测失败";
 
-void RegisterTemplate()
+mvplatform::DialogTemplate Template()
 {
-    static const bool registered = [] {
-        mvplatform::DialogTemplate dialog;
-        dialog.title = L"检测新版本";
-        dialog.rect = DialogUnitRect(0, 0, 186, 70);
-        dialog.controls.push_back(MakeDialogControl(IDC_STATIC_VQ_PROMPT, L"Static", L"", SS_LEFT,
-                                                    DialogUnitRect(12, 12, 162, 14)));
-        dialog.controls.push_back(MakeDialogControl(IDC_BUTTON_VQ_CHECK, L"Button", L"检测新版本", BS_DEFPUSHBUTTON,
-                                                    DialogUnitRect(112, 44, 62, 16)));
-        dialog.controls.push_back(MakeDialogControl(IDC_CHECK_VQ_NOMORE, L"Button", L"下次不再显示",
-                                                    BS_AUTOCHECKBOX, DialogUnitRect(12, 46, 90, 12)));
-        mvplatform::RegisterDialogTemplate(IDD_DIALOG_VQ_TIP, dialog);
-        return true;
-    }();
-    (void)registered;
+    mvplatform::DialogTemplate dialog;
+    dialog.title = L"检测新版本";
+    dialog.rect = DialogUnitRect(0, 0, 186, 70);
+    dialog.controls.push_back(MakeDialogControl(IDC_STATIC_VQ_PROMPT, L"Static", L"", SS_LEFT,
+                                                DialogUnitRect(12, 12, 162, 14)));
+    dialog.controls.push_back(MakeDialogControl(IDC_BUTTON_VQ_CHECK, L"Button", L"检测新版本", BS_DEFPUSHBUTTON,
+                                                DialogUnitRect(112, 44, 62, 16)));
+    dialog.controls.push_back(MakeDialogControl(IDC_CHECK_VQ_NOMORE, L"Button", L"下次不再显示",
+                                                BS_AUTOCHECKBOX, DialogUnitRect(12, 46, 90, 12)));
+    return dialog;
 }
 
 // A version as a server may give it: dotted decimal numbers and nothing else.
@@ -42,7 +38,10 @@ void Tell(const CString& text)
 
 } // namespace
 
-CDialog_Vq_Tip::CDialog_Vq_Tip(CWnd* parent) : CDialog((RegisterTemplate(), IDD_DIALOG_VQ_TIP), parent) {}
+CDialog_Vq_Tip::CDialog_Vq_Tip(CWnd* parent)
+    : CDialog(RegisteredDialogTemplate<Template>(IDD_DIALOG_VQ_TIP), parent)
+{
+}
 
 CString CDialog_Vq_Tip::GetVersionFilePath()
 {

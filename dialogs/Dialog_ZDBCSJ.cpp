@@ -8,31 +8,30 @@
 
 namespace {
 
-void RegisterTemplate()
+mvplatform::DialogTemplate Template()
 {
-    static const bool registered = [] {
-        mvplatform::DialogTemplate dialog;
-        dialog.title = L"自动保存时间";
-        dialog.rect = DialogUnitRect(0, 0, 170, 64);
-        dialog.controls.push_back(
-            MakeDialogControl(-1, L"Static", L"保存时间间隔：", SS_LEFT, DialogUnitRect(10, 14, 56, 12)));
-        dialog.controls.push_back(MakeDialogControl(IDC_EDIT_ZDBCSJ_TIME, L"Edit", L"", ES_AUTOHSCROLL | WS_BORDER,
-                                                    DialogUnitRect(68, 12, 50, 13)));
-        dialog.controls.push_back(
-            MakeDialogControl(-1, L"Static", L"单位：分钟", SS_LEFT, DialogUnitRect(122, 14, 44, 12)));
-        dialog.controls.push_back(
-            MakeDialogControl(IDOK, L"Button", L"确定", BS_DEFPUSHBUTTON, DialogUnitRect(46, 40, 50, 15)));
-        dialog.controls.push_back(
-            MakeDialogControl(IDCANCEL, L"Button", L"取消", BS_PUSHBUTTON, DialogUnitRect(106, 40, 50, 15)));
-        mvplatform::RegisterDialogTemplate(IDD_DIALOG_ZDBCSJ, dialog);
-        return true;
-    }();
-    (void)registered;
+    mvplatform::DialogTemplate dialog;
+    dialog.title = L"自动保存时间";
+    dialog.rect = DialogUnitRect(0, 0, 170, 64);
+    dialog.controls.push_back(
+        MakeDialogControl(-1, L"Static", L"保存时间间隔：", SS_LEFT, DialogUnitRect(10, 14, 56, 12)));
+    dialog.controls.push_back(MakeDialogControl(IDC_EDIT_ZDBCSJ_TIME, L"Edit", L"", ES_AUTOHSCROLL | WS_BORDER,
+                                                DialogUnitRect(68, 12, 50, 13)));
+    dialog.controls.push_back(
+        MakeDialogControl(-1, L"Static", L"单位：分钟", SS_LEFT, DialogUnitRect(122, 14, 44, 12)));
+    dialog.controls.push_back(
+        MakeDialogControl(IDOK, L"Button", L"确定", BS_DEFPUSHBUTTON, DialogUnitRect(46, 40, 50, 15)));
+    dialog.controls.push_back(
+        MakeDialogControl(IDCANCEL, L"Button", L"取消", BS_PUSHBUTTON, DialogUnitRect(106, 40, 50, 15)));
+    return dialog;
 }
 
 } // namespace
 
-CDialog_ZDBCSJ::CDialog_ZDBCSJ(CWnd* parent) : CDialog((RegisterTemplate(), IDD_DIALOG_ZDBCSJ), parent) {}
+CDialog_ZDBCSJ::CDialog_ZDBCSJ(CWnd* parent)
+    : CDialog(RegisteredDialogTemplate<Template>(IDD_DIALOG_ZDBCSJ), parent)
+{
+}
 
 BOOL CDialog_ZDBCSJ::OnInitDialog()
 {

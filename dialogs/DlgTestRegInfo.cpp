@@ -6,35 +6,34 @@
 
 namespace {
 
-void RegisterTemplate()
+mvplatform::DialogTemplate Template()
 {
-    static const bool registered = [] {
-        mvplatform::DialogTemplate dialog;
-        dialog.title = L"测试正则表达式";
-        dialog.rect = DialogUnitRect(0, 0, 230, 150);
-        dialog.controls.push_back(MakeDialogControl(-1, L"Static", L"规则：", SS_LEFT, DialogUnitRect(8, 10, 30, 12)));
-        dialog.controls.push_back(MakeDialogControl(IDC_EDIT_TESTREGINFO_RULE, L"Edit", L"", ES_AUTOHSCROLL | WS_BORDER,
-                                                    DialogUnitRect(40, 8, 182, 13)));
-        dialog.controls.push_back(MakeDialogControl(-1, L"Static", L"数值：", SS_LEFT, DialogUnitRect(8, 28, 30, 12)));
-        dialog.controls.push_back(MakeDialogControl(IDC_EDIT_TESTREGINFO_VALUE, L"Edit", L"", ES_AUTOHSCROLL | WS_BORDER,
-                                                    DialogUnitRect(40, 26, 182, 13)));
-        dialog.controls.push_back(MakeDialogControl(IDC_EDIT_TESTREGINFO_RESULT, L"Edit", L"",
-                                                    ES_MULTILINE | ES_READONLY | WS_BORDER | WS_VSCROLL,
-                                                    DialogUnitRect(8, 46, 214, 60)));
-        dialog.controls.push_back(MakeDialogControl(IDC_STATIC_TESTREGINFO_VERDICT, L"Static", L"", SS_LEFT,
-                                                    DialogUnitRect(8, 112, 214, 12)));
-        dialog.controls.push_back(MakeDialogControl(IDOK, L"Button", L"OK", BS_DEFPUSHBUTTON, DialogUnitRect(112, 130, 50, 15)));
-        dialog.controls.push_back(
-            MakeDialogControl(IDCANCEL, L"Button", L"Cancel", BS_PUSHBUTTON, DialogUnitRect(172, 130, 50, 15)));
-        mvplatform::RegisterDialogTemplate(IDD_DIALOG_TESTREGINFO, dialog);
-        return true;
-    }();
-    (void)registered;
+    mvplatform::DialogTemplate dialog;
+    dialog.title = L"测试正则表达式";
+    dialog.rect = DialogUnitRect(0, 0, 230, 150);
+    dialog.controls.push_back(MakeDialogControl(-1, L"Static", L"规则：", SS_LEFT, DialogUnitRect(8, 10, 30, 12)));
+    dialog.controls.push_back(MakeDialogControl(IDC_EDIT_TESTREGINFO_RULE, L"Edit", L"", ES_AUTOHSCROLL | WS_BORDER,
+                                                DialogUnitRect(40, 8, 182, 13)));
+    dialog.controls.push_back(MakeDialogControl(-1, L"Static", L"数值：", SS_LEFT, DialogUnitRect(8, 28, 30, 12)));
+    dialog.controls.push_back(MakeDialogControl(IDC_EDIT_TESTREGINFO_VALUE, L"Edit", L"", ES_AUTOHSCROLL | WS_BORDER,
+                                                DialogUnitRect(40, 26, 182, 13)));
+    dialog.controls.push_back(MakeDialogControl(IDC_EDIT_TESTREGINFO_RESULT, L"Edit", L"",
+                                                ES_MULTILINE | ES_READONLY | WS_BORDER | WS_VSCROLL,
+                                                DialogUnitRect(8, 46, 214, 60)));
+    dialog.controls.push_back(MakeDialogControl(IDC_STATIC_TESTREGINFO_VERDICT, L"Static", L"", SS_LEFT,
+                                                DialogUnitRect(8, 112, 214, 12)));
+    dialog.controls.push_back(MakeDialogControl(IDOK, L"Button", L"OK", BS_DEFPUSHBUTTON, DialogUnitRect(112, 130, 50, 15)));
+    dialog.controls.push_back(
+        MakeDialogControl(IDCANCEL, L"Button", L"Cancel", BS_PUSHBUTTON, DialogUnitRect(172, 130, 50, 15)));
+    return dialog;
 }
 
 } // namespace
 
-CDlgTestRegInfo::CDlgTestRegInfo(CWnd* parent) : CDialog((RegisterTemplate(), IDD_DIALOG_TESTREGINFO), parent) {}
+CDlgTestRegInfo::CDlgTestRegInfo(CWnd* parent)
+    : CDialog(RegisteredDialogTemplate<Template>(IDD_DIALOG_TESTREGINFO), parent)
+{
+}
 
 void CDlgTestRegInfo::OnOK()
 {

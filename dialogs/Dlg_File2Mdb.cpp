@@ -8,30 +8,29 @@ namespace {
 
 constexpr int kMdbToFile = 3;
 
-void RegisterTemplate()
+mvplatform::DialogTemplate Template()
 {
-    static const bool registered = [] {
-        mvplatform::DialogTemplate dialog;
-        dialog.title = L"文件转mdb";
-        dialog.rect = DialogUnitRect(0, 0, 220, 64);
-        dialog.controls.push_back(MakeDialogControl(-1, L"Static", L"工程路径：", SS_LEFT, DialogUnitRect(8, 12, 40, 12)));
-        dialog.controls.push_back(MakeDialogControl(IDC_EDIT_FILE2MDB_PATH, L"Edit", L"", ES_AUTOHSCROLL | WS_BORDER,
-                                                    DialogUnitRect(50, 10, 162, 13)));
-        dialog.controls.push_back(
-            MakeDialogControl(IDOK, L"Button", L"文件转入mdb", BS_PUSHBUTTON, DialogUnitRect(20, 40, 56, 15)));
-        dialog.controls.push_back(
-            MakeDialogControl(kMdbToFile, L"Button", L"mdb转入文件", BS_PUSHBUTTON, DialogUnitRect(84, 40, 56, 15)));
-        dialog.controls.push_back(
-            MakeDialogControl(IDCANCEL, L"Button", L"取消", BS_PUSHBUTTON, DialogUnitRect(148, 40, 56, 15)));
-        mvplatform::RegisterDialogTemplate(IDD_DIALOG_FILE2MDB, dialog);
-        return true;
-    }();
-    (void)registered;
+    mvplatform::DialogTemplate dialog;
+    dialog.title = L"文件转mdb";
+    dialog.rect = DialogUnitRect(0, 0, 220, 64);
+    dialog.controls.push_back(MakeDialogControl(-1, L"Static", L"工程路径：", SS_LEFT, DialogUnitRect(8, 12, 40, 12)));
+    dialog.controls.push_back(MakeDialogControl(IDC_EDIT_FILE2MDB_PATH, L"Edit", L"", ES_AUTOHSCROLL | WS_BORDER,
+                                                DialogUnitRect(50, 10, 162, 13)));
+    dialog.controls.push_back(
+        MakeDialogControl(IDOK, L"Button", L"文件转入mdb", BS_PUSHBUTTON, DialogUnitRect(20, 40, 56, 15)));
+    dialog.controls.push_back(
+        MakeDialogControl(kMdbToFile, L"Button", L"mdb转入文件", BS_PUSHBUTTON, DialogUnitRect(84, 40, 56, 15)));
+    dialog.controls.push_back(
+        MakeDialogControl(IDCANCEL, L"Button", L"取消", BS_PUSHBUTTON, DialogUnitRect(148, 40, 56, 15)));
+    return dialog;
 }
 
 } // namespace
 
-CDlg_File2Mdb::CDlg_File2Mdb(CWnd* parent) : CDialog((RegisterTemplate(), IDD_DIALOG_FILE2MDB), parent) {}
+CDlg_File2Mdb::CDlg_File2Mdb(CWnd* parent)
+    : CDialog(RegisteredDialogTemplate<Template>(IDD_DIALOG_FILE2MDB), parent)
+{
+}
 
 void CDlg_File2Mdb::OnOK()
 {

@@ -28,6 +28,14 @@ inline mvplatform::DialogControlTemplate MakeDialogControl(int id, const wchar_t
     return control;
 }
 
+// The dialog's id, its template (what Make returns) registered the first time a dialog of it is made.
+template <mvplatform::DialogTemplate (*Make)()> int RegisteredDialogTemplate(int id)
+{
+    static const bool registered = (mvplatform::RegisterDialogTemplate(id, Make()), true);
+    (void)registered;
+    return id;
+}
+
 // Registers the template of a dialog that is never shown, a receiver of another process's messages:
 // buttons 1 (okText) and 2 along its foot, above them the controls given.
 inline void RegisterHiddenDialogTemplate(int id, const wchar_t* okText, int height,
