@@ -36,10 +36,10 @@ void RegisterMorvaneResources()
     mvplatform::RegisterDialogTemplate(IDD_DIALOG_COMPONENT_PROPERTY, ComponentListDialog());
     mvplatform::RegisterDialogTemplate(IDD_DIALOG_COMINFO_PROPERTY, HostedDialog(176, 600));
     mvplatform::RegisterMenuTemplate(IDR_MENU_COMPONENT, {{MF_POPUP, 0, L"对构件的操作",
-                                                           {{MF_STRING, 32958, L"编辑构件"},
-                                                            {MF_STRING, 32960, L"构件排序"},
-                                                            {MF_STRING, 32959, L"删除构件"},
-                                                            {MF_STRING, 32987, L"搜索构件"}}}});
+                                                           {{MF_STRING, 32958, L"编辑构件", {}},
+                                                            {MF_STRING, 32960, L"构件排序", {}},
+                                                            {MF_STRING, 32959, L"删除构件", {}},
+                                                            {MF_STRING, 32987, L"搜索构件", {}}}}});
     mvplatform::RegisterDialogTemplate(IDD_DIALOG_DRAWBAR_COMTYPE, HostedDialog(220, 400));
     mvplatform::RegisterDialogTemplate(IDD_DIALOG_SHOWGJ_TAB, HostedDialog(230, 520));
 }

@@ -328,11 +328,6 @@ private:
     DrawingWriter& m_writer;
 };
 
-bool SameName(const std::wstring& a, const std::wstring& b)
-{
-    return CString(a.c_str()).CompareNoCase(b.c_str()) == 0;
-}
-
 DWORD ShareModeOf(int shmode)
 {
     switch (shmode) {

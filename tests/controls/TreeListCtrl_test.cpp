@@ -235,8 +235,9 @@ TEST_F(TreeListTest, ScrolledRowsAreDrawnAndFoundWhereTheirRectanglesLie)
         // Every row inside the view shows its fill on its first pixel row.
         for (int i = 0; i < rows.length(); ++i) {
             const CRect rect = tree.GetItemRect(rows[i]);
-            if (rect.top >= 0 && rect.top < 100)
+            if (rect.top >= 0 && rect.top < 100) {
                 EXPECT_EQ(image.At(5, rect.top), RGB(0xF0, 0xF0, 0xF0)) << c.wheelSteps << " row " << i;
+            }
         }
     }
 }

@@ -71,8 +71,9 @@ TEST_P(UpdateCheckOutcomes, TellTheUserAndKeepTheLastGoodAnswer)
     m_driver.ExpectMessageBox(IDOK);
     EXPECT_EQ(CVQSLAutoUpdateCtrl().CheckUpdate(), GetParam().result);
     EXPECT_EQ(Seen(), std::string("messagebox: ") + GetParam().message + "\n");
-    if (GetParam().result == 0)
+    if (GetParam().result == 0) {
         EXPECT_EQ(KeptAnswer(), "[VQSLVersion]\nVersion=0.9\n");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

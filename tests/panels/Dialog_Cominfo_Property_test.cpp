@@ -254,9 +254,10 @@ TEST_P(ChangeVectorTest, TheChosenDrawingNamesTheSectionAndItsMarkListRowAndDraw
     for (size_t i = 0; i < c.chosen.size(); ++i)
         Panel().ChangeVector();
     EXPECT_EQ(Ui().Remaining(), 0u);
-    if (c.message)
+    if (c.message) {
         EXPECT_NE(std::find(Ui().Seen().begin(), Ui().Seen().end(), CString(L"messagebox: ") + c.message),
                   Ui().Seen().end());
+    }
     // The command saved the project: what is stored is what the panel shows.
     EXPECT_EQ(StoredParm(kKZ1, "VectorID"), c.vectorId);
     EXPECT_EQ(Stored(L"SELECT bz FROM Components WHERE id = ?", kKZ1), c.bz);

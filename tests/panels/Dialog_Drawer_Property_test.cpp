@@ -597,15 +597,17 @@ TEST_P(DrawerClickCaseTest, SendsTheCommandOrRefuses)
     EXPECT_EQ(Drawer().MenuItemClick(0, c.itemId), c.sent ? 1 : 0);
     // A click that found its row shuts the pop-up menus until an own command ends.
     EXPECT_EQ(Drawer().GetPopupMenuMode(), c.itemId == 999 || c.itemId == 903 ? 1 : 0);
-    if (c.message)
+    if (c.message) {
         EXPECT_TRUE(Shown(c.message)) << c.name;
-    else
+    } else {
         EXPECT_EQ(ShownCount(), 0);
+    }
     EXPECT_EQ(mvarx::HasQueuedInput(), c.sent != nullptr);
     CProjectVar::Instance()->SetIsVQCommand(0);
     const CString transcript = RunCommandLine();
-    if (c.sent)
+    if (c.sent) {
         EXPECT_NE(transcript.Find(c.sent), -1) << transcript.ToUtf8();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -1108,12 +1110,14 @@ TEST_P(RunMode7Registration, RegistersAComponentOfTheTypeOnlyWhenTheCurrentOneIs
     const int current = CSLComponentManager::Instance()->GetCurComID();
     EXPECT_EQ(Count(L"SELECT comtype FROM Components WHERE id = ?", {current}), c.type);
     EXPECT_EQ(current > lastIdBefore, c.registers) << current;
-    if (c.type == kFrameColumn)
+    if (c.type == kFrameColumn) {
         EXPECT_EQ(current, kKZ1);
+    }
     ASSERT_GE(List().FindRow(current), 0);
     EXPECT_EQ(List().GetGrid().GetFocusRow(), List().FindRow(current));
-    if (c.registers)
+    if (c.registers) {
         EXPECT_NE(StoredName(current), "") << "a new component is named as the list names new ones";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RunMode7Registration,

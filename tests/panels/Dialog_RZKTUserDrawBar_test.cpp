@@ -236,8 +236,9 @@ TEST_F(UserPageEditorTest, DeletingInTheEditorFreesTheEntry)
         const std::size_t before = CVQMemoryManager::GetLiveCount();
         ASSERT_EQ(editor.DoModal(), IDCANCEL);
         alive[withDelete] = CVQMemoryManager::GetLiveCount() - before;
-        if (withDelete)
+        if (withDelete) {
             EXPECT_EQ(Names(editor.GetTree()), (std::vector<std::string>{"框架柱查找", "构造柱"}));
+        }
     }
     EXPECT_EQ(alive[1] + 1, alive[0]);
 }

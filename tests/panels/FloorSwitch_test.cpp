@@ -289,10 +289,12 @@ TEST_P(WholeBuildingTest, ShowsTheBuildingWithoutTouchingTheDrawings)
     EXPECT_EQ(GetWholeBuilding3DFlag(), c.flag);
     EXPECT_EQ(OpenDrawings(), std::set<std::string>{"JC.dwg"});
     const CString transcript = RunCommandLine();
-    if (c.command)
+    if (c.command) {
         EXPECT_NE(transcript.Find(c.command), -1) << transcript.ToUtf8();
-    if (c.listed)
+    }
+    if (c.listed) {
         EXPECT_EQ(acedGetApplicationStatusBar()->GetPane(0)->GetText(), L"");
+    }
 
     EXPECT_EQ(Drawer().SelchangeFloorComboBox_Logic(kFirst), 1);
     EXPECT_EQ(GetWholeBuilding3DFlag(), 0);

@@ -89,8 +89,9 @@ TEST_F(PYSZToolBarTest, LayoutPutsTheCaptionAndBoxesOverTheItems)
         bar->GetButtonInfo(i, id, style, image);
         EXPECT_EQ(id, cases[i].id) << i;
         EXPECT_EQ((style & TBBS_SEPARATOR) != 0, cases[i].separator) << i;
-        if (cases[i].separator)
+        if (cases[i].separator) {
             EXPECT_EQ(image, cases[i].width) << i;
+        }
     }
     // Each box lies over its item, one pixel below its top and three above its bottom.
     for (auto [edit, index] : {std::pair{&bar->GetXEdit(), 2}, std::pair{&bar->GetYEdit(), 4}}) {
@@ -140,8 +141,9 @@ TEST_F(PYSZToolBarTest, EachBoxFeedsItsOwnCoordinate)
         EXPECT_DOUBLE_EQ(x, s.x) << (s.yBox ? "Y " : "X ") << CString(s.text).ToUtf8();
         EXPECT_DOUBLE_EQ(y, s.y) << (s.yBox ? "Y " : "X ") << CString(s.text).ToUtf8();
         ASSERT_EQ(driver.messages.size(), s.refused ? 1u : 0u) << CString(s.text).ToUtf8();
-        if (s.refused)
+        if (s.refused) {
             EXPECT_EQ(driver.messages[0], CString(L"输入不合法，请输入实数"));
+        }
         EXPECT_EQ(TextOf(edit), CString(s.text));
     }
     EXPECT_TRUE(CManagePtOffset::Instance()->IsDlgVisible());
@@ -187,8 +189,9 @@ TEST_P(PYSZTypingTest, ANumberOnTheWayIsNotRefusedOnlyWhatIsLeftInTheBox)
             EXPECT_TRUE(bar->PreTranslateMessage(&tab));
         }
         ASSERT_EQ(driver.messages.size(), c.refused ? 1u : 0u);
-        if (c.refused)
+        if (c.refused) {
             EXPECT_EQ(driver.messages[0], CString(L"输入不合法，请输入实数"));
+        }
         EXPECT_EQ(TextOf(xBox), CString(c.typed));
     }
 }

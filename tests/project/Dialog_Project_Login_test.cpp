@@ -93,8 +93,9 @@ TEST_P(HttpDownload, KeepsOnlyAWholeArchiveAnsweredWithStatus200)
     CString failure;
     EXPECT_EQ(CDialog_Project_Login::HttpDownloadFile(url, Win(target), failure), row.result);
     EXPECT_NE(failure.Find(row.said), -1) << failure.ToUtf8();
-    if (!*row.said)
+    if (!*row.said) {
         EXPECT_TRUE(failure.IsEmpty()) << failure.ToUtf8();
+    }
     const std::string served =
         row.path && *row.path ? ReadBytes(site / std::filesystem::path(row.path).filename()) : "";
     EXPECT_EQ(ReadBytes(target), row.written ? served : "the earlier archive");

@@ -72,8 +72,9 @@ TEST_P(PasswordManagerTest, ChangesThePasswordOnlyWithTheOldOneAndTwoEqualNewOne
     EXPECT_EQ(stored, c.afterward ? VQDataEncodeFun::VQMD5::GetMD5Text(c.afterward) : CString());
     // No typed text reaches the file.
     for (const wchar_t* typed : {c.oldText, c.newText, c.repeat})
-        if (*typed)
+        if (*typed) {
             EXPECT_LT(stored.Find(typed), 0);
+        }
 
     // The project opens afterwards with the password it has then, and the check code fits it.
     bool asked = false;

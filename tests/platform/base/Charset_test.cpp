@@ -26,8 +26,9 @@ TEST_P(CharsetDecodeTest, DecodesStrictly)
     const DecodeCase& c = GetParam();
     std::wstring text;
     EXPECT_EQ(mvplatform::DecodeCharset(c.bytes, c.charset, text), c.result);
-    if (c.result == CharsetResult::Ok)
+    if (c.result == CharsetResult::Ok) {
         EXPECT_EQ(text, c.text);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -261,8 +261,9 @@ TEST_P(ProfileTabbedNameTest, WrittenValueReadsBackUnderTheSameNamesAndIsReplace
     ASSERT_TRUE(WritePrivateProfileStringW(c.section, c.key, L"2", File()));
     EXPECT_EQ(Read(c.section, c.key, L"d"), L"2");
     EXPECT_EQ(ReadBytes(PosixFile()), c.after);
-    if (c.before)
+    if (c.before) {
         EXPECT_EQ(Read(L"s", L"k", L"d"), L"0") << "the name without its tab is another one";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ProfileTabbedNameTest, ::testing::ValuesIn(kTabbedNameCases), mvtest::CaseName{});

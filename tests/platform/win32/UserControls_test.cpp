@@ -199,7 +199,7 @@ TEST_P(EditCaretKeys, MoveTheCaretAndDeleteAsTheKeyboardDoes)
     ASSERT_TRUE(edit);
     SendMessage(edit, EM_SETSEL, 0, -1);
     for (WPARAM key : GetParam().keys) {
-        MSG msg{edit, WM_KEYDOWN, key, 1};
+        MSG msg{edit, WM_KEYDOWN, key, 1, 0, {}};
         SendMessage(edit, WM_KEYDOWN, key, 1);
         if (TranslateMessage(&msg)) {
             MSG ch;

@@ -35,8 +35,9 @@ void RegisterRecorder()
     wc.lpfnWndProc = RecordingProc;
     wc.lpszClassName = L"MvRecorder";
     WNDCLASS existing;
-    if (!GetClassInfo(nullptr, wc.lpszClassName, &existing))
+    if (!GetClassInfo(nullptr, wc.lpszClassName, &existing)) {
         ASSERT_NE(RegisterClass(&wc), 0);
+    }
 }
 
 std::vector<UINT> MessagesOf(HWND hWnd, std::initializer_list<UINT> kinds)
@@ -185,8 +186,9 @@ TEST_P(TimerTest, FiresOnThePlatformClockOnly)
     mvplatform::Clock::Advance(c.firstAdvance);
     mvplatform::PumpMessages();
     EXPECT_EQ(fired(), c.expectedAfterFirst) << c.name;
-    if (c.kill)
+    if (c.kill) {
         EXPECT_TRUE(KillTimer(hWnd, 1000));
+    }
     if (c.destroy)
         DestroyWindow(hWnd);
     Log().clear();

@@ -144,8 +144,9 @@ TEST_F(ConnectManagerTest, IntegrityNeedsASoundFileAndEveryProjectTable)
     for (size_t i = 12 * 4096; i < 14 * 4096 && i < bytes.size(); ++i)
         bytes[i] = static_cast<char>(i * 7);
     DataTestFolder::Write(m_folder.File("damaged.vqdb"), bytes);
-    if (Manager()->ConnectDataBase(0, damaged))
+    if (Manager()->ConnectDataBase(0, damaged)) {
         EXPECT_FALSE(Manager()->CkeckProjectIntegrity());
+    }
 }
 
 TEST_F(ConnectManagerTest, BackupIsACompleteConnectableCopyWrittenAtomically)

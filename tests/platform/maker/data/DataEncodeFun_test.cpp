@@ -83,8 +83,9 @@ TEST(VQAESTest, RefusesBadKeysAndDamagedText)
     EXPECT_FALSE(VQAES::DecodingHEXInfo(16, L"abcde-----------", hex.Left(hex.GetLength() - 1), plain));
     EXPECT_FALSE(VQAES::DecodingHEXInfo(16, L"abcde-----------", hex.Left(32), plain)) << "IV only";
     // A wrong key almost always breaks the padding; when it does not, the text must still differ.
-    if (VQAES::DecodingHEXInfo(16, L"fghij-----------", hex, plain))
+    if (VQAES::DecodingHEXInfo(16, L"fghij-----------", hex, plain)) {
         EXPECT_NE(plain, CString(L"secret text"));
+    }
 }
 
 } // namespace

@@ -120,8 +120,9 @@ protected:
             auto* line = new AcDbLine(AcGePoint3d(x, 0, 0), AcGePoint3d(x, 600, 0));
             x += 1000;
             ASSERT_EQ(line->setLayer(tagged.layer), Acad::eOk);
-            if (tagged.comId)
+            if (tagged.comId) {
                 ASSERT_EQ(CFloorDwg_Control::SetEntityComID(line, tagged.comId, tagged.name), 1);
+            }
             ASSERT_EQ(space->appendAcDbEntity(line), Acad::eOk);
             line->close();
         }

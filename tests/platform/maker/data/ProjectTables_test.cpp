@@ -293,8 +293,9 @@ TEST_F(ProjectTablesTest, ConnectTransactionKeepsItsChangesUnlessRolledBack)
                 CProjectConnectTransaction inner;
                 EXPECT_FALSE(inner.IsActive()) << "the outer transaction decides";
             }
-            if (c.commitFirst)
+            if (c.commitFirst) {
                 EXPECT_TRUE(transaction.Commit());
+            }
             if (c.rollback)
                 transaction.Rollback();
         }
