@@ -50,7 +50,6 @@ protected:
 
     CProject_Control* Project() const { return CProject_Control::Instance(); }
 
-    std::filesystem::path Posix(const std::string& relative) const { return m_folder->Path() / relative; }
     CString MainFile(const std::string& folder, const std::string& name) const
     {
         return Win(folder) + L"\\" + CString::FromUtf8(name) + L".mvp";
@@ -64,14 +63,6 @@ protected:
     void CreateProject(const std::string& folder)
     {
         ASSERT_EQ(Project()->NewProject(Win(folder)), PROJECT_DONE);
-    }
-    bool Shown(const CString& text) const
-    {
-        for (const CString& seen : m_ui.Seen()) {
-            if (seen == L"messagebox: " + text)
-                return true;
-        }
-        return false;
     }
     void WriteBoot(const wchar_t* runModel, const CString& projectPath) const
     {
