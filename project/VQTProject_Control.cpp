@@ -262,7 +262,10 @@ bool CVQTProject_Control::IsWorkFolderInUse(const CString& workFolder)
     HANDLE lock = OpenSessionLock(workFolder);
     if (lock == INVALID_HANDLE_VALUE)
         return GetLastError() == ERROR_SHARING_VIOLATION || AnyFileInUse(workFolder);
+    // Nobody held the lock, so the file (made by this look or left by an abnormal end) goes again: only
+    // a session that takes the archive keeps one.
     CloseHandle(lock);
+    DeleteFileW(SessionLockOf(workFolder));
     return VqMfc::Fun::CheckFolder(workFolder) && AnyFileInUse(workFolder);
 }
 

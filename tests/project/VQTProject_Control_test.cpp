@@ -399,7 +399,11 @@ TEST_P(ArchiveProjectBadInputTest, IsRefusedWithAMessageAndTheOpenProjectStays)
     EXPECT_TRUE(Shown(c.message));
     EXPECT_EQ(ReadBytes(bad), before);
     EXPECT_EQ(Archive()->GetMainFilePath(), ArchivePath("Open").MakeLower());
-    EXPECT_FALSE(std::filesystem::exists(PosixOf(CVQTProject_Control::WorkFolderOf(ArchivePath("Bad")))));
+    const std::filesystem::path work = PosixOf(CVQTProject_Control::WorkFolderOf(ArchivePath("Bad")));
+    EXPECT_FALSE(std::filesystem::exists(work));
+    // Nor the lock file that the in-use test looked at.
+    const std::string name = work.filename().string();
+    EXPECT_FALSE(std::filesystem::exists(work.parent_path() / (name.substr(0, name.find('_')) + ".lck")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Archives, ArchiveProjectBadInputTest,
