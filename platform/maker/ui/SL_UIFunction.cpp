@@ -44,12 +44,14 @@ CString FirstParts(const CString& version, int count)
 
 int sendCmdLine(const CString& text, int enter)
 {
-    AcApDocument* document = acDocManager ? acDocManager->curDocument() : nullptr;
-    if (!document)
-        return 0;
     CString line = text;
     if (enter && !line.IsEmpty() && line.Right(1) != L" " && line.Right(1) != L"\n")
         line += L"\n";
+    AcApDocument* document = acDocManager ? acDocManager->curDocument() : nullptr;
+    // With no drawing open the line still reaches the host's command line, where commands that need no
+    // drawing (a project's refresh, which opens one) run.
+    if (!document)
+        return acedPostCommand(line) == RTNORM ? 1 : 0;
     return acDocManager->sendStringToExecute(document, line) == Acad::eOk ? 1 : 0;
 }
 

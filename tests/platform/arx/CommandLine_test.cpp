@@ -3,6 +3,7 @@
 #include "ArxFixture.h"
 #include "support/TempFolder.h"
 
+#include "maker/ui/SL_UIFunction.h"
 #include "mfc/MDIFrameWnd.h"
 #include "win32/Windows.h"
 
@@ -163,6 +164,34 @@ TEST_F(CommandLineTest, SentStringsRunAsTypedCommandsWithATrailingBlankAsEnter)
                                                    L"prompt 5100 answer", L"end TPROMPTS"}));
     EXPECT_TRUE(TranscriptHas(L"Command: TPLAIN\n"));
 }
+
+// The product's command lines reach the host whether or not a drawing is open: a project's refresh is
+// sent while the previous project's drawings are closed, and opens the new one's.
+struct ProductLineCase
+{
+    const char* name;
+    bool drawingOpen;
+};
+
+class ProductCommandLineTest : public CommandLineTest, public ::testing::WithParamInterface<ProductLineCase>
+{
+};
+
+TEST_P(ProductCommandLineTest, RunsAsATypedCommand)
+{
+    if (GetParam().drawingOpen)
+        ASSERT_EQ(acDocManager->appContextNewDocument(nullptr), Acad::eOk);
+    EXPECT_EQ(SL_UIFunction::sendCmdLine(L"TPLAIN", 1), 1);
+    mvarx::RunQueuedInput();
+    EXPECT_EQ(g_events, (std::vector<std::wstring>{L"start TPLAIN", L"body", L"end TPLAIN"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Drawings, ProductCommandLineTest,
+                         ::testing::Values(ProductLineCase{"WithADrawing", true},
+                                           ProductLineCase{"WithoutADrawing", false}),
+                         [](const ::testing::TestParamInfo<ProductLineCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 struct ReportedNameCase
 {
