@@ -21,7 +21,8 @@
 
 namespace {
 
-// Captions are the buttons' tooltips in the string table under the same ids.
+// Captions are the buttons' tooltips in the string table under the same ids. The host's own commands
+// (redo, di, BREAK and 3DORBIT among them) go as plain commands, not as the program's.
 const CToolsCommand::CommandRow kCommandRows[] = {
     {32509, L"工程计算", L"VQ_GCL_GCLJS_F", 1},
     {32510, L"平面尺寸标注", L"VQGLC_CCBZ", 1},
@@ -40,7 +41,7 @@ const CToolsCommand::CommandRow kCommandRows[] = {
     {32922, L"打开", L"VQOPENPROJECT", 1},
     {32923, L"保存", L"VQSAVEPROJECT", 1},
     {32925, L"预览计算书", L"GridReport", 1},
-    {32928, L"前进", L"redo", 1},
+    {32928, L"前进", L"redo", 0},
     {32932, L"浮动显示开关", L"FDXSKG", 1},
     {32934, L"Korvel-CAD界面切换", L"VQ_ZRCADJM", 1},
     {32936, L"构件延伸", L"VQgjys", 1},
@@ -52,14 +53,14 @@ const CToolsCommand::CommandRow kCommandRows[] = {
     {32943, L"区域构件随板调整高度", L"GJOP_SBTG_AREA", 1},
     {32944, L"区域构件整理", L"GJOP_AREARECTIFY", 1},
     {32945, L"追踪计算结果", L"WQzzjsjg", 1},
-    {32957, L"三维距离测量", L"di", 1},
+    {32957, L"三维距离测量", L"di", 0},
     {32969, L"块复制", L"QIUCKCOPY", 1},
     {32974, L"构件伸缩", L"gjop_flex", 1},
     {32975, L"计算模型合法性检查", L"HFXJC", 1},
     {32976, L"钢筋算量切换", L"VQ_ZRSL_GJJM", 1},
     {32977, L"编号追踪", L"VQReSetUI_SelComponent", 1},
     {32978, L"梁标注显示控制", L"VQLiang_JZBZCtrl", 1},
-    {32979, L"在两点之间打断选定的对象", L"BREAK", 1},
+    {32979, L"在两点之间打断选定的对象", L"BREAK", 0},
     {32980, L"钢筋向导法", L"VQ_GANJIN_XDF", 1},
     {32981, L"编辑零星钢筋", L"BJQTXM", 1},
     {32982, L"构件刷新", L"REFRESH", 1},
@@ -77,7 +78,7 @@ const CToolsCommand::CommandRow kCommandRows[] = {
     {34114, L"隐藏指定图层", L"VQSHOW_YCZDC", 1},
     {34115, L"本层三维显示", L"GCL_BCSWXS", 1},
     {34116, L"区域三维显示", L"GCL_QYSWXS", 1},
-    {34117, L"三维动态观察", L"3DORBIT", 1},
+    {34117, L"三维动态观察", L"3DORBIT", 0},
     {34120, L"单构件查量", L"VQ_SimCom_ShowResult", 1},
 };
 

@@ -32,7 +32,11 @@ INSTANTIATE_TEST_SUITE_P(Buttons, ToolsCommandButtonTest,
                                            ButtonCase{"new project is an own command", 32921, L"VQNEWPROJECT", 1},
                                            ButtonCase{"window zoom keeps its option", 33920, L"zoom w", 0},
                                            ButtonCase{"two buttons edit other items", 32981, L"BJQTXM", 1},
-                                           ButtonCase{"hide picked layers", 34114, L"VQSHOW_YCZDC", 1}),
+                                           ButtonCase{"hide picked layers", 34114, L"VQSHOW_YCZDC", 1},
+                                           ButtonCase{"redo is the host's own", 32928, L"redo", 0},
+                                           ButtonCase{"distance is the host's own", 32957, L"di", 0},
+                                           ButtonCase{"break is the host's own", 32979, L"BREAK", 0},
+                                           ButtonCase{"orbit is the host's own", 34117, L"3DORBIT", 0}),
                          mvtest::CaseName{});
 
 TEST(ToolsCommandButtons, TheSpecialIdsAreNotPlainRows)
