@@ -22,8 +22,10 @@
 #include "maker/project/ProjectLayerInfoOpr.h"
 #include "maker/project/Project_CheckLayerCache.h"
 #include "maker/ui/UIFunction.h"
+#include "win32/Files.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace {
@@ -239,18 +241,25 @@ void CDialog_ShowGJ::BuildElements(const pugi::xml_node& first, HTREEITEM parent
 
 bool CDialog_ShowGJ::ReadLayout(pugi::xml_document& document)
 {
+    m_layoutRead = false;
+    const CString path = CGridFaceManager::GetGridFacePath(CGridFaceManager::ShowGJ);
+    if (!::PathFileExists(path)) {
+        UIFunction::VQMessageBox(L"显示控制界面数据" + path + L"不存在，显示控制树为空!", L"", 0);
+        return false;
+    }
+    // A file in a charset it does not declare has been told of as it was read.
     const CString text = CGridFaceManager::Instance()->GetGridFace(CGridFaceManager::ShowGJ);
     if (text.IsEmpty())
         return false;
     const std::string bytes = text.ToUtf8();
     const pugi::xml_parse_result parsed = document.load_buffer(bytes.data(), bytes.size());
     if (!parsed) {
-        UIFunction::VQMessageBox(L"显示控制界面数据" + CGridFaceManager::GetGridFacePath(CGridFaceManager::ShowGJ) +
-                                     L"不是完好的XML(" + CString::FromUtf8(parsed.description()) +
+        UIFunction::VQMessageBox(L"显示控制界面数据" + path + L"不是完好的XML(" + CString::FromUtf8(parsed.description()) +
                                      L")，显示控制树为空!",
                                  L"", 0);
         return false;
     }
+    m_layoutRead = true;
     return document.document_element() && document.document_element().first_child();
 }
 
@@ -268,7 +277,8 @@ void CDialog_ShowGJ::ReloadAllCADLayer()
     ReleaseTreeInfo();
     BuildTree();
     m_tree.RefreshParentStates();
-    if (acdbHostApplicationServices()->workingDatabase()) {
+    // A layout that could not be read has been told of; its missing layer node is not told again.
+    if (m_layoutRead && acdbHostApplicationServices()->workingDatabase()) {
         CStringArray names;
         CUIntArray states;
         DrawingLayers(names, states);
@@ -361,11 +371,17 @@ void CDialog_ShowGJ::SyncLayerItems()
 
 int CDialog_ShowGJ::ShowGJComTypeArray(const VqArray<UINT>& types, int state)
 {
+    // The first item of each type, found in one walk of the tree rather than one walk a type.
+    std::map<UINT, HTREEITEM> typeItems;
+    for (HTREEITEM item : AllItems())
+        if (const CShowGJItemInfo* info = GetItemInfo(item); info && info->kind == kType)
+            typeItems.emplace(info->comType, item);
     std::vector<HTREEITEM> items;
     for (int i = 0; i < types.length(); ++i) {
-        HTREEITEM item = FindTypeItem(types[i]);
-        if (!item)
+        const auto found = typeItems.find(types[i]);
+        if (found == typeItems.end())
             continue;
+        HTREEITEM item = found->second;
         if ((m_tree.TreeCtrl_GetCheckState(item) != 0) != (state != 0))
             m_tree.TreeCtrl_SetCheckState(item, state ? 1 : 0);
         items.push_back(item);

@@ -101,7 +101,7 @@ protected:
     void BuildElements(const pugi::xml_node& first, HTREEITEM parent, UINT floorNo, UINT floorId, bool floorTree);
     HTREEITEM InsertRecord(const CShowGJItemInfo& info, const CString& text, HTREEITEM parent, int check);
     // The root element of the layout whose children become the tree's items; false (tree left empty)
-    // when there is none.
+    // when there is none. A layout file that is missing or not well-formed is told of.
     bool ReadLayout(pugi::xml_document& document);
     virtual void BuildTree();
     // Reads each type item's check back from its floor's drawing.
@@ -117,6 +117,8 @@ protected:
     UINT m_treeId;
     CString m_className;
     HTREEITEM m_cadLayerNode = nullptr;
+    // Whether the last rebuild read a well-formed layout.
+    bool m_layoutRead = false;
     // Filled and emptied within one apply: type, check and floor of each type item met.
     VqArray<UINT> m_pendingTypes;
     CUIntArray m_pendingStates;
