@@ -5,10 +5,36 @@
 #include "duilib/UILabel.h"
 #include "win32/WinUser.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cwctype>
+#include <mutex>
 
 namespace DuiLib {
+
+// A skin picture as decoded from its file, with what tells that the file changed since.
+struct DecodedPicture
+{
+    DecodedPicture(HBITMAP decoded, const struct stat& file) : bitmap(decoded), stamp(file) {}
+    ~DecodedPicture()
+    {
+        if (bitmap)
+            DeleteObject(bitmap);
+    }
+    DecodedPicture(const DecodedPicture&) = delete;
+    DecodedPicture& operator=(const DecodedPicture&) = delete;
+
+    bool IsOf(const struct stat& file) const
+    {
+        return file.st_ino == stamp.st_ino && file.st_dev == stamp.st_dev && file.st_size == stamp.st_size &&
+               file.st_mtim.tv_sec == stamp.st_mtim.tv_sec && file.st_mtim.tv_nsec == stamp.st_mtim.tv_nsec;
+    }
+
+    const HBITMAP bitmap;
+    const struct stat stamp;
+};
+
 namespace {
 
 HINSTANCE g_instance = nullptr;
@@ -31,6 +57,32 @@ std::wstring KeyOf(const CDuiString& path)
         return ch == L'/' ? L'\\' : static_cast<wchar_t>(std::towlower(ch));
     });
     return key;
+}
+
+// Decoding a picture costs far more than painting it, so every window shares the pictures already
+// decoded. A file that is gone, replaced or rewritten since is read again.
+std::shared_ptr<const DecodedPicture> SharedPicture(const CDuiString& path, const std::wstring& key)
+{
+    static std::mutex lock;
+    // Kept to the end of the process: freeing it after the drawing layer is gone would touch freed handles.
+    static auto& pictures = *new std::map<std::wstring, std::shared_ptr<const DecodedPicture>>;
+    CDuiString native = path;
+    native.Replace(L'\\', L'/');
+    struct stat file{};
+    const bool found = ::stat(native.ToUtf8().c_str(), &file) == 0;
+    const std::lock_guard<std::mutex> guard(lock);
+    if (const auto it = pictures.find(key); it != pictures.end()) {
+        if (found && it->second->IsOf(file))
+            return it->second;
+        pictures.erase(it);
+    }
+    auto picture = std::make_shared<const DecodedPicture>(
+        static_cast<HBITMAP>(
+            LoadImage(nullptr, path.GetString(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION)),
+        file);
+    if (found && picture->bitmap)
+        pictures[key] = picture;
+    return picture;
 }
 
 void CollectOptions(CControlUI* control, const CDuiString& group, std::vector<COptionUI*>& options)
@@ -62,9 +114,6 @@ CPaintManagerUI::~CPaintManagerUI()
     for (const auto& [id, font] : m_fonts)
         DeleteObject(font);
     DeleteObject(m_defaultFont);
-    for (const auto& [path, image] : m_images)
-        if (image)
-            DeleteObject(image);
     if (m_measureDC)
         DeleteDC(m_measureDC);
 }
@@ -277,12 +326,10 @@ HBITMAP CPaintManagerUI::ImageOf(const CDuiString& file)
 {
     const CDuiString path = IsAbsolutePath(file) ? file : m_imageFolder + file;
     const std::wstring key = KeyOf(path);
-    if (const auto it = m_images.find(key); it != m_images.end())
-        return it->second;
-    const auto image = static_cast<HBITMAP>(
-        LoadImage(nullptr, path.GetString(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
-    m_images[key] = image;
-    return image;
+    auto it = m_images.find(key);
+    if (it == m_images.end())
+        it = m_images.emplace(key, SharedPicture(path, key)).first;
+    return it->second->bitmap;
 }
 
 bool CPaintManagerUI::DrawImage(HDC dc, const CDuiString& file, const RECT& rect)

@@ -16,6 +16,7 @@ namespace DuiLib {
 
 class CControlUI;
 class COptionUI;
+struct DecodedPicture;
 
 class CPaintManagerUI
 {
@@ -70,6 +71,8 @@ public:
     void AddFont(int id, const CDuiString& face, int size, bool bold, bool underline, bool isDefault);
     HFONT GetFont(int id) const;
     // A picture of the image folder (or an absolute path) stretched over the rectangle, its alpha kept.
+    // Pictures are decoded once for every window of the process; a window opened after a picture's file
+    // changed decodes it again, while windows already open keep the one they showed.
     bool DrawImage(HDC dc, const CDuiString& file, const RECT& rect);
     // A DC for measuring text outside painting.
     HDC GetMeasureDC();
@@ -90,7 +93,7 @@ private:
     CControlUI* m_pressed = nullptr;
     std::map<int, HFONT> m_fonts;
     HFONT m_defaultFont = nullptr;
-    std::map<std::wstring, HBITMAP> m_images;
+    std::map<std::wstring, std::shared_ptr<const DecodedPicture>> m_images;
     HDC m_measureDC = nullptr;
 };
 

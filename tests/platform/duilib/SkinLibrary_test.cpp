@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <string>
 #include <vector>
 
 using namespace DuiLib;
@@ -296,5 +298,101 @@ TEST_F(SkinWindow, RunsModallyUntilClosedAndReturnsTheResult)
     EXPECT_EQ(second.ShowModal(), static_cast<UINT>(IDCANCEL));
     EXPECT_TRUE(driver.Unexpected().empty());
 }
+
+// A skin whose whole client area is one picture over a grey background.
+const char* const kPictureSkin = R"(<?xml version="1.0" encoding="utf-8"?>
+<Window size="40,20">
+  <Container bkcolor="#FF808080">
+    <Control bkimage="picture.bmp"/>
+  </Container>
+</Window>)";
+
+// A 2x2 picture of one colour, 24 bits a pixel, bottom-up rows of 8 bytes.
+void WriteBmp(const std::filesystem::path& path, COLORREF color)
+{
+    std::string bytes(70, '\0');
+    const auto put32 = [&bytes](size_t at, uint32_t value) {
+        for (int i = 0; i < 4; ++i)
+            bytes[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    };
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    put32(2, 70);
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, 2);
+    put32(22, 2);
+    bytes[26] = 1;
+    bytes[28] = 24;
+    for (size_t row = 0; row < 2; ++row)
+        for (size_t x = 0; x < 2; ++x) {
+            const size_t at = 54 + row * 8 + x * 3;
+            bytes[at] = static_cast<char>(GetBValue(color));
+            bytes[at + 1] = static_cast<char>(GetGValue(color));
+            bytes[at + 2] = static_cast<char>(GetRValue(color));
+        }
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+struct PictureChange
+{
+    const char* name;
+    // Changes the picture file to one of the colour; false when it leaves no picture at all.
+    bool (*change)(const std::filesystem::path& picture, COLORREF color);
+};
+
+class SkinPictureChanged : public SkinWindow, public ::testing::WithParamInterface<PictureChange>
+{
+protected:
+    static COLORREF Centre(HWND window) { return mvplatform::RenderWindowToImage(window).At(20, 10); }
+};
+
+// Pictures are decoded once for every window; a window opened after the file changed shows the new one,
+// and one already open keeps what it showed.
+TEST_P(SkinPictureChanged, IsReadAgainByTheNextWindow)
+{
+    const COLORREF before = RGB(0xC0, 0x20, 0x20);
+    const COLORREF after = RGB(0x20, 0x40, 0xC0);
+    const COLORREF background = RGB(0x80, 0x80, 0x80);
+    const std::filesystem::path picture = m_folder.Path() / "picture.bmp";
+    std::ofstream(m_folder.Path() / "picture.xml") << kPictureSkin;
+    WriteBmp(picture, before);
+    RecordingWindow first(L"picture.xml");
+    ASSERT_NE(first.Create(nullptr, L"", WS_POPUP, 0), nullptr) << first.GetSkinError().ToUtf8();
+    ASSERT_EQ(Centre(first), before);
+    RecordingWindow same(L"picture.xml");
+    ASSERT_NE(same.Create(nullptr, L"", WS_POPUP, 0), nullptr);
+    EXPECT_EQ(Centre(same), before);
+
+    const bool shown = GetParam().change(picture, after);
+    RecordingWindow next(L"picture.xml");
+    ASSERT_NE(next.Create(nullptr, L"", WS_POPUP, 0), nullptr);
+    EXPECT_EQ(Centre(next), shown ? after : background);
+    EXPECT_EQ(Centre(first), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Skin, SkinPictureChanged,
+    ::testing::Values(
+        PictureChange{"rewritten in place",
+                      [](const std::filesystem::path& picture, COLORREF color) {
+                          const auto stamp = std::filesystem::last_write_time(picture);
+                          WriteBmp(picture, color);
+                          std::filesystem::last_write_time(picture, stamp + std::chrono::seconds(2));
+                          return true;
+                      }},
+        PictureChange{"replaced by another file",
+                      [](const std::filesystem::path& picture, COLORREF color) {
+                          const std::filesystem::path written = picture.parent_path() / "written.bmp";
+                          WriteBmp(written, color);
+                          std::filesystem::rename(written, picture);
+                          return true;
+                      }},
+        PictureChange{"removed",
+                      [](const std::filesystem::path& picture, COLORREF) {
+                          std::filesystem::remove(picture);
+                          return false;
+                      }}),
+    mvtest::CaseName());
 
 } // namespace
