@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <string>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 
@@ -574,17 +576,77 @@ std::string Utf8(LPCWSTR text, int count)
     return CString(text, count).ToUtf8();
 }
 
-PangoLayout* LayoutFor(cairo_t* cr, Dc& dc, const std::string& text)
+// Shaping a text costs far more than drawing it, and windows draw the same captions each time they paint,
+// so the texts last laid out are kept, each with its font and line settings. They are laid out in the
+// measuring context: every DC draws with the same font options and resolution, moved only by its
+// origin, so a kept layout draws as one made for the DC would.
+class LaidOutTexts
 {
-    PangoLayout* layout =
-        cr ? pango_cairo_create_layout(cr) : static_cast<PangoLayout*>(g_object_ref(MeasuringLayout()));
-    pango_layout_set_font_description(layout, FontOf(dc));
-    pango_layout_set_text(layout, text.c_str(), static_cast<int>(text.size()));
-    pango_layout_set_width(layout, -1);
-    pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_NONE);
-    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
-    pango_layout_set_alignment(layout, PANGO_ALIGN_LEFT);
-    return layout;
+public:
+    // The layout of the text in the DC's font, on one line unless a width is given (-1: none), cut with
+    // an ellipsis where asked. A new reference, which the caller drops: a later text may let this one go
+    // while the caller still draws it. Callers do not change it.
+    PangoLayout* Get(Dc& dc, const std::string& text, int width, bool ellipsize)
+    {
+        const PangoFontDescription* font = FontOf(dc);
+        const Key key{pango_font_description_hash(font), width, ellipsize, text};
+        if (const auto it = m_kept.find(key); it != m_kept.end()) {
+            if (pango_font_description_equal(it->second.font, font))
+                return static_cast<PangoLayout*>(g_object_ref(it->second.layout));
+            Free(it->second);
+            m_kept.erase(it);
+        }
+        if (m_kept.size() >= kMostKept) {
+            for (auto& [kept, entry] : m_kept)
+                Free(entry);
+            m_kept.clear();
+        }
+        PangoLayout* layout = pango_layout_new(pango_layout_get_context(MeasuringLayout()));
+        pango_layout_set_font_description(layout, font);
+        pango_layout_set_text(layout, text.c_str(), static_cast<int>(text.size()));
+        pango_layout_set_width(layout, width > 0 ? width * PANGO_SCALE : -1);
+        pango_layout_set_ellipsize(layout, ellipsize ? PANGO_ELLIPSIZE_END : PANGO_ELLIPSIZE_NONE);
+        pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+        pango_layout_set_alignment(layout, PANGO_ALIGN_LEFT);
+        m_kept.emplace(key, Entry{pango_font_description_copy(font), layout});
+        return static_cast<PangoLayout*>(g_object_ref(layout));
+    }
+
+private:
+    static constexpr size_t kMostKept = 512;
+
+    struct Key
+    {
+        guint font;
+        int width;
+        bool ellipsize;
+        std::string text;
+        bool operator<(const Key& other) const
+        {
+            return std::tie(font, width, ellipsize, text) <
+                   std::tie(other.font, other.width, other.ellipsize, other.text);
+        }
+    };
+    struct Entry
+    {
+        PangoFontDescription* font;
+        PangoLayout* layout;
+    };
+
+    static void Free(Entry& entry)
+    {
+        pango_font_description_free(entry.font);
+        g_object_unref(entry.layout);
+    }
+
+    std::map<Key, Entry> m_kept;
+};
+
+PangoLayout* LaidOut(Dc& dc, const std::string& text, int width = -1, bool ellipsize = false)
+{
+    // Kept to the end of the process, as the measuring context is.
+    static auto& texts = *new LaidOutTexts;
+    return texts.Get(dc, text, width, ellipsize);
 }
 
 SIZE PixelSize(PangoLayout* layout)
@@ -1107,7 +1169,7 @@ BOOL TextOutW(HDC hdc, int x, int y, LPCWSTR lpString, int c)
     Drawing drawing(*dc);
     if (!drawing)
         return FALSE;
-    PangoLayout* layout = LayoutFor(drawing.cr(), *dc, Utf8(lpString, c));
+    PangoLayout* layout = LaidOut(*dc, Utf8(lpString, c));
     DrawLayout(drawing.cr(), *dc, layout, x, y);
     g_object_unref(layout);
     return TRUE;
@@ -1135,14 +1197,10 @@ int DrawTextW(HDC hdc, LPCWSTR lpchText, int cchText, LPRECT lprc, UINT format)
             return 0;
     }
     cairo_t* cr = drawing ? drawing->cr() : nullptr;
-    PangoLayout* layout = LayoutFor(cr, *dc, utf8);
     const int width = lprc->right - lprc->left;
-    if ((format & DT_WORDBREAK) && !(format & DT_SINGLELINE) && width > 0)
-        pango_layout_set_width(layout, width * PANGO_SCALE);
-    if ((format & (DT_END_ELLIPSIS | DT_PATH_ELLIPSIS | DT_WORD_ELLIPSIS)) && width > 0) {
-        pango_layout_set_width(layout, width * PANGO_SCALE);
-        pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
-    }
+    const bool wraps = (format & DT_WORDBREAK) && !(format & DT_SINGLELINE) && width > 0;
+    const bool ellipsizes = (format & (DT_END_ELLIPSIS | DT_PATH_ELLIPSIS | DT_WORD_ELLIPSIS)) && width > 0;
+    PangoLayout* layout = LaidOut(*dc, utf8, wraps || ellipsizes ? width : -1, ellipsizes);
     SIZE size = PixelSize(layout);
     if (text.empty()) {
         SIZE empty;
@@ -1182,13 +1240,13 @@ BOOL GetTextExtentPoint32W(HDC hdc, LPCWSTR lpString, int c, SIZE* psizl)
     Dc* dc = FindDc(hdc);
     if (!dc || !psizl)
         return FALSE;
-    PangoLayout* layout = LayoutFor(nullptr, *dc, Utf8(lpString, c));
+    // An empty text is as high as a space, and as wide as nothing.
+    const bool empty = c == 0 || !lpString || !*lpString;
+    PangoLayout* layout = LaidOut(*dc, empty ? std::string(" ") : Utf8(lpString, c));
     *psizl = PixelSize(layout);
-    if (c == 0 || !lpString || !*lpString) {
-        pango_layout_set_text(layout, " ", 1);
-        *psizl = SIZE{0, PixelSize(layout).cy};
-    }
     g_object_unref(layout);
+    if (empty)
+        psizl->cx = 0;
     return TRUE;
 }
 

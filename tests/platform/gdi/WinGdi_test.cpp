@@ -183,6 +183,84 @@ TEST(WinGdi, DrawTextAlignsWithinTheRectangle)
     EXPECT_EQ(calc.right, size.cx);
 }
 
+// Texts laid out once are kept for their next drawing; a text measures and draws the same in each font,
+// width and ellipsis whether it was kept, let go among many others, or laid out anew.
+TEST(WinGdi, TextsMeasureAndDrawTheSameAfterManyOthers)
+{
+    MemSurface s(120, 80);
+    SetBkMode(s.dc, TRANSPARENT);
+    const wchar_t* const longText = L"构件属性与工程量计算规则构件属性与工程量计算规则";
+    struct Shape
+    {
+        const wchar_t* text;
+        UINT format;
+    } shapes[] = {{L"构件", DT_SINGLELINE},
+                  {longText, DT_WORDBREAK},
+                  {longText, DT_SINGLELINE | DT_END_ELLIPSIS},
+                  {L"", DT_SINGLELINE}};
+    HFONT fonts[2];
+    for (int i = 0; i < 2; ++i) {
+        LOGFONT lf;
+        lf.lfHeight = i == 0 ? -12 : -20;
+        fonts[i] = CreateFontIndirect(&lf);
+    }
+    struct Seen
+    {
+        RECT measured;
+        int height;
+        std::vector<COLORREF> pixels;
+        bool operator==(const Seen& other) const
+        {
+            return measured.left == other.measured.left && measured.top == other.measured.top &&
+                   measured.right == other.measured.right && measured.bottom == other.measured.bottom &&
+                   height == other.height && pixels == other.pixels;
+        }
+    };
+    const auto see = [&s](const Shape& shape) {
+        Seen seen{RECT{0, 0, 100, 0}, 0, {}};
+        DrawText(s.dc, shape.text, -1, &seen.measured, shape.format | DT_CALCRECT);
+        RECT all{0, 0, 120, 80};
+        FillRect(s.dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        RECT box{0, 0, 100, 80};
+        seen.height = DrawText(s.dc, shape.text, -1, &box, shape.format);
+        for (int y = 0; y < 80; ++y)
+            for (int x = 0; x < 120; ++x)
+                seen.pixels.push_back(GetPixel(s.dc, x, y));
+        return seen;
+    };
+    // Seen in either order, so a case laid out first in one run follows the others in the next.
+    const auto seeAll = [&](bool backwards) {
+        const size_t count = std::size(shapes);
+        std::vector<Seen> all(2 * count);
+        for (size_t step = 0; step < all.size(); ++step) {
+            const size_t i = backwards ? all.size() - 1 - step : step;
+            HGDIOBJ old = SelectObject(s.dc, fonts[i / count]);
+            all[i] = see(shapes[i % count]);
+            SelectObject(s.dc, old);
+        }
+        return all;
+    };
+    const std::vector<Seen> first = seeAll(false);
+    const std::vector<Seen> kept = seeAll(true);
+    for (int i = 0; i < 1500; ++i) {
+        const std::wstring other = L"其他文字 " + std::to_wstring(i);
+        SIZE size;
+        GetTextExtentPoint32(s.dc, other.c_str(), static_cast<int>(other.size()), &size);
+    }
+    const std::vector<Seen> again = seeAll(true);
+    ASSERT_EQ(first.size(), 2 * std::size(shapes));
+    for (size_t i = 0; i < first.size(); ++i) {
+        EXPECT_TRUE(kept[i] == first[i]) << "kept, case " << i;
+        EXPECT_TRUE(again[i] == first[i]) << "laid out again, case " << i;
+    }
+    // Each font keeps its own layouts: the larger one measures larger.
+    for (size_t i = 0; i < std::size(shapes); ++i)
+        EXPECT_GT(first[std::size(shapes) + i].height, first[i].height) << "case " << i;
+    EXPECT_EQ(first[3].measured.right, 0); // the empty text takes no width
+    for (HFONT font : fonts)
+        DeleteObject(font);
+}
+
 TEST(WinGdi, BottomUpDibSectionKeepsRowsInCallerOrder)
 {
     BITMAPINFO info{};
