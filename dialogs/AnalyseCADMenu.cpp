@@ -5,6 +5,8 @@
 #include "maker/Maker.h"
 #include "maker/ui/UIFunction.h"
 
+#include <utility>
+
 namespace {
 
 enum class ItemLine {
@@ -55,7 +57,7 @@ int CAnalyseCADMenu::CheckIsNormalInfo(CString& line, int& inSection, CStdioFile
         }
         if (!inSection)
             return 2;
-        if (line.Left(2) == L"**")
+        if (line.GetLength() >= 2 && line[0] == L'*' && line[1] == L'*')
             return 3;
         if (line.Find(L"[--]") < 0 && line.Find(L"//") < 0)
             return 0;
@@ -69,27 +71,38 @@ int CAnalyseCADMenu::SplitMenuLine(const CString& line, CString& caption, CStrin
     const int open = line.Find(L'[');
     if (open < 0)
         return 0;
+    // The label is found by its bounds in the line and copied once: menu files run to thousands of lines.
+    const wchar_t* text = line.GetString();
     const int close = line.Find(L']');
-    CString label = close > open ? line.Mid(open + 1, close - open - 1) : line.Mid(open + 1);
+    int from = open + 1;
+    int to = close > open ? close : line.GetLength();
     // A label without an access key in brackets keeps its whole text: an empty caption would end the
     // menu's chain for every reader.
-    const int key = label.Find(L'(');
-    if (key >= 0)
-        label = label.Left(key);
-    if (label.Left(2) == L"->" || label.Left(2) == L"<-")
-        label = label.Mid(2).TrimLeft(L"<-");
-    caption = label;
-    CString text = line;
-    text.TrimRight();
-    int at = text.Find(L"^C^C_");
+    for (int at = from; at < to; ++at)
+        if (text[at] == L'(') {
+            to = at;
+            break;
+        }
+    const auto marks = [text](int at, wchar_t first, wchar_t second) {
+        return text[at] == first && text[at + 1] == second;
+    };
+    if (to - from >= 2 && (marks(from, L'-', L'>') || marks(from, L'<', L'-'))) {
+        from += 2;
+        while (from < to && (text[from] == L'<' || text[from] == L'-'))
+            ++from;
+    }
+    caption = CString(text + from, to - from);
+    // The marks hold no blanks, so they are found where they are in the line with its trailing blanks cut.
+    int at = line.Find(L"^C^C_");
     int skip = 5;
     if (at < 0) {
-        at = text.Find(L"^C^C");
+        at = line.Find(L"^C^C");
         skip = 4;
     }
     if (at < 0)
         return 0;
-    command = text.Mid(at + skip);
+    command = line.Mid(at + skip);
+    command.TrimRight();
     return 1;
 }
 
@@ -115,7 +128,7 @@ int CAnalyseCADMenu::InitCADMenu()
             break;
         }
         current->type = 0;
-        current->name = caption;
+        current->name = std::move(caption);
         auto* items = MV_NEW(CCADMenuTreeNode);
         if (AnalyseMenuSLine(file, items) == 1)
             current->child = items;
@@ -142,8 +155,8 @@ int CAnalyseCADMenu::AnalyseMenuSLine(CStdioFile& file, CCADMenuTreeNode* node)
             CString command;
             if (SplitMenuLine(line, caption, command) == 1) {
                 item.type = 1;
-                item.name = caption;
-                item.command = command;
+                item.name = std::move(caption);
+                item.command = std::move(command);
                 return ItemLine::Item;
             }
         }
