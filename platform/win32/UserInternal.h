@@ -6,7 +6,9 @@
 #include "win32/WinUser.h"
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -81,6 +83,9 @@ struct State
 {
     std::mutex mutex;
     std::condition_variable posted;
+    // Counts, under the mutex, everything a waiting GetMessage must look at (a post, a quit, a message
+    // another process sent), so that one arriving between its look and its wait is not slept through.
+    std::uint64_t wakes = 0;
     std::map<std::uint32_t, std::unique_ptr<Window>> windows;
     std::uint32_t nextIndex = 1;
     std::vector<HWND> topLevel;                  // z-order, top first
@@ -111,6 +116,11 @@ struct State
 };
 
 State& GetState();
+// Tells a thread waiting for messages that there is something to look at (counted in State::wakes).
+void WakeMessageWaiters();
+// For tests: runs in a waiting GetMessage or WaitMessage after its look at the queue found nothing and
+// before it sleeps. While one is set, the sleep ends only when something arrives, never after a while.
+void SetBeforeMessageWait(std::function<void()> hook);
 Window* Find(HWND hWnd);
 std::wstring Lower(std::wstring text);
 // The class of a window; null for a dead window.

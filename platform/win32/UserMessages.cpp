@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <set>
 
 using namespace mvplatform::user;
@@ -130,6 +131,33 @@ struct PumpRound
     std::set<std::pair<HWND, UINT_PTR>> fired;
 };
 
+// Taken before a look at the queue: a wait that sees it unchanged has missed nothing since.
+std::uint64_t Wakes(State& state)
+{
+    std::lock_guard lock(state.mutex);
+    return state.wakes;
+}
+
+std::function<void()>& BeforeWait()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+// Sleeps until something to look at arrives after `seen` was taken, or at most `longest`.
+void SleepUntilWoken(State& state, std::uint64_t seen, std::chrono::milliseconds longest)
+{
+    const std::function<void()>& hook = BeforeWait();
+    if (hook)
+        hook();
+    std::unique_lock lock(state.mutex);
+    const auto woken = [&state, seen] { return state.wakes != seen; };
+    if (hook)
+        state.posted.wait(lock, woken);
+    else
+        state.posted.wait_for(lock, longest, woken);
+}
+
 bool Peek(MSG& msg, HWND hWnd, UINT filterMin, UINT filterMax, UINT remove, PumpRound* round)
 {
     // Messages other processes sent are handled before anything is taken, as Windows does.
@@ -195,6 +223,21 @@ void ForgetTimers(HWND hWnd)
         timers.end());
 }
 
+void SetBeforeMessageWait(std::function<void()> hook)
+{
+    BeforeWait() = std::move(hook);
+}
+
+void WakeMessageWaiters()
+{
+    State& state = GetState();
+    {
+        std::lock_guard lock(state.mutex);
+        ++state.wakes;
+    }
+    state.posted.notify_all();
+}
+
 void ForgetPosted(HWND hWnd)
 {
     State& state = GetState();
@@ -234,6 +277,7 @@ BOOL PostMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
     {
         std::lock_guard lock(state.mutex);
         state.queue.push_back(msg);
+        ++state.wakes;
     }
     state.posted.notify_all();
     return TRUE;
@@ -251,6 +295,7 @@ void PostQuitMessage(int exitCode)
         std::lock_guard lock(state.mutex);
         state.quitPosted = true;
         state.quitCode = exitCode;
+        ++state.wakes;
     }
     state.posted.notify_all();
 }
@@ -284,7 +329,10 @@ BOOL GetMessage(LPMSG msg, HWND hWnd, UINT filterMin, UINT filterMax)
     if (!msg)
         return -1;
     State& state = GetState();
-    while (!Peek(*msg, hWnd, filterMin, filterMax, PM_REMOVE, nullptr)) {
+    for (;;) {
+        const std::uint64_t seen = Wakes(state);
+        if (Peek(*msg, hWnd, filterMin, filterMax, PM_REMOVE, nullptr))
+            break;
         // Wake for a message another thread posts, or when the next timer is due on a real clock.
         auto wait = std::chrono::milliseconds(50);
         if (!Clock::IsManual()) {
@@ -293,8 +341,7 @@ BOOL GetMessage(LPMSG msg, HWND hWnd, UINT filterMin, UINT filterMax)
                 if (timer.due > now)
                     wait = std::min(wait, std::chrono::milliseconds(timer.due - now));
         }
-        std::unique_lock lock(state.mutex);
-        state.posted.wait_for(lock, wait);
+        SleepUntilWoken(state, seen, wait);
     }
     RunGetMessageHooks(*msg, PM_REMOVE);
     return msg->message != WM_QUIT;
@@ -304,11 +351,12 @@ BOOL WaitMessage()
 {
     MSG msg;
     State& state = GetState();
-    while (!Peek(msg, nullptr, 0, 0, PM_NOREMOVE, nullptr)) {
-        std::unique_lock lock(state.mutex);
-        state.posted.wait_for(lock, std::chrono::milliseconds(50));
+    for (;;) {
+        const std::uint64_t seen = Wakes(state);
+        if (Peek(msg, nullptr, 0, 0, PM_NOREMOVE, nullptr))
+            return TRUE;
+        SleepUntilWoken(state, seen, std::chrono::milliseconds(50));
     }
-    return TRUE;
 }
 
 BOOL TranslateMessage(const MSG* msg)

@@ -287,7 +287,7 @@ private:
             }
             const std::uint64_t one = 1;
             (void)::write(m_wake, &one, sizeof(one));
-            GetState().posted.notify_all();
+            WakeMessageWaiters();
         }
         // Requests of this connection still queued are answered into a closed socket, harmlessly.
         ::shutdown(connection, SHUT_RDWR);
