@@ -102,15 +102,57 @@ int ConvertFloorDwgs(const CString& version, const CStringArray& files)
     return converted;
 }
 
+int ConvertFloorDwgsInto(const CString& version, const CString& source, const CString& folder)
+{
+    const AcDb::AcDbDwgVersion format = LowVersionDwgFormat(version);
+    CStringArray names;
+    ListFloorDwgFiles(CString(), names);
+    int written = 0;
+    CUICommonCallBack::CallCloseReactor();
+    for (INT_PTR i = 0; i < names.GetSize(); ++i) {
+        // Read from its file, never taken from an open drawing: saving that one elsewhere would move it.
+        AcDbDatabase database(false, true);
+        if (database.readDwgFile(source + names[i]) != Acad::eOk || database.originalFileVersion() == format)
+            continue;
+        const CString target = folder + names[i];
+        if (database.saveAs(target, false, format) == Acad::eOk) {
+            ++written;
+            continue;
+        }
+        DeleteFileW(target);
+        VQERROR::PrintInfo(L"ConvertFloorDwgsInto: 图纸转换失败 " + source + names[i], 10000);
+    }
+    CUICommonCallBack::CallOpenReactor();
+    return written;
+}
+
+namespace {
+
+int MarkLowVersionCopy(const CString& version, const CString& folder)
+{
+    const CString mainFile = folder + CProject_Control::Instance()->GetMainFileName();
+    const BOOL marked = VqMfc::Fun::WriteIniFileInfo(L"Project", L"CADPT", version, mainFile) &&
+                        VqMfc::Fun::WriteIniFileInfo(L"Project", L"RunMode", L"0", mainFile);
+    return marked ? 1 : 0;
+}
+
+} // namespace
+
 int SaveProjectAsLowVersion(const CString& version, const CString& folder)
 {
     CStringArray files;
     ListFloorDwgFiles(folder, files);
     ConvertFloorDwgs(version, files);
-    const CString mainFile = folder + CProject_Control::Instance()->GetMainFileName();
-    const BOOL marked = VqMfc::Fun::WriteIniFileInfo(L"Project", L"CADPT", version, mainFile) &&
-                        VqMfc::Fun::WriteIniFileInfo(L"Project", L"RunMode", L"0", mainFile);
-    return marked ? 1 : 0;
+    return MarkLowVersionCopy(version, folder);
+}
+
+int CopyProjectAsLowVersion(const CString& version, const CString& source, const CString& folder)
+{
+    // Each floor drawing is written once, converted, rather than copied and then converted over.
+    ConvertFloorDwgsInto(version, source, folder);
+    if (!VqMfc::Fun::CopyFolderKeepingExisting(source + L"*.*", folder))
+        return 0;
+    return MarkLowVersionCopy(version, folder);
 }
 
 CDialogSaveLowVersion::CDialogSaveLowVersion(CWnd* parent)

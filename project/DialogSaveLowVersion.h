@@ -1,7 +1,6 @@
 #pragma once
 // Saving a copy of the open project whose floor drawings an older CAD release can open: the dialog that
-// asks for the target folder and version, and the conversion itself, which the project save-as also uses
-// on a folder it has copied already.
+// asks for the target folder and version, and the conversion itself, which the project save-as also uses.
 
 #include "mfc/Afx.h"
 
@@ -22,6 +21,14 @@ int ConvertFloorDwgs(const CString& version, const CStringArray& files);
 // Converts the floor drawings in the target folder (ending with a separator) and marks the copy's main
 // file with the version as a closed project. 1, or 0 when the main file could not be marked.
 int SaveProjectAsLowVersion(const CString& version, const CString& folder);
+// Writes the floor drawings of the project folder `source` into `folder` (both ending with a separator)
+// in the version's format, each read from its file; a drawing already in that format, or one that cannot
+// be converted, is not written. Returns how many were written.
+int ConvertFloorDwgsInto(const CString& version, const CString& source, const CString& folder);
+// Copies the project folder `source` into `folder` (both ending with a separator) as SaveProjectAsLowVersion
+// leaves a copy: the floor drawings converted, everything else as it is. 1, or 0 when the copy or the mark
+// failed.
+int CopyProjectAsLowVersion(const CString& version, const CString& source, const CString& folder);
 
 class CDialogSaveLowVersion : public CDialog
 {

@@ -224,9 +224,9 @@ bool CProject_Control::WriteProjectCopy(const CString& targetFolder, const CStri
     {
         // Nothing in the copy is used before it is in place: it reaches the disk in one pass, just before.
         const mvplatform::StagingFolder stagingTree(staging);
-        ok = VqMfc::Fun::CopyFolder(m_strProjectPath + L"\\*.*", staging, 0) != FALSE;
-        if (ok && !platform.IsEmpty())
-            ok = SaveProjectAsLowVersion(platform, staging + L"\\") == 1;
+        ok = platform.IsEmpty()
+                 ? VqMfc::Fun::CopyFolder(m_strProjectPath + L"\\*.*", staging, 0) != FALSE
+                 : CopyProjectAsLowVersion(platform, m_strProjectPath + L"\\", staging + L"\\") == 1;
         // The copy is complete: the marker goes before the folder takes the target's place.
         if (ok)
             ok = DeleteFileW(StagingMarkerOf(staging)) != FALSE;

@@ -2,6 +2,7 @@
 #include "support/CaseName.h"
 
 #include "project/DialogSaveLowVersion.h"
+#include "project/ProjectFolder.h"
 
 #include "arx/Arx.h"
 #include "maker/Maker.h"
@@ -9,7 +10,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <sys/stat.h>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -53,6 +56,53 @@ TEST_P(SaveToLowerVersion, RecordsTheFormatInEveryFloorDrawing)
     EXPECT_EQ(platform, c.version);
     EXPECT_EQ(runMode, L"0");
     EXPECT_EQ(MainKey("Source", L"Project", L"CADPT"), L"2010") << "the open project keeps its platform";
+}
+
+// The save-as way: each floor drawing is written into the copy once, converted from the project's own file,
+// and everything else is copied as it is.
+TEST_P(SaveToLowerVersion, CopyingAsTheVersionConvertsTheFloorDrawingsAndCopiesTheRest)
+{
+    const VersionCase& c = GetParam();
+    CreateProject("Source");
+    fs::copy_file(Posix("Source/AllFloor.Dwg"), Posix("Source/Stray.dwg"));
+    fs::create_directories(Posix("Source/Log"));
+    std::ofstream(Posix("Source/Log/notes.txt")) << "kept";
+    const int strayVersion = DrawingVersion(Posix("Source/Stray.dwg"));
+    AcApDocument* open = acDocManager->curDocument();
+    const std::wstring openFile = open ? open->fileName() : L"";
+    CUIntArray floors;
+    ASSERT_TRUE(CAccessProject_FloorTable::GetFloorIdAry(floors));
+    ASSERT_GT(floors.GetSize(), 0);
+    std::vector<std::pair<std::string, int>> sourceVersions;
+    for (INT_PTR i = 0; i < floors.GetSize(); ++i) {
+        CString name;
+        ASSERT_TRUE(CAccessProject_FloorTable::GetFloorDwgName(static_cast<int>(floors[i]), name));
+        sourceVersions.emplace_back(name.ToUtf8(), DrawingVersion(Posix("Source") / name.ToUtf8()));
+    }
+    fs::create_directories(Posix("Copy"));
+
+    EXPECT_EQ(CopyProjectAsLowVersion(c.version, Win("Source") + L"\\", Win("Copy") + L"\\"), 1);
+    std::vector<std::string> sourceFiles;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(Posix("Source")))
+        sourceFiles.push_back(fs::relative(entry.path(), Posix("Source")).string());
+    for (const std::string& file : sourceFiles)
+        EXPECT_TRUE(fs::exists(Posix("Copy") / file)) << file;
+    for (const auto& [name, version] : sourceVersions) {
+        EXPECT_EQ(DrawingVersion(Posix("Copy") / name), c.format) << name;
+        EXPECT_EQ(DrawingVersion(Posix("Source") / name), version) << name << " of the open project";
+    }
+    EXPECT_EQ(DrawingVersion(Posix("Copy/Stray.dwg")), strayVersion);
+    EXPECT_EQ(MainKey("Source", L"Project", L"CADPT"), L"2010") << "the open project keeps its platform";
+    CString platform;
+    VqMfc::Fun::ReadIniFileInfo(L"Project", L"CADPT", platform, Win("Copy/Source.mvp"));
+    EXPECT_EQ(platform, c.version);
+    if (open != nullptr) {
+        // The open drawing was read, not saved elsewhere: it still belongs to the project.
+        EXPECT_EQ(std::wstring(open->fileName()), openFile);
+        const ACHAR* databaseFile = nullptr;
+        ASSERT_EQ(open->database()->getFilename(databaseFile), Acad::eOk);
+        EXPECT_TRUE(ProjectFolder::IsSame(VqMfc::Fun::SplitFileDir(databaseFile), Win("Source")));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, SaveToLowerVersion,

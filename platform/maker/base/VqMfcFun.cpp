@@ -157,6 +157,9 @@ BOOL CopySimFile(const CString& source, const CString& target, BOOL failIfExists
 
 namespace {
 
+// What a folder copy does with a file the target already has.
+enum class Existing { Replace, Fail, Keep };
+
 // The files of one folder copy: each written beside its target without waiting for the disk, then all
 // flushed together, and only then renamed into place, so every target is either as it was or complete.
 class CopyBatch
@@ -164,9 +167,11 @@ class CopyBatch
 public:
     ~CopyBatch() { Discard(); }
 
-    bool Add(const CString& source, const CString& target, BOOL failIfExists)
+    bool Add(const CString& source, const CString& target, Existing existingTarget)
     {
-        if (failIfExists && CheckFile(target)) {
+        if (existingTarget != Existing::Replace && CheckFile(target)) {
+            if (existingTarget == Existing::Keep)
+                return true;
             SetLastError(ERROR_FILE_EXISTS);
             return false;
         }
@@ -326,7 +331,7 @@ private:
     std::vector<std::string> m_folders;
 };
 
-bool CopyTreeInto(const CString& sourcePattern, const CString& target, BOOL failIfExists, CopyBatch& batch)
+bool CopyTreeInto(const CString& sourcePattern, const CString& target, Existing existingTarget, CopyBatch& batch)
 {
     CString folder = SplitFileDir(sourcePattern);
     CString pattern = SplitFileName(sourcePattern);
@@ -359,24 +364,34 @@ bool CopyTreeInto(const CString& sourcePattern, const CString& target, BOOL fail
         const CString from = folder + L"\\" + name;
         const CString to = WithoutTrailingSeparators(target) + L"\\" + name;
         if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-            ok = CopyTreeInto(from + L"\\*.*", to, failIfExists, batch);
+            ok = CopyTreeInto(from + L"\\*.*", to, existingTarget, batch);
         else
-            ok = batch.Add(from, to, failIfExists);
+            ok = batch.Add(from, to, existingTarget);
     } while (ok && FindNextFileW(find, &found));
     FindClose(find);
     return ok;
+}
+
+bool CopyTree(const CString& sourcePattern, const CString& target, Existing existingTarget)
+{
+    CopyBatch batch;
+    if (!CopyTreeInto(sourcePattern, target, existingTarget, batch)) {
+        batch.Discard();
+        return false;
+    }
+    return batch.Commit();
 }
 
 } // namespace
 
 BOOL CopyFolder(const CString& sourcePattern, const CString& target, BOOL failIfExists)
 {
-    CopyBatch batch;
-    if (!CopyTreeInto(sourcePattern, target, failIfExists, batch)) {
-        batch.Discard();
-        return FALSE;
-    }
-    return batch.Commit() ? TRUE : FALSE;
+    return CopyTree(sourcePattern, target, failIfExists ? Existing::Fail : Existing::Replace) ? TRUE : FALSE;
+}
+
+BOOL CopyFolderKeepingExisting(const CString& sourcePattern, const CString& target)
+{
+    return CopyTree(sourcePattern, target, Existing::Keep) ? TRUE : FALSE;
 }
 
 int ScanFolder_HasExtendName(const CString& pattern, CStringArray& files)

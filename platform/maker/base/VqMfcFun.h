@@ -48,6 +48,8 @@ BOOL CopySimFile(const CString& source, const CString& target, BOOL failIfExists
 // Copies what a pattern ("folder\*.*", "folder\*.dwg") matches into the target folder, sub-folders
 // included, creating the target. Refuses (0) a target inside the source folder.
 BOOL CopyFolder(const CString& sourcePattern, const CString& target, BOOL failIfExists);
+// As CopyFolder, but a file the target already has is kept as it is rather than replaced.
+BOOL CopyFolderKeepingExisting(const CString& sourcePattern, const CString& target);
 // Appends the full paths of the files matching the pattern ("folder\*.dwg"); returns how many matched.
 int ScanFolder_HasExtendName(const CString& pattern, CStringArray& files);
 // Appends UTF-8 text to a file, creating it.
