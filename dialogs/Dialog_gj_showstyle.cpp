@@ -5,6 +5,7 @@
 #include "resources/DialogLayout.h"
 
 #include "arx/AcedColor.h"
+#include "maker/base/IniFileEx.h"
 #include "maker/base/VQMemoryManager.h"
 #include "maker/base/VqMfcFun.h"
 #include "maker/base/VqRegex.h"
@@ -85,18 +86,25 @@ CString SectionName(const CString& comType, const CString& solidType)
     return section;
 }
 
-CString ReadKey(const CString& section, const CString& key, const CString& file)
+CString ReadKey(const CString& section, const CString& key, const VqFile::CIniFileEx& file)
 {
     CString value;
-    VqMfc::Fun::ReadIniFileInfo(section, key, value, file);
+    file.GetKeyValue(section, key, value);
     return value;
 }
 
 // A stretch or scale key; a missing one reads as "1".
-CString ReadStretch(const CString& section, const CString& key, const CString& file)
+CString ReadStretch(const CString& section, const CString& key, const VqFile::CIniFileEx& file)
 {
     CString value;
-    return VqMfc::Fun::ReadIniFileInfo(section, key, value, file) ? value : CString(L"1");
+    return file.GetKeyValue(section, key, value) ? value : CString(L"1");
+}
+
+VqFile::CIniFileEx ReadTextrueFile(const CString& path)
+{
+    VqFile::CIniFileEx file;
+    file.ReadFileNoCheck(path);
+    return file;
 }
 
 // Three ","-parts as red, green and blue, or an all-digit value as a packed 0xRRGGBB; false for others.
@@ -143,21 +151,21 @@ CString FolderOf(const CString& path)
 // What makes a texture file unusable, empty when nothing does: a style section ("c|s") whose type is
 // neither colour nor bitmap, whose colour is no colour, whose bitmap has no name, or whose stretch or scale
 // is no positive number.
-CString ProblemOf(const CString& file)
+CString ProblemOf(const CString& path)
 {
-    std::wstring names(65536, L'\0');
-    const DWORD length = GetPrivateProfileSectionNamesW(names.data(), static_cast<DWORD>(names.size()), file);
-    names.resize(length);
-    for (size_t start = 0; start < names.size();) {
-        const size_t end = names.find(L'\0', start);
-        const CString section(names.substr(start, end == std::wstring::npos ? std::wstring::npos : end - start));
-        start = end == std::wstring::npos ? names.size() : end + 1;
+    VqFile::CIniFileEx file;
+    if (!file.ReadFileNoCheck(path))
+        return L"文件无法读取";
+    CStringArray names;
+    file.GetSegName(names);
+    for (int i = 0; i < names.GetSize(); ++i) {
+        const CString& section = names[i];
         int com = 0;
         int solid = 0;
         wchar_t tail = 0;
         CString type;
         if (std::swscanf(section.GetString(), L"%d|%d%lc", &com, &solid, &tail) != 2 ||
-            !VqMfc::Fun::ReadIniFileInfo(section, L"type", type, file))
+            !file.GetKeyValue(section, L"type", type))
             continue;
         CString problem;
         COLORREF colour = 0;
@@ -169,7 +177,7 @@ CString ProblemOf(const CString& file)
             problem.Format(L"节“%s”没有位图文件名", section.GetString());
         for (const wchar_t* key : {L"scale", L"ustretch", L"vstretch"}) {
             CString value;
-            if (problem.IsEmpty() && type == L"1" && VqMfc::Fun::ReadIniFileInfo(section, key, value, file) &&
+            if (problem.IsEmpty() && type == L"1" && file.GetKeyValue(section, key, value) &&
                 !CVqRegex::checkValue(value, kPositiveDecimal))
                 problem.Format(L"节“%s”的 %s 为“%s”，不是正数", section.GetString(), key, value.GetString());
         }
@@ -355,11 +363,11 @@ void CDialog_gj_showstyle::LoadRows()
             m_grid.SetCellCombo(row, styleColumn, {g_strTextureKindColour, g_strTextureKindBitmap}, buttonWidth);
 }
 
-bool CDialog_gj_showstyle::ReadSectionStyle(const CString& section, const CString& file, bool cylinder,
-                                            SectionStyle& style) const
+bool CDialog_gj_showstyle::ReadSectionStyle(const CString& section, const VqFile::CIniFileEx& file,
+                                            bool cylinder, SectionStyle& style) const
 {
     CString type;
-    if (!VqMfc::Fun::ReadIniFileInfo(section, L"type", type, file))
+    if (!file.GetKeyValue(section, L"type", type))
         return false;
     if (type == L"1") {
         style.style = g_strTextureKindBitmap;
@@ -374,24 +382,29 @@ bool CDialog_gj_showstyle::ReadSectionStyle(const CString& section, const CStrin
     return true;
 }
 
-CString CDialog_gj_showstyle::ReadStyleValue(const CString& section, const CString& style, const CString& file) const
+CString CDialog_gj_showstyle::ReadStyleValue(const CString& section, const CString& style,
+                                             const VqFile::CIniFileEx& file) const
 {
-    if (!VqMfc::Fun::CheckFile(file) || style.IsEmpty())
+    if (!file.IsExist() || style.IsEmpty())
         return CString();
     CString value;
-    if (!VqMfc::Fun::ReadIniFileInfo(section, style == g_strTextureKindColour ? L"color" : L"name", value, file))
+    if (!file.GetKeyValue(section, style == g_strTextureKindColour ? L"color" : L"name", value))
         return CString();
-    if (style == g_strTextureKindColour)
-        return value;
+    return style == g_strTextureKindColour ? value : ResolveBitmap(value);
+}
+
+CString CDialog_gj_showstyle::ResolveBitmap(const CString& name) const
+{
     for (const CString& folder : {m_projectFolder + L"\\Textrue\\", VqMfc::Fun::GetSysDataPath() + L"\\Textrue\\"})
-        if (VqMfc::Fun::CheckFile(folder + value))
-            return folder + value;
+        if (VqMfc::Fun::CheckFile(folder + name))
+            return folder + name;
     return CString();
 }
 
-void CDialog_gj_showstyle::ReadFileIntoRows(const CString& file)
+void CDialog_gj_showstyle::ReadFileIntoRows(const CString& path)
 {
-    if (!m_pDataSet || !VqMfc::Fun::CheckFile(file))
+    const VqFile::CIniFileEx file = ReadTextrueFile(path);
+    if (!m_pDataSet || !file.IsExist())
         return;
     for (int row = 1; row <= m_pDataSet->GetRowCount(); ++row) {
         bool found = false;
@@ -525,12 +538,13 @@ LRESULT CDialog_gj_showstyle::OnEndEdit(int row, int column, const CString& text
     if (text != g_strTextureKindColour && text != g_strTextureKindBitmap)
         return CGridCtrl::kResultReject;
     m_pDataSet->SetAsString(g_strTextrueStyleName, row, text);
+    const VqFile::CIniFileEx source = ReadTextrueFile(SourceFile());
     CString value;
     CString lastSection;
     for (const CString& com : Parts(comType)) {
         for (const CString& solid : Parts(solidType)) {
             lastSection = SectionName(com, solid);
-            value = ReadStyleValue(lastSection, text, SourceFile());
+            value = ReadStyleValue(lastSection, text, source);
             if (!value.IsEmpty())
                 break;
         }
@@ -543,9 +557,9 @@ LRESULT CDialog_gj_showstyle::OnEndEdit(int row, int column, const CString& text
     } else {
         const bool cylinder = IsCylinder(comType, solidType);
         m_pDataSet->SetAsString(g_strTextrueUStretch, row,
-                                cylinder ? CString(L"-") : ReadStretch(lastSection, L"ustretch", SourceFile()));
+                                cylinder ? CString(L"-") : ReadStretch(lastSection, L"ustretch", source));
         m_pDataSet->SetAsString(g_strTextrueVStretch, row,
-                                ReadStretch(lastSection, cylinder ? L"scale" : L"vstretch", SourceFile()));
+                                ReadStretch(lastSection, cylinder ? L"scale" : L"vstretch", source));
         m_preview.SetImagePath(value, kWhite);
     }
     RefreshPreviews();
@@ -645,12 +659,14 @@ void CDialog_gj_showstyle::OnResetAll()
 void CDialog_gj_showstyle::OnResetRow()
 {
     const int row = m_grid.GetFocusRow() + 1;
-    if (!m_pDataSet || !m_pDataSet->IsValidRow(row) || !VqMfc::Fun::CheckFile(m_systemFile))
+    const VqFile::CIniFileEx system = ReadTextrueFile(m_systemFile);
+    if (!m_pDataSet || !m_pDataSet->IsValidRow(row) || !system.IsExist())
         return;
     for (const CString& com : Parts(RowText(g_strTextrueComType, row))) {
         for (const CString& solid : Parts(RowText(g_strTextrueSolidType, row))) {
             SectionStyle style;
-            if (!ReadSectionStyle(SectionName(com, solid), m_systemFile, IsCylinder(_wtoi(com), _wtoi(solid)), style))
+            if (!ReadSectionStyle(SectionName(com, solid), system, IsCylinder(_wtoi(com), _wtoi(solid)),
+                                  style))
                 continue;
             m_pDataSet->SetAsString(g_strTextrueStyleName, row, style.style);
             m_pDataSet->SetAsString(g_strTextrueUStretch, row, style.ustretch);
@@ -743,7 +759,8 @@ bool CDialog_gj_showstyle::WriteRows()
                     continue;
                 }
                 write(L"name", entry.value);
-                const CString path = ReadStyleValue(section, g_strTextureKindBitmap, staging);
+                const CString path =
+                    ReadStyleValue(section, g_strTextureKindBitmap, ReadTextrueFile(staging));
                 if (!path.IsEmpty()) {
                     Gdiplus::Bitmap picture(path.GetString());
                     const bool read = picture.GetLastStatus() == Gdiplus::Ok;

@@ -15,6 +15,10 @@
 
 #include <vector>
 
+namespace VqFile {
+class CIniFileEx;
+}
+
 constexpr int IDD_DIALOG_GJ_SHOWSTYLE = 315;
 constexpr int IDC_GRID_GJ_SHOWSTYLE = 329;
 constexpr int IDC_STATIC_GJ_SHOWSTYLE_PREVIEW = 338;
@@ -55,8 +59,12 @@ private:
     void LoadRows();
     void ReadFileIntoRows(const CString& file);
     // The style of one section of the file; false when the section has no "type".
-    bool ReadSectionStyle(const CString& section, const CString& file, bool cylinder, SectionStyle& style) const;
-    CString ReadStyleValue(const CString& section, const CString& style, const CString& file) const;
+    bool ReadSectionStyle(const CString& section, const VqFile::CIniFileEx& file, bool cylinder,
+                          SectionStyle& style) const;
+    CString ReadStyleValue(const CString& section, const CString& style,
+                           const VqFile::CIniFileEx& file) const;
+    // A bitmap's path: in the project's texture folder, else the system's; empty in neither.
+    CString ResolveBitmap(const CString& name) const;
     void RefreshPreviews();
     void DrawPreviewCell(int row, const CString& value);
     LRESULT OnEndEdit(int row, int column, const CString& text);

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <sys/stat.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -85,9 +86,28 @@ private:
         return trimmed.substr(0, trimmed.find(L']'));
     }
     std::wstring_view KeyNameAsWritten() const { return std::wstring_view(text).substr(0, text.find(L'=')); }
+
+public:
+    // The two spellings a caller's name is matched with: without the spaces around it, and without the
+    // spaces and tabs.
+    std::pair<std::wstring_view, std::wstring_view> SectionSpellings() const
+    {
+        return Spellings(SectionNameAsWritten());
+    }
+    std::pair<std::wstring_view, std::wstring_view> KeySpellings() const
+    {
+        return Spellings(KeyNameAsWritten());
+    }
+
+private:
+    static std::pair<std::wstring_view, std::wstring_view> Spellings(std::wstring_view written)
+    {
+        return {TrimSpaces(written), Trim(written)};
+    }
     static bool NameIs(std::wstring_view written, std::wstring_view name)
     {
-        return mvplatform::EqualsNoCase(TrimSpaces(written), name) || mvplatform::EqualsNoCase(Trim(written), name);
+        const auto [spaced, trimmed] = Spellings(written);
+        return mvplatform::EqualsNoCase(spaced, name) || mvplatform::EqualsNoCase(trimmed, name);
     }
 };
 
@@ -493,4 +513,58 @@ BOOL WritePrivateProfileSectionW(LPCWSTR section, LPCWSTR keysAndValues, LPCWSTR
         lines.insert(lines.erase(first, last), body.begin(), body.end());
     }
     return file.Save() ? TRUE : FALSE;
+}
+
+bool mvplatform::ProfileSnapshot::NoCaseLess::operator()(std::wstring_view a, std::wstring_view b) const
+{
+    return CompareNoCase(a, b) < 0;
+}
+
+bool mvplatform::ProfileSnapshot::Read(LPCWSTR fileName)
+{
+    m_exists = false;
+    m_names.clear();
+    m_headers.clear();
+    m_sections.clear();
+    if (!fileName || !*fileName)
+        return true;
+    std::lock_guard lock(ProfileMutex());
+    ProfileFile file(ProfilePath(fileName));
+    const bool loaded = file.Load();
+    m_exists = file.Exists();
+    if (!loaded)
+        return false;
+    // Each spelling keeps the first header or key that has it, so a lookup finds what FindSection and
+    // FindKey find.
+    for (const Line& line : file.Lines()) {
+        if (line.Kind() == LineKind::Section) {
+            m_names.emplace_back(line.SectionName());
+            m_headers.emplace_back();
+            const auto [spaced, trimmed] = line.SectionSpellings();
+            m_sections.try_emplace(std::wstring(spaced), m_headers.size() - 1);
+            m_sections.try_emplace(std::wstring(trimmed), m_headers.size() - 1);
+        } else if (line.Kind() == LineKind::Key && !m_headers.empty()) {
+            const auto value = line.Value();
+            const std::optional<std::wstring> held =
+                value ? std::optional<std::wstring>(StripQuotes(*value)) : std::nullopt;
+            const auto [spaced, trimmed] = line.KeySpellings();
+            m_headers.back().try_emplace(std::wstring(spaced), held);
+            m_headers.back().try_emplace(std::wstring(trimmed), held);
+        }
+    }
+    return true;
+}
+
+bool mvplatform::ProfileSnapshot::GetValue(std::wstring_view section, std::wstring_view key,
+                                           std::wstring& value) const
+{
+    const auto header = m_sections.find(TrimSpaces(section));
+    if (header == m_sections.end())
+        return false;
+    const Keys& keys = m_headers[header->second];
+    const auto found = keys.find(TrimSpaces(key));
+    if (found == keys.end() || !found->second)
+        return false;
+    value = *found->second;
+    return true;
 }

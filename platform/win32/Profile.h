@@ -9,6 +9,12 @@
 
 #include "base/WinTypes.h"
 
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 // key NULL: the section's key names; section NULL: the section names; each ending in a null, the
 // list in another. Returns the characters copied without the final null (size - 1, or size - 2 for a
 // list, when the buffer is too small). The default (NULL is "") is used only when the key is absent.
@@ -32,3 +38,38 @@ inline constexpr auto& GetPrivateProfileSection = GetPrivateProfileSectionW;
 inline constexpr auto& GetPrivateProfileSectionNames = GetPrivateProfileSectionNamesW;
 inline constexpr auto& WritePrivateProfileString = WritePrivateProfileStringW;
 inline constexpr auto& WritePrivateProfileSection = WritePrivateProfileSectionW;
+
+namespace mvplatform {
+
+// A profile file read once, for a reader of many of its values: each value as GetPrivateProfileString
+// finds it (sections and keys without regard to case, the first of duplicates, the keys of the first
+// section of a name only, quotes stripped).
+class ProfileSnapshot
+{
+public:
+    // False (no value read) when the file exists but cannot be read; a missing file reads as empty.
+    bool Read(LPCWSTR fileName);
+    bool Exists() const { return m_exists; }
+    // Every header in file order, a name that appears twice twice, as GetPrivateProfileSectionNames has it.
+    const std::vector<std::wstring>& SectionNames() const { return m_names; }
+    // False when the section or the key is absent, or the key's line has no '='. The names are taken as
+    // the profile functions take a caller's: without the spaces around them.
+    bool GetValue(std::wstring_view section, std::wstring_view key, std::wstring& value) const;
+
+private:
+    struct NoCaseLess
+    {
+        using is_transparent = void;
+        bool operator()(std::wstring_view a, std::wstring_view b) const;
+    };
+    // A name answers under each spelling the profile functions match it by: with and without its tabs.
+    using Keys = std::map<std::wstring, std::optional<std::wstring>, NoCaseLess>;
+
+    bool m_exists = false;
+    std::vector<std::wstring> m_names;
+    // The keys under each header, in file order; a section name leads to the first header of that name.
+    std::vector<Keys> m_headers;
+    std::map<std::wstring, size_t, NoCaseLess> m_sections;
+};
+
+} // namespace mvplatform
