@@ -1,5 +1,6 @@
 #include "win32/GdiPlus.h"
 
+#include "win32/Files.h"
 #include "win32/GdiInternal.h"
 #include "win32/JpegCodec.h"
 
@@ -46,9 +47,7 @@ cairo_surface_t* LoadFile(const WCHAR* filename, Status& status)
         return nullptr;
     }
     const CString path(filename);
-    CString native = path;
-    native.Replace(L'\\', L'/');
-    FILE* f = std::fopen(native.ToUtf8().c_str(), "rb");
+    FILE* f = std::fopen(mvplatform::ToPosixPath(path).c_str(), "rb");
     if (!f) {
         status = FileNotFound;
         return nullptr;
@@ -208,9 +207,8 @@ Status Image::SavePng(const WCHAR* filename) const
 {
     if (!Surface() || !filename)
         return InvalidParameter;
-    CString native(filename);
-    native.Replace(L'\\', L'/');
-    return cairo_surface_write_to_png(m_surface, native.ToUtf8().c_str()) == CAIRO_STATUS_SUCCESS
+    return cairo_surface_write_to_png(m_surface, mvplatform::ToPosixPath(filename).c_str()) ==
+                   CAIRO_STATUS_SUCCESS
                ? Ok
                : Win32Error;
 }

@@ -228,9 +228,7 @@ cairo_surface_t* Render(HWND hWnd)
 
 bool WritePng(cairo_surface_t* picture, const CString& path)
 {
-    CString native = path;
-    native.Replace(L'\\', L'/');
-    const std::string target = native.ToUtf8();
+    const std::string target = ToPosixPath(path);
     const std::string beside = TempPathBeside(target);
     if (cairo_surface_write_to_png(picture, beside.c_str()) != CAIRO_STATUS_SUCCESS) {
         std::remove(beside.c_str());

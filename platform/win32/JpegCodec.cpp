@@ -1,5 +1,6 @@
 #include "win32/JpegCodec.h"
 
+#include "win32/Files.h"
 #include "win32/GdiInternal.h"
 
 #include <cairo.h>
@@ -96,9 +97,7 @@ bool EncodeJpeg(cairo_surface_t* surface, const CString& path, int quality)
     const int height = cairo_image_surface_get_height(surface);
     if (width <= 0 || height <= 0)
         return false;
-    CString native(path);
-    native.Replace(L'\\', L'/');
-    const std::filesystem::path target = std::filesystem::u8path(native.ToUtf8());
+    const std::filesystem::path target = std::filesystem::u8path(mvplatform::ToPosixPath(path));
     const std::filesystem::path part = target.parent_path() / ".jpeg-part";
     FILE* file = std::fopen(part.c_str(), "wb");
     if (!file)

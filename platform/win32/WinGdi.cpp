@@ -1,3 +1,4 @@
+#include "win32/Files.h"
 #include "win32/GdiInternal.h"
 #include "win32/JpegCodec.h"
 #include "win32/WinUser.h"
@@ -420,18 +421,12 @@ bool PngSizeFitsFile(const std::vector<unsigned char>& file)
     return height <= inflatedAtMost / rowBytes;
 }
 
-std::string NativePath(const CString& path)
-{
-    CString p = path;
-    p.Replace(L'\\', L'/');
-    return p.ToUtf8();
-}
-
 } // namespace
 
 cairo_surface_t* LoadSurfaceFromFile(const CString& path)
 {
-    const std::string native = NativePath(path);
+    // The folders of the path as the file layer finds them, without regard to case.
+    const std::string native = mvplatform::ToPosixPath(path);
     FILE* f = std::fopen(native.c_str(), "rb");
     if (!f)
         return nullptr;

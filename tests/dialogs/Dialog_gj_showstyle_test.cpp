@@ -214,6 +214,28 @@ TEST_F(Style3DTest, APickedTextureIsCopiedUnderItsOwnNameWithItsSize)
     EXPECT_EQ(CString(L"1.5"), Stored(L"402|1", L"ustretch"));
 }
 
+// A project opened from the start page's recent list is named in lower case, however its folders are
+// spelled on the disk; the picture copied into it is read all the same.
+TEST_F(Style3DTest, APickedTextureKeepsItsSizeInAProjectNamedInAnotherCase)
+{
+    const fs::path project = m_folders.Root() / "Recent Project";
+    fs::create_directories(project);
+    CString database = MakerFolders::Win(project / "demo.vqdb");
+    ASSERT_TRUE(CConnectManager::CreateDataBase(database, "CREATE TABLE Floor (id INTEGER);"));
+    ASSERT_TRUE(CConnectManager::Instance()->ConnectDataBase(0, database.MakeLower()));
+    WritePicture(Outside() / "slate.png", 12, 6, Gdiplus::Color(40, 40, 60));
+    EXPECT_EQ(IDOK, Run(IDOK, {PickOn(kMasonryWall)},
+                        [&] { m_driver.ExpectFileDialog(MakerFolders::Win(Outside() / "slate.png")); }));
+    const CString ini = MakerFolders::Win(project / "Textrue" / "Textrue.ini");
+    wchar_t width[16] = {};
+    wchar_t height[16] = {};
+    GetPrivateProfileStringW(L"402|1", L"width", L"(none)", width, 16, ini);
+    GetPrivateProfileStringW(L"402|1", L"height", L"(none)", height, 16, ini);
+    EXPECT_EQ(std::wstring(L"12"), width);
+    EXPECT_EQ(std::wstring(L"6"), height);
+    EXPECT_TRUE(fs::exists(project / "Textrue" / "slate.png"));
+}
+
 TEST_F(Style3DTest, APickedTextureNeverOverwritesAnotherAndKeepsItsExtension)
 {
     WritePicture(ProjectFolder() / "marble.png", 4, 4, Gdiplus::Color(255, 255, 0));

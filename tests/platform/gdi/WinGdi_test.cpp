@@ -1,10 +1,12 @@
 #include "mfc/Afx.h"
 #include "win32/GdiPlus.h"
 
+#include "support/CaseName.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -357,6 +359,47 @@ TEST(GdiPlus, MissingAndBrokenImageFilesReportTheirStatus)
     EXPECT_EQ(bad.GetLastStatus(), Gdiplus::UnknownImageFormat);
     EXPECT_EQ(bad.GetWidth(), 0u);
 }
+
+// A picture is reached as every file is: by a path with backslashes whose folders and name may be
+// spelled in another case than on the disk (a project named in lower case by a recent-files list).
+struct PictureReader
+{
+    const char* name;
+    UINT (*width)(const CString& path);
+};
+
+const PictureReader kPictureReaders[] = {
+    {"GDI+ bitmap", [](const CString& path) { return Gdiplus::Bitmap(path.GetString()).GetWidth(); }},
+    {"GDI+ image", [](const CString& path) { return Gdiplus::Image(path.GetString()).GetWidth(); }},
+    {"bitmap loaded from a file",
+     [](const CString& path) {
+         auto* bitmap = static_cast<HBITMAP>(LoadImage(nullptr, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
+         BITMAP info{};
+         if (bitmap && GetObject(bitmap, sizeof info, &info) != 0) {
+             DeleteObject(bitmap);
+             return static_cast<UINT>(info.bmWidth);
+         }
+         return 0u;
+     }},
+};
+
+class PictureReaderTest : public ::testing::TestWithParam<PictureReader>
+{
+};
+
+TEST_P(PictureReaderTest, FindsThePictureThroughAFolderSpelledInAnotherCase)
+{
+    mvtest::TempFolder folder;
+    std::filesystem::create_directories(folder.Path() / "Textures");
+    const CString elsewhere = CString(folder.WinPath().c_str()) + L"\\TEXTURES";
+    Gdiplus::Bitmap picture(3, 2);
+    ASSERT_EQ(Gdiplus::Ok, picture.SavePng(elsewhere + L"\\Stone.png"));
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "Textures" / "Stone.png"));
+    EXPECT_EQ(3u, GetParam().width(elsewhere + L"\\stone.PNG"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Readers, PictureReaderTest, ::testing::ValuesIn(kPictureReaders),
+                         mvtest::CaseName{});
 
 CString ImageFixture(const char* name)
 {
