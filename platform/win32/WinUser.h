@@ -335,6 +335,16 @@ int GetSystemMetrics(int index);
 #define WM_TIMER 0x0113u
 #define WM_HSCROLL 0x0114u
 #define WM_VSCROLL 0x0115u
+// The request of a WM_HSCROLL or WM_VSCROLL (LOWORD of wParam; HIWORD is the thumb's position).
+#define SB_LINEUP 0u
+#define SB_LINEDOWN 1u
+#define SB_PAGEUP 2u
+#define SB_PAGEDOWN 3u
+#define SB_THUMBPOSITION 4u
+#define SB_THUMBTRACK 5u
+#define SB_TOP 6u
+#define SB_BOTTOM 7u
+#define SB_ENDSCROLL 8u
 #define WM_INITMENU 0x0116u
 #define WM_INITMENUPOPUP 0x0117u
 #define WM_MENUSELECT 0x011Fu

@@ -14,6 +14,7 @@ constexpr COLORREF kHeaderFace = RGB(236, 233, 216);
 constexpr COLORREF kGridLine = RGB(192, 192, 192);
 constexpr COLORREF kFocusRow = RGB(51, 153, 255);
 constexpr COLORREF kReadOnlyCell = RGB(245, 245, 245);
+constexpr int kMinimumThumb = 8;
 
 } // namespace
 
@@ -162,8 +163,80 @@ int CGridCtrl::GetRowCount() const
 
 void CGridCtrl::Refresh()
 {
-    m_topRow = std::clamp(m_topRow, 0, std::max(GetRowCount() - 1, 0));
+    m_topRow = std::clamp(m_topRow, 0, GetMaxTopRow());
     Redraw();
+}
+
+void CGridCtrl::SetTopRow(int row)
+{
+    const int top = std::clamp(row, 0, GetMaxTopRow());
+    if (top == m_topRow)
+        return;
+    m_topRow = top;
+    Redraw();
+}
+
+int CGridCtrl::GetMaxTopRow() const
+{
+    const int rows = GetRowCount();
+    if (!m_hWnd)
+        return std::max(rows - 1, 0);
+    CRect client;
+    GetClientRect(&client);
+    const int room = client.bottom - kHeaderHeight;
+    int top = rows;
+    for (int used = 0; top > 0 && used + GetRowHeight(top - 1) <= room; --top)
+        used += GetRowHeight(top - 1);
+    return std::min(top, std::max(rows - 1, 0));
+}
+
+CRect CGridCtrl::GetScrollBarRect() const
+{
+    if (!m_hWnd || GetMaxTopRow() == 0)
+        return CRect();
+    CRect client;
+    GetClientRect(&client);
+    const int width = std::min(static_cast<int>(::GetSystemMetrics(SM_CXVSCROLL)), client.Width());
+    return CRect(client.right - width, client.top, client.right, client.bottom);
+}
+
+CRect CGridCtrl::ScrollTrackRect() const
+{
+    CRect track = GetScrollBarRect();
+    const int arrow = std::min(track.Width(), track.Height() / 2);
+    track.DeflateRect(0, arrow);
+    return track;
+}
+
+CRect CGridCtrl::GetScrollThumbRect() const
+{
+    const CRect track = ScrollTrackRect();
+    const int maxTop = GetMaxTopRow();
+    if (track.IsRectEmpty() || maxTop == 0)
+        return CRect();
+    const int rows = GetRowCount();
+    const int length =
+        std::max(track.Height() * (rows - maxTop) / rows, std::min(kMinimumThumb, track.Height()));
+    const int top = track.top + (track.Height() - length) * m_topRow / maxTop;
+    return CRect(track.left, top, track.right, top + length);
+}
+
+int CGridCtrl::ScrollRequestAt(const CPoint& point) const
+{
+    const CRect bar = GetScrollBarRect();
+    if (bar.IsRectEmpty() || !bar.PtInRect(point))
+        return -1;
+    const int arrow = std::min(bar.Width(), bar.Height() / 2);
+    const CRect thumb = GetScrollThumbRect();
+    if (point.y < bar.top + arrow)
+        return SB_LINEUP;
+    if (point.y >= bar.bottom - arrow)
+        return SB_LINEDOWN;
+    if (point.y < thumb.top)
+        return SB_PAGEUP;
+    if (point.y >= thumb.bottom)
+        return SB_PAGEDOWN;
+    return SB_THUMBTRACK;
 }
 
 void CGridCtrl::SetFocusCell(int row, int column)
@@ -221,7 +294,8 @@ CRect CGridCtrl::GetCellRect(int row, int column) const
 
 bool CGridCtrl::HitTest(const CPoint& point, int& row, int& column) const
 {
-    if (point.y < kHeaderHeight || point.x < 0)
+    const CRect bar = GetScrollBarRect();
+    if (point.y < kHeaderHeight || point.x < 0 || (!bar.IsRectEmpty() && point.x >= bar.left))
         return false;
     row = m_topRow;
     int bottom = kHeaderHeight + GetRowHeight(row);
@@ -430,14 +504,42 @@ void CGridCtrl::OnPaint()
         for (int c = 0; c < GetColumnCount(); ++c)
             DrawCell(dc, row, c, GetCellRect(row, c), row == m_focusRow);
     }
+    DrawScrollBar(dc);
     dc.SelectObject(oldPen);
     dc.SelectObject(oldFont);
+}
+
+void CGridCtrl::DrawScrollBar(CDC& dc)
+{
+    const CRect bar = GetScrollBarRect();
+    if (bar.IsRectEmpty())
+        return;
+    dc.FillSolidRect(&bar, ::GetSysColor(COLOR_SCROLLBAR));
+    const int arrow = std::min(bar.Width(), bar.Height() / 2);
+    CRect up(bar.left, bar.top, bar.right, bar.top + arrow);
+    CRect down(bar.left, bar.bottom - arrow, bar.right, bar.bottom);
+    dc.DrawFrameControl(&up, DFC_SCROLL, DFCS_SCROLLUP | (m_topRow == 0 ? DFCS_INACTIVE : 0));
+    dc.DrawFrameControl(&down, DFC_SCROLL,
+                        DFCS_SCROLLDOWN | (m_topRow >= GetMaxTopRow() ? DFCS_INACTIVE : 0));
+    const CRect thumb = GetScrollThumbRect();
+    dc.FillSolidRect(&thumb, ::GetSysColor(COLOR_BTNFACE));
+    dc.Draw3dRect(&thumb, ::GetSysColor(COLOR_BTNHIGHLIGHT), ::GetSysColor(COLOR_BTNSHADOW));
 }
 
 void CGridCtrl::OnLButtonDown(UINT flags, CPoint point)
 {
     if (m_editing)
         EndEdit(true);
+    const int request = ScrollRequestAt(point);
+    if (request == SB_THUMBTRACK) {
+        m_thumbGrip = point.y - GetScrollThumbRect().top;
+        SetCapture();
+        return;
+    }
+    if (request >= 0) {
+        OnVScroll(static_cast<UINT>(request), 0, nullptr);
+        return;
+    }
     SetFocus();
     int row = -1;
     int column = -1;
@@ -450,8 +552,37 @@ void CGridCtrl::OnLButtonDown(UINT flags, CPoint point)
         Notify(NM_CLICK, row, column);
 }
 
+void CGridCtrl::OnLButtonUp(UINT flags, CPoint point)
+{
+    if (m_thumbGrip < 0) {
+        CWnd::OnLButtonUp(flags, point);
+        return;
+    }
+    m_thumbGrip = -1;
+    ::ReleaseCapture();
+}
+
+void CGridCtrl::OnMouseMove(UINT flags, CPoint point)
+{
+    if (m_thumbGrip < 0) {
+        CWnd::OnMouseMove(flags, point);
+        return;
+    }
+    const CRect track = ScrollTrackRect();
+    const int travel = track.Height() - GetScrollThumbRect().Height();
+    if (travel <= 0)
+        return;
+    const int offset = std::clamp(static_cast<int>(point.y) - m_thumbGrip - track.top, 0, travel);
+    SetTopRow((offset * GetMaxTopRow() + travel / 2) / travel);
+}
+
 void CGridCtrl::OnLButtonDblClk(UINT flags, CPoint point)
 {
+    // A quick second press on the bar scrolls again.
+    if (ScrollRequestAt(point) >= 0) {
+        OnLButtonDown(flags, point);
+        return;
+    }
     int row = -1;
     int column = -1;
     if (!HitTest(point, row, column) || row >= GetRowCount())
@@ -474,10 +605,41 @@ void CGridCtrl::OnRButtonDown(UINT flags, CPoint point)
 
 BOOL CGridCtrl::OnMouseWheel(UINT flags, short delta, CPoint point)
 {
-    const int step = delta > 0 ? -3 : 3;
-    m_topRow = std::clamp(m_topRow + step, 0, std::max(GetRowCount() - GetVisibleRowCount(), 0));
-    Redraw();
+    SetTopRow(m_topRow + (delta > 0 ? -3 : 3));
     return TRUE;
+}
+
+void CGridCtrl::OnVScroll(UINT code, UINT pos, CScrollBar*)
+{
+    if (m_editing)
+        EndEdit(true);
+    const int page = GetVisibleRowCount();
+    switch (code) {
+    case SB_LINEUP:
+        SetTopRow(m_topRow - 1);
+        break;
+    case SB_LINEDOWN:
+        SetTopRow(m_topRow + 1);
+        break;
+    case SB_PAGEUP:
+        SetTopRow(m_topRow - page);
+        break;
+    case SB_PAGEDOWN:
+        SetTopRow(m_topRow + page);
+        break;
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK:
+        SetTopRow(static_cast<int>(pos));
+        break;
+    case SB_TOP:
+        SetTopRow(0);
+        break;
+    case SB_BOTTOM:
+        SetTopRow(GetMaxTopRow());
+        break;
+    default:
+        break;
+    }
 }
 
 void CGridCtrl::OnKeyDown(UINT ch, UINT repeat, UINT flags)
@@ -505,6 +667,7 @@ void CGridCtrl::OnKeyDown(UINT ch, UINT repeat, UINT flags)
 void CGridCtrl::OnDestroy()
 {
     m_editing = false;
+    m_thumbGrip = -1;
     if (m_pEdit) {
         m_pEdit->DestroyWindow();
         m_pEdit.reset();

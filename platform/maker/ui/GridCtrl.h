@@ -1,7 +1,9 @@
 #pragma once
 // The maker's virtual grid: columns bound to the fields of a data set it does not own, a header row and
 // one grid row per data-set row (grid row r shows data-set row r + 1). One cell has the focus. A cell is
-// edited in place, in an edit box or, where the cell offers a list of texts, a drop-down list; the parent
+// edited in place, in an edit box or, where the cell offers a list of texts, a drop-down list. While the
+// rows do not all fit, a vertical scroll bar at the right edge (over the cells there) scrolls them, by
+// its arrows, its track and its thumb, by WM_VSCROLL and by the mouse wheel; the parent
 // hears the notifications below (and NM_CLICK, NM_DBLCLK) through WM_NOTIFY with a CGridNotify and decides
 // with its result: kResultReject keeps the old text. Text set on the grid (WM_SETTEXT) while a cell is
 // edited is what a user types or picks there: the edit ends with it, as with Enter.
@@ -101,8 +103,16 @@ public:
     CString GetCellText(int row, int column) const;
     void EnsureVisible(int row);
     int GetTopRow() const { return m_topRow; }
+    // Scrolls the rows so that this one is at the top, as far as the last rows allow.
+    void SetTopRow(int row);
+    // The last row that can be at the top: from it every row to the end fits (0 when all rows fit).
+    int GetMaxTopRow() const;
     // Rows that fit under the header.
     int GetVisibleRowCount() const;
+    // The vertical scroll bar, empty while every row fits.
+    CRect GetScrollBarRect() const;
+    // The bar's thumb: where it lies along the track shows the top row, its length the share shown.
+    CRect GetScrollThumbRect() const;
 
     // In-place editing. Begin asks the parent (kBeginEdit) unless the cell's column is read-only; End
     // asks it (kEndEdit) and, accepted, writes the text into the data set and tells it (kAfterEdit).
@@ -127,10 +137,13 @@ public:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnLButtonDown(UINT flags, CPoint point) override;
+    void OnLButtonUp(UINT flags, CPoint point) override;
+    void OnMouseMove(UINT flags, CPoint point) override;
     void OnLButtonDblClk(UINT flags, CPoint point) override;
     void OnRButtonDown(UINT flags, CPoint point) override;
     BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
     void OnKeyDown(UINT ch, UINT repeat, UINT flags) override;
+    void OnVScroll(UINT code, UINT pos, CScrollBar* scrollBar) override;
     void OnDestroy() override;
 
 protected:
@@ -154,6 +167,11 @@ private:
     };
 
     LRESULT Notify(UINT code, int row, int column);
+    // What a press on the scroll bar at that point asks for (an SB_ code), or -1 for its thumb or outside it.
+    int ScrollRequestAt(const CPoint& point) const;
+    // The track between the two arrows.
+    CRect ScrollTrackRect() const;
+    void DrawScrollBar(CDC& dc);
 
     std::vector<Column> m_columns;
     NDataModelDataSet* m_pDataSet = nullptr;
@@ -167,6 +185,8 @@ private:
     int m_editColumn = -1;
     CString m_editOriginal;
     int m_paintedRows = 0;
+    // While the thumb is dragged: how far below the thumb's top it was taken.
+    int m_thumbGrip = -1;
     std::unique_ptr<CGridInPlaceEdit> m_pEdit;
     std::unique_ptr<CGridInPlaceList> m_pList;
 };
