@@ -167,7 +167,9 @@ bool CVQTProject_Control::CopyForArchive(const CString& folder, const CString& s
 bool CVQTProject_Control::PackFolder(const CString& folder, const CString& title, const CString& archive,
                                      Marks marks, const CString& lowerPlatform)
 {
-    // A stage of its own for every pack, beside the working folder: two sessions never share one.
+    // A stage of its own for every pack, beside the working folder: two sessions never share one. Only
+    // the zip made from it reaches the disk (flushed before it takes the archive's place), so the stage's
+    // copies are never flushed.
     const CString stage = mvplatform::TempPathBeside(folder);
     const CString mainFile = stage + L"\\" + title + m_strProjectExt;
     bool ok = false;
@@ -189,7 +191,6 @@ bool CVQTProject_Control::PackFolder(const CString& folder, const CString& title
         }
         if (!ok)
             reason = FormatString(L"系统错误 %lu", static_cast<unsigned long>(GetLastError()));
-        ok = ok && stagingTree.Flush();
     }
     if (ok) {
         ok = CZipFileManager::ZipFolder(archive, stage, 1) != FALSE;
