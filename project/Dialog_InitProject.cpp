@@ -16,6 +16,8 @@ constexpr COLORREF kBlueText = RGB(83, 113, 205);
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr int kTitlePoints = 95;
 constexpr const wchar_t* kTitleFont = L"微软雅黑";
+constexpr int kTemplatePoints = 80;
+constexpr const wchar_t* kTemplateFont = L"MS Shell Dlg";
 
 void RegisterTemplate()
 {
@@ -124,9 +126,11 @@ BOOL CDialog_InitProject::OnInitDialog()
     m_pOpenCurrent = m_pOpenNormal;
     Layout();
 
-    ColourLink(m_btnLearn);
-    ColourLink(m_btnQuestion);
-    ColourLink(m_btnService);
+    m_linkFont.CreatePointFont(kTemplatePoints, kTemplateFont);
+    for (CIConButton* link : {&m_btnLearn, &m_btnQuestion, &m_btnService}) {
+        link->SetFont(&m_linkFont, FALSE);
+        ColourLink(*link);
+    }
     m_btnLearn.SetIcons(SkinFile(L"initproject_learn_normal.png"), SkinFile(L"initproject_learn_hover.png"));
     m_btnQuestion.SetIcons(SkinFile(L"initproject_question_normal.png"),
                            SkinFile(L"initproject_question_hover.png"));

@@ -49,6 +49,8 @@ private:
     CIConButton m_btnService;
     CTextButton m_btnClose;
     CTextList m_RecentList;
+    // The template's 8-point font, which the link captions are measured in.
+    CFont m_linkFont;
 
     Gdiplus::Image* m_pBackground = nullptr;
     Gdiplus::Image* m_pNewNormal = nullptr;

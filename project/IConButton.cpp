@@ -2,6 +2,8 @@
 
 #include "project/StartPagePicture.h"
 
+#include <algorithm>
+
 IMPLEMENT_DYNAMIC(CIConButton, CTextButton)
 
 CIConButton::~CIConButton()
@@ -24,19 +26,29 @@ void CIConButton::PreSubclassWindow()
     ModifyStyle(BS_TYPEMASK, BS_OWNERDRAW);
 }
 
+CRect CIConButton::IconSquare(const CSize& button, int lineHeight, int captionWidth)
+{
+    // A text line high, but where the button is too narrow for the square and the whole caption (a face
+    // with a taller line than the template was laid out for), the square gives way to the caption.
+    const int room = button.cx - captionWidth - 2 * kGap;
+    const int side = std::clamp(room, 0, lineHeight);
+    const int top = (button.cy - side) / 2;
+    return CRect(kGap, top, kGap + side, top + side);
+}
+
 void CIConButton::DrawFace(CDC* dc, const CRect& rect, UINT state)
 {
     dc->FillSolidRect(rect, GetMainColor(state));
-    const int side = dc->GetTextExtent(L"国").cy;
-    const CRect square(2, (rect.Height() - side) / 2, side + 2, (rect.Height() - side) / 2 + side);
+    CString text;
+    GetWindowText(text);
+    const int line = dc->GetTextExtent(L"国").cy;
+    const CRect square = IconSquare(rect.Size(), line, dc->GetTextExtent(text).cx);
     Gdiplus::Image* icon = IsHover() && m_pHoverIcon ? m_pHoverIcon : m_pNormalIcon;
-    if (icon) {
+    if (icon && square.Width() > 0) {
         Gdiplus::Graphics graphics(dc->GetSafeHdc());
         graphics.DrawImage(icon, square.left, square.top, square.Width(), square.Height());
     }
-    CString text;
-    GetWindowText(text);
     dc->SetBkMode(TRANSPARENT);
     dc->SetTextColor(IsHover() ? m_textHover : m_textNormal);
-    dc->TextOut(square.right + 2, square.top, text);
+    dc->TextOut(square.right + kGap, (rect.Height() - line) / 2, text);
 }

@@ -17,10 +17,16 @@ public:
 
     void PreSubclassWindow() override;
 
+    // Where the icon goes in a button of that size: left of the caption, centred on a text line.
+    static CRect IconSquare(const CSize& button, int lineHeight, int captionWidth);
+
 protected:
     void DrawFace(CDC* dc, const CRect& rect, UINT state) override;
 
 private:
+    // Between the edge and the icon, and between the icon and the caption.
+    static constexpr int kGap = 2;
+
     Gdiplus::Image* m_pNormalIcon = nullptr;
     Gdiplus::Image* m_pHoverIcon = nullptr;
 };

@@ -279,7 +279,10 @@ void PaintButton(HWND hWnd, HDC hdc, const RECT& client)
     const ButtonState& state = StateOf<ButtonState>(hWnd);
     const bool focused = GetFocus() == hWnd;
     if (type == BS_OWNERDRAW) {
+        // The owner draws with the button's font selected, as the system's buttons hand it over.
+        const HGDIOBJ old = SelectObject(hdc, FontOf(hWnd));
         OwnerDraw(hWnd, hdc, client, ODT_BUTTON, state.pushed ? ODS_SELECTED : 0);
+        SelectObject(hdc, old);
         return;
     }
     if (type == BS_GROUPBOX) {

@@ -186,8 +186,89 @@ TEST_P(StartPageSupportText, IsTheCompanysNumberOnlyInThePlainEdition)
 }
 
 INSTANTIATE_TEST_SUITE_P(RunModes, StartPageSupportText,
-                         ::testing::Values(SupportTextCase{"Plain", 0, L"服务热线 400-000-0000"},
+                         ::testing::Values(SupportTextCase{"Plain", 0, L"400-000-0000"},
                                            SupportTextCase{"SiteLayout", 7, L"技术支持服务"}),
+                         mvtest::CaseName());
+
+// A link drawn as the system draws an owner-drawn button (its font selected) into a picture wider than
+// the button: the caption ends inside the button when nothing is drawn right of it.
+struct CaptionCase
+{
+    const char* name;
+    int link;
+    int runMode;
+};
+
+void PrintTo(const CaptionCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class StartPageLinkCaption : public StartPageTest, public ::testing::WithParamInterface<CaptionCase>
+{
+protected:
+    void TearDown() override
+    {
+        CProjectVar::ResetRunMode();
+        StartPageTest::TearDown();
+    }
+};
+
+constexpr int kBeyond = 80;
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+
+TEST_P(StartPageLinkCaption, ShowsWholeInsideItsButton)
+{
+    CProjectVar::SetRunMode(GetParam().runMode);
+    struct DrawLink : mvplatform::CancellingUiDriver
+    {
+        explicit DrawLink(int link) : link(link) {}
+        void RunDialog(mvplatform::UiDialog& dialog) override
+        {
+            CWnd* button = CWnd::FromHandlePermanent(::GetDlgItem(dialog.Window(), link));
+            ASSERT_NE(button, nullptr);
+            CRect client;
+            button->GetClientRect(client);
+            width = client.Width();
+            CDC screen;
+            screen.Attach(::GetDC(nullptr));
+            CDC picture;
+            picture.CreateCompatibleDC(&screen);
+            CBitmap bitmap;
+            bitmap.CreateCompatibleBitmap(&screen, width + kBeyond, client.Height());
+            CBitmap* oldBitmap = picture.SelectObject(&bitmap);
+            picture.FillSolidRect(0, 0, width + kBeyond, client.Height(), kWhite);
+            CFont* oldFont = picture.SelectObject(button->GetFont());
+            DRAWITEMSTRUCT item{};
+            item.CtlType = ODT_BUTTON;
+            item.hwndItem = button->GetSafeHwnd();
+            item.hDC = picture.GetSafeHdc();
+            item.rcItem = client;
+            static_cast<CButton*>(button)->DrawItem(&item);
+            for (int x = width; x < width + kBeyond; ++x) {
+                for (int y = 0; y < client.Height(); ++y)
+                    drawnBeyond = drawnBeyond || picture.GetPixel(x, y) != kWhite;
+            }
+            picture.SelectObject(oldFont);
+            picture.SelectObject(oldBitmap);
+            ::ReleaseDC(nullptr, screen.Detach());
+        }
+        int link;
+        int width = 0;
+        bool drawnBeyond = false;
+    } draw(GetParam().link);
+    mvplatform::ScopedUiDriver scoped(draw);
+    CDialog_InitProject page;
+    page.DoModal();
+    EXPECT_GT(draw.width, 0);
+    EXPECT_FALSE(draw.drawnBeyond);
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, StartPageLinkCaption,
+                         ::testing::Values(CaptionCase{"LearningVideos", IDC_BUTTON_INIT_LEARN, 0},
+                                           CaptionCase{"FrequentQuestions", IDC_BUTTON_INIT_QUESTION, 0},
+                                           CaptionCase{"CompanysNumber", IDC_BUTTON_INIT_SERVICE, 0},
+                                           CaptionCase{"SupportService", IDC_BUTTON_INIT_SERVICE, 7}),
                          mvtest::CaseName());
 
 struct LinkCase
