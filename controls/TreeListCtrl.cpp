@@ -8,13 +8,10 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 namespace {
-
-COLORREF AttributeColor(const pugi::xml_node& node, const char* name, COLORREF clrDefault)
-{
-    return CTreeListItem::ParseColorText(CString::FromUtf8(node.attribute(name).value()), clrDefault);
-}
 
 // UTF-16LE text without a byte-order mark; false for an odd length or a broken surrogate pair.
 bool DecodeUtf16Le(const std::vector<unsigned char>& bytes, std::u16string& text)
@@ -248,22 +245,49 @@ CString CTreeListCtrl::JoinImagePath(const CString& strFolder, const CString& st
 void CTreeListCtrl::FillItem(CTreeListItem* pItem, const pugi::xml_node& node, int nDefaultHeight,
                              const CString& strImageFolder)
 {
-    pItem->SetText(CString::FromUtf8(node.attribute("Name").value()));
-    pItem->SetData(node.attribute("ComType").as_int(0));
-    pItem->SetCmdLine(CString::FromUtf8(node.attribute("Command").value()));
-    pItem->SetExData(node.attribute("CheckGj").as_int(0));
-    const int nHeight = node.attribute("height").as_int(0);
+    // One pass over the element's attributes, the first of a name counting as a lookup by name would: a
+    // layout holds thousands of items.
+    enum Slot { kName, kComType, kCommand, kCheckGj, kHeight, kImage, kColours, kSlots = kColours + 7 };
+    static constexpr std::array<std::string_view, kSlots> kNames = {
+        "Name",      "ComType",       "Command",      "CheckGj",       "height",       "Image",
+        "clrnormal", "clrhover",      "clrselect",    "clrtextnormal", "clrtexthover", "clrtextselect",
+        "clrselframe"};
+    std::array<pugi::xml_attribute, kSlots> found;
+    for (pugi::xml_attribute attr = node.first_attribute(); attr; attr = attr.next_attribute()) {
+        const std::string_view key = attr.name();
+        for (size_t slot = 0; slot < kSlots; ++slot) {
+            if (key == kNames[slot]) {
+                if (!found[slot])
+                    found[slot] = attr;
+                break;
+            }
+        }
+    }
+    pItem->SetText(CString::FromUtf8(found[kName].value()));
+    pItem->SetData(found[kComType].as_int(0));
+    pItem->SetCmdLine(CString::FromUtf8(found[kCommand].value()));
+    pItem->SetExData(found[kCheckGj].as_int(0));
+    const int nHeight = found[kHeight].as_int(0);
     pItem->SetItemHeight(nHeight >= 1 ? nHeight : nDefaultHeight);
-    const CString strImage = CString::FromUtf8(node.attribute("Image").value());
+    const CString strImage = CString::FromUtf8(found[kImage].value());
     pItem->SetImageFilePath(strImage);
     pItem->SetPicImage(strImage.IsEmpty() ? nullptr : GetImagePtr(JoinImagePath(strImageFolder, strImage)));
-    pItem->SetItemNormalColor(AttributeColor(node, "clrnormal", RGB(240, 240, 240)));
-    pItem->SetItemHoverColor(AttributeColor(node, "clrhover", RGB(230, 230, 230)));
-    pItem->SetItemSelectColor(AttributeColor(node, "clrselect", RGB(220, 220, 220)));
-    pItem->SetTextNormalColor(AttributeColor(node, "clrtextnormal", RGB(0, 0, 0)));
-    pItem->SetTextHoverColor(AttributeColor(node, "clrtexthover", RGB(255, 255, 255)));
-    pItem->SetTextSelectColor(AttributeColor(node, "clrtextselect", RGB(10, 10, 10)));
-    pItem->SetSelFrameColor(AttributeColor(node, "clrselframe", RGB(162, 189, 230)));
+    static constexpr std::array<COLORREF, 7> kDefaults = {RGB(240, 240, 240), RGB(230, 230, 230),
+                                                          RGB(220, 220, 220), RGB(0, 0, 0),
+                                                          RGB(255, 255, 255), RGB(10, 10, 10),
+                                                          RGB(162, 189, 230)};
+    std::array<COLORREF, 7> colours = kDefaults;
+    for (size_t i = 0; i < colours.size(); ++i) {
+        if (const pugi::xml_attribute attr = found[kColours + i])
+            colours[i] = CTreeListItem::ParseColorText(CString::FromUtf8(attr.value()), kDefaults[i]);
+    }
+    pItem->SetItemNormalColor(colours[0]);
+    pItem->SetItemHoverColor(colours[1]);
+    pItem->SetItemSelectColor(colours[2]);
+    pItem->SetTextNormalColor(colours[3]);
+    pItem->SetTextHoverColor(colours[4]);
+    pItem->SetTextSelectColor(colours[5]);
+    pItem->SetSelFrameColor(colours[6]);
 }
 
 int CTreeListCtrl::GetItemMaxWidth() const

@@ -141,8 +141,9 @@ pugi::xml_node CDialog_RZKTDrawerProperty::LoadLayoutText(pugi::xml_document& do
     const CString text = CGridFaceManager::Instance()->GetGridFace(CGridFaceManager::DarwBarControl);
     if (text.IsEmpty())
         return pugi::xml_node();
-    const std::string utf8 = text.ToUtf8();
-    if (!doc.load_buffer(utf8.data(), utf8.size(), pugi::parse_default, pugi::encoding_utf8))
+    // The text is parsed as it is held: a copy in UTF-8 would cost as much as the parse.
+    if (!doc.load_buffer(text.GetString(), static_cast<size_t>(text.GetLength()) * sizeof(wchar_t),
+                         pugi::parse_default, pugi::encoding_wchar))
         return pugi::xml_node();
     for (pugi::xml_node child = doc.document_element().first_child(); child; child = child.next_sibling()) {
         if (child.type() == pugi::node_element)

@@ -6,23 +6,25 @@ namespace mvplatform {
 
 namespace {
 
-void AppendUtf8(std::string& out, char32_t cp)
+// Writes the UTF-8 bytes of a code point at next; returns the position after them.
+char* EncodeUtf8(char* next, char32_t cp)
 {
     if (cp < 0x80) {
-        out += static_cast<char>(cp);
+        *next++ = static_cast<char>(cp);
     } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+        *next++ = static_cast<char>(0xC0 | (cp >> 6));
+        *next++ = static_cast<char>(0x80 | (cp & 0x3F));
     } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+        *next++ = static_cast<char>(0xE0 | (cp >> 12));
+        *next++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        *next++ = static_cast<char>(0x80 | (cp & 0x3F));
     } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+        *next++ = static_cast<char>(0xF0 | (cp >> 18));
+        *next++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        *next++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        *next++ = static_cast<char>(0x80 | (cp & 0x3F));
     }
+    return next;
 }
 
 // Decodes one UTF-8 sequence at text[i]; returns its length, 0 when it is not valid UTF-8.
@@ -77,32 +79,43 @@ bool DecodeUtf8Strict(std::string_view text, std::wstring& out)
     return true;
 }
 
+// The texts converted here run to the size of whole layout files: the result is sized once and written in
+// place, and plain ASCII, most of such a file, is copied without decoding.
 std::wstring Utf8ToWide(std::string_view utf8)
 {
-    std::wstring out;
-    out.reserve(utf8.size());
+    std::wstring out(utf8.size(), L'\0');
+    wchar_t* next = out.data();
     for (size_t i = 0; i < utf8.size();) {
-        char32_t cp = 0;
-        const size_t length = DecodeUtf8(utf8, i, cp);
-        if (length == 0) {
-            out += L'\xFFFD';
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        if (lead < 0x80) {
+            *next++ = static_cast<wchar_t>(lead);
             ++i;
             continue;
         }
-        out += static_cast<wchar_t>(cp);
-        i += length;
+        char32_t cp = 0;
+        const size_t length = DecodeUtf8(utf8, i, cp);
+        *next++ = length == 0 ? L'\xFFFD' : static_cast<wchar_t>(cp);
+        i += length == 0 ? 1 : length;
     }
+    out.resize(static_cast<size_t>(next - out.data()));
     return out;
 }
 
 std::string WideToUtf8(std::wstring_view wide)
 {
-    std::string out;
-    out.reserve(wide.size());
-    for (const wchar_t ch : wide) {
+    const auto codePoint = [](wchar_t ch) {
         const auto cp = static_cast<char32_t>(ch);
-        AppendUtf8(out, (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) ? U'\xFFFD' : cp);
+        return (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) ? U'\xFFFD' : cp;
+    };
+    size_t length = 0;
+    for (const wchar_t ch : wide) {
+        const char32_t cp = codePoint(ch);
+        length += cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4;
     }
+    std::string out(length, '\0');
+    char* next = out.data();
+    for (const wchar_t ch : wide)
+        next = EncodeUtf8(next, codePoint(ch));
     return out;
 }
 

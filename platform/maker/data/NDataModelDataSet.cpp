@@ -86,9 +86,10 @@ int NDataModelDataSet::AddField(const CString& name, int type)
 
 int NDataModelDataSet::GetFieldIndex(const CString& name) const
 {
+    // Names that differ in length never match without regard to case: most fields are passed over unread.
     for (size_t i = 0; i < m_fields.size(); ++i)
     {
-        if (m_fields[i].name.CompareNoCase(name) == 0)
+        if (m_fields[i].name.GetLength() == name.GetLength() && m_fields[i].name.CompareNoCase(name) == 0)
             return static_cast<int>(i);
     }
     return -1;

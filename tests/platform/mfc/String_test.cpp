@@ -5,6 +5,7 @@
 
 #include <cwctype>
 
+#include <string>
 #include <utility>
 
 namespace {
@@ -50,6 +51,40 @@ TEST(CStringUtf8, MalformedBytesBecomeReplacementCharacters)
     EXPECT_EQ(CString(L"a\xFFFD\xFFFD"), CString::FromUtf8("a\xE5\xB7"));
     EXPECT_EQ(CString(L"\xFFFD" L"b"), CString::FromUtf8("\xFF" "b"));
 }
+
+// Text and its UTF-8 bytes, each way: every length of sequence between plain ASCII, and the code units a
+// wide text may hold that UTF-8 cannot carry.
+struct Utf8Case
+{
+    const char* name;
+    const wchar_t* wide;
+    const char* utf8;
+    bool bothWays;
+};
+
+class CStringUtf8Table : public ::testing::TestWithParam<Utf8Case>
+{
+};
+
+TEST_P(CStringUtf8Table, ConvertsEachSequenceWhereverItStands)
+{
+    const Utf8Case& c = GetParam();
+    EXPECT_EQ(CString(c.wide).ToUtf8(), std::string(c.utf8));
+    if (c.bothWays) {
+        EXPECT_EQ(CString::FromUtf8(c.utf8), CString(c.wide));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CStringUtf8Table,
+    ::testing::Values(Utf8Case{"Ascii", L"<Item Name=\"a\"/>", "<Item Name=\"a\"/>", true},
+                      Utf8Case{"TwoBytes", L"x\u00E9y", "x\xC3\xA9y", true},
+                      Utf8Case{"ThreeBytes", L"x\u6881y", "x\xE6\xA2\x81y", true},
+                      Utf8Case{"FourBytes", L"x\U0001F600y", "x\xF0\x9F\x98\x80y", true},
+                      Utf8Case{"LoneSurrogate", L"x\xD800y", "x\xEF\xBF\xBDy", false},
+                      Utf8Case{"BeyondUnicode", L"x\x110000y", "x\xEF\xBF\xBDy", false},
+                      Utf8Case{"Empty", L"", "", true}),
+    [](const ::testing::TestParamInfo<Utf8Case>& info) { return std::string(info.param.name); });
 
 TEST(CStringEdit, SubstringsClampLikeTheClassLibrary)
 {
