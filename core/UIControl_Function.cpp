@@ -575,10 +575,13 @@ void CUIControl_Function::ReSetUI_SelComponent(int comId, int comType)
     SelUI_Component(comType, comId, 1);
 }
 
-// The components service maps no quantity type to a rebar type in this build, so nothing is selected.
 int CUIControl_Function::SelUI_Component(int comType, int comId, int flag)
 {
-    return 0;
+    const int type = CVQUI_Context::TransSLComType2GJComType(comType);
+    CDialog_Drawer_Property* drawer = DrawerDialog();
+    if (type < 0 || !drawer)
+        return 0;
+    return drawer->SelUI_Component(type, comId, flag);
 }
 
 int CUIControl_Function::TarnSelUI_Component(int comType, int comId, int flag)

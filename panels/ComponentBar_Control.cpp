@@ -78,10 +78,22 @@ int ReFreshComponentBar(int comType, int comId, int notify)
     CDialog_Component_Property& list = g_pComponentBar->GetComInfoDialog().GetComponentList();
     if (!::IsWindow(list.GetSafeHwnd()))
         return 1;
-    const int save = list.GetSaveOnSwitch();
-    if (!notify)
-        list.SetSaveOnSwitch(0);
+    const ComponentListSaveHold hold(notify);
     list.SelComType(comType, comId);
-    list.SetSaveOnSwitch(save);
     return 1;
+}
+
+ComponentListSaveHold::ComponentListSaveHold(int notify)
+{
+    if (notify || !g_pComponentBar)
+        return;
+    m_pList = &g_pComponentBar->GetComInfoDialog().GetComponentList();
+    m_nSave = m_pList->GetSaveOnSwitch();
+    m_pList->SetSaveOnSwitch(0);
+}
+
+ComponentListSaveHold::~ComponentListSaveHold()
+{
+    if (m_pList)
+        m_pList->SetSaveOnSwitch(m_nSave);
 }

@@ -35,3 +35,17 @@ void DestroyComponentBar();
 // Selects the type and the component in the bar's component list when the bar exists; with notify 0 the
 // list does not save the component it leaves. 1.
 int ReFreshComponentBar(int comType, int comId, int notify);
+
+// With notify 0, and while it lives, the bar's component list does not save the component it leaves.
+class ComponentListSaveHold
+{
+public:
+    explicit ComponentListSaveHold(int notify);
+    ~ComponentListSaveHold();
+    ComponentListSaveHold(const ComponentListSaveHold&) = delete;
+    ComponentListSaveHold& operator=(const ComponentListSaveHold&) = delete;
+
+private:
+    CDialog_Component_Property* m_pList = nullptr;
+    int m_nSave = 1;
+};

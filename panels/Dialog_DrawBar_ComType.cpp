@@ -203,6 +203,29 @@ void CDialog_DrawBar_ComType::OnSelchangeTypeCombo()
         tools->ReFreshShowGJ();
 }
 
+int CDialog_DrawBar_ComType::SelectComponent(int comType, int componentId, int notify)
+{
+    if (CProjectVar::GetRunMode() == 7)
+        return 1;
+    // Loading the items refills the list too: that refill does not save the component left either.
+    const ComponentListSaveHold hold(notify);
+    if (m_pDrawer) {
+        CGfxOutBarCtrl& bar = m_pDrawer->GetOutBar();
+        for (int folder = 0; folder < bar.GetFolderCount(); ++folder) {
+            if (bar.GetFolderData(folder) == static_cast<DWORD_PTR>(-1))
+                bar.SetSelFolder(folder);
+        }
+    }
+    FillComTypeCombos(comType);
+    if (comType < 1)
+        comType = _wtoi(m_TypeCombo.GetValue());
+    LoadComTypeItems(comType);
+    if (CToolsCommand* tools = GetToolsCommandWnd())
+        tools->ReFreshShowGJ();
+    ReFreshComponentBar(comType, componentId, notify);
+    return 1;
+}
+
 int CDialog_DrawBar_ComType::ReSetGJInfo(int comType, const CString& hiddenTypes, const CString& check,
                                          int disableCombos)
 {

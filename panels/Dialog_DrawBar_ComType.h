@@ -75,6 +75,11 @@ public:
     CParmControlComboBox& GetClassCombo() { return m_ClassCombo; }
     CParmControlComboBox& GetTypeCombo() { return m_TypeCombo; }
 
+    // Shows a component from outside run mode 7: the drawer opens the strip's folder, the combos are set
+    // to the type's class and the type (the type combo's own choice for a type below 1), the type's items
+    // load, the display mode is applied again and the component list selects the type and component,
+    // saving the component it leaves only when notify is not 0. 1; in run mode 7 1 and nothing is done.
+    int SelectComponent(int comType, int componentId, int notify);
     // type 0: 1 and nothing changes. A class type (a multiple of 100) keeps the items; another type
     // loads its items. 0 with "请先添加构件!" when check is "1" and no component is current.
     int ReSetGJInfo(int comType, const CString& hiddenTypes, const CString& check, int disableCombos);

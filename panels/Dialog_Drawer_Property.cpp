@@ -867,6 +867,20 @@ int CDialog_Drawer_Property::ReSetGJInfo(int comType, CString hiddenTypes, CStri
     return 0;
 }
 
+int CDialog_Drawer_Property::SelUI_Component(int comType, int componentId, int notify)
+{
+    if (CProjectVar::GetRunMode() != 7)
+        return m_DrawBarComType.SelectComponent(comType, componentId, notify);
+    // A type below 1 would empty the list and leave no component current.
+    if (comType < 1)
+        return 1;
+    if (::IsWindow(m_RZKTDrawerProperty.GetSafeHwnd()))
+        m_RZKTDrawerProperty.SelComponentPage(comType / 100 * 100, comType, componentId);
+    if (GetComponentBar())
+        ReFreshComponentBar(comType, componentId, notify);
+    return 1;
+}
+
 int CDialog_Drawer_Property::TarnSelUI_Component(int comType, int componentId, int notify)
 {
     CComponentBar_Control* bar = GetComponentBar();

@@ -117,6 +117,11 @@ public:
     void EnableControl(int enable);
 
     // ---- the component list, as the facade selects in it ----
+    // Shows a component in the drawer and the component list. Run mode 7: the tabbed page of the type's
+    // class shows the type (a family page the component's family), then the list selects the type and
+    // component, saving the component it leaves only when notify is not 0; a type below 1 names nothing
+    // to show and changes nothing. Other modes: the strip's selection. 1.
+    int SelUI_Component(int comType, int componentId, int notify);
     // Selects the type and component in the property bar's component list (the list's notification off
     // during the call when notify is 0); 0 when the property bar does not exist, else 1.
     int TarnSelUI_Component(int comType, int componentId, int notify);

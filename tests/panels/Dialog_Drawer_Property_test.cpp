@@ -16,7 +16,9 @@
 #include "maker/context/VQUI_Context.h"
 #include "maker/project/AccessFamilyLibTable.h"
 #include "maker/project/ComponentsContainer.h"
+#include "maker/callback/RegGJ_GJInfo.h"
 #include "panels/Dialog_FamilyLibDrawBar.h"
+#include "panels/DrawerTreePage.h"
 #include "panels/Dialog_RZKTDrawerProperty.h"
 #include "panels/Morvane_Control.h"
 #include "win32/Windows.h"
@@ -25,6 +27,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -1072,6 +1075,67 @@ TEST_F(FacadeSelectionTest, AFamilysClickShowsItsComponentInTheList)
     EXPECT_EQ(List().GetComTypeText(), L"9213");
     EXPECT_EQ(List().GetCurComID(), made);
     EXPECT_EQ(ListedNames(), std::vector<std::string>{"传感器"});
+}
+
+// The data of the page the page set shows, and the data of the item that page's tree has chosen.
+std::pair<int, int> ShownPageAndItem(CDialog_RZKTDrawerProperty& pages)
+{
+    CTabPageCtrl& tabs = pages.GetTabCtrl();
+    const CTablePageHeader* header = tabs.GetHeader(tabs.GetCurSelect());
+    auto* page = dynamic_cast<CDrawerTreePage*>(tabs.GetPage(tabs.GetCurSelect()));
+    const CTreeListItem* item = page ? page->GetTree().GetSelectItem() : nullptr;
+    return {header ? header->GetData() : 0, item ? item->GetData() : 0};
+}
+
+TEST_F(FacadeSelectionTest, SelectingAComponentShowsThePageOfItsClassWithItsTypeAndTheListWithIt)
+{
+    ASSERT_GE(Pages().GetTabCtrl().SelectByData(RZKT_SEARCH_PAGE_DATA), 0);
+    EXPECT_EQ(CUIControl_Function::SelUI_Component(kFrameColumn, kKZ2, 1), 1);
+    EXPECT_EQ(ShownPageAndItem(Pages()), std::make_pair(kFrameColumn / 100 * 100, kFrameColumn));
+    EXPECT_EQ(List().GetComTypeText(), L"101");
+    EXPECT_EQ(List().GetCurComID(), kKZ2);
+    EXPECT_EQ(Current(), kKZ2);
+
+    EXPECT_EQ(CUIControl_Function::SelUI_Component(-5, kKZ1, 1), 0) << "a type with no mapping";
+    EXPECT_EQ(CUIControl_Function::SelUI_Component(0, kKZ1, 0), 1);
+    EXPECT_EQ(Current(), kKZ2) << "no type: the list keeps its component";
+    EXPECT_EQ(List().GetComTypeText(), L"101");
+}
+
+TEST_F(FacadeSelectionTest, SelectingAFamilysComponentShowsTheFamilyInItsPage)
+{
+    const int sensor = CRegGJ_GJInfo::RegGJ_GJInfo(L"", 9213, WHOLE_BUILDING_FLOOR_ID);
+    ASSERT_GT(sensor, 0);
+    CComponentsContainer::SetComAttribute(sensor, L"FamilyLibId", L"3");
+    ASSERT_TRUE(CAccessFamilyLibComid::InsertNewRecord(3, sensor));
+    EXPECT_EQ(CUIControl_Function::SelUI_Component(9213, sensor, 1), 1);
+    EXPECT_EQ(ShownPageAndItem(Pages()), std::make_pair(RZKT_FAMILYLIB_PAGE_DATA, 3));
+    EXPECT_EQ(List().GetFamilyRecordId(), 3);
+    EXPECT_EQ(List().GetComTypeText(), L"9213");
+    EXPECT_EQ(Current(), sensor);
+}
+
+// Outside run mode 7 the drawer shows a component in its strip.
+TEST_F(PropertyBarTest, SelectingAComponentOpensTheStripAtItsType)
+{
+    CDialog_Drawer_Property& drawer = Drawer();
+    CGfxOutBarCtrl& bar = drawer.GetOutBar();
+    bar.SetSelFolder(0);
+    ASSERT_NE(bar.GetFolderData(0), static_cast<DWORD_PTR>(-1));
+    CDialog_DrawBar_ComType& strip = drawer.GetDrawBarComType();
+
+    EXPECT_EQ(drawer.SelUI_Component(kFrameColumn, kKZ2, 1), 1);
+    EXPECT_EQ(bar.GetFolderText(bar.GetSelFolder()), L"结构建模");
+    EXPECT_EQ(strip.GetClassCombo().GetValue(), L"100");
+    EXPECT_EQ(strip.GetTypeCombo().GetValue(), L"101");
+    EXPECT_EQ(strip.GetComType(), kFrameColumn);
+    EXPECT_FALSE(strip.GetItems().empty());
+    EXPECT_EQ(List().GetComTypeText(), L"101");
+    EXPECT_EQ(CSLComponentManager::Instance()->GetCurComID(), kKZ2);
+
+    EXPECT_EQ(drawer.SelUI_Component(0, -1, 1), 1);
+    EXPECT_EQ(strip.GetComType(), _wtoi(strip.GetTypeCombo().GetValue())) << "no type: the combo's own";
+    EXPECT_EQ(List().GetComTypeText(), strip.GetTypeCombo().GetValue());
 }
 
 } // namespace
