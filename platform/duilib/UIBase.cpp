@@ -1,9 +1,24 @@
 #include "duilib/UIBase.h"
 
+#include <sys/stat.h>
+
 #include <cwchar>
 #include <cwctype>
 
 namespace DuiLib {
+
+bool SkinFileStamp::Read(const std::string& posixPath)
+{
+    struct stat file{};
+    if (::stat(posixPath.c_str(), &file) != 0)
+        return false;
+    device = file.st_dev;
+    inode = file.st_ino;
+    size = file.st_size;
+    seconds = file.st_mtim.tv_sec;
+    nanoseconds = file.st_mtim.tv_nsec;
+    return true;
+}
 
 bool ParseSkinNumbers(const CDuiString& text, int* values, int count)
 {

@@ -5,6 +5,8 @@
 #include "base/String.h"
 #include "base/WinTypes.h"
 
+#include <string>
+
 namespace DuiLib {
 
 using CDuiString = CString;
@@ -34,6 +36,21 @@ class IDialogBuilderCallback
 public:
     virtual ~IDialogBuilderCallback() = default;
     virtual CControlUI* CreateControl(LPCWSTR className) = 0;
+};
+
+// What tells that a skin's file changed since it was read: its identity on the disk, its size and its
+// modification time, to the nanosecond.
+struct SkinFileStamp
+{
+    // False when the file cannot be looked at (it is gone).
+    bool Read(const std::string& posixPath);
+    bool operator==(const SkinFileStamp& other) const = default;
+
+    unsigned long long device = 0;
+    unsigned long long inode = 0;
+    long long size = 0;
+    long long seconds = 0;
+    long nanoseconds = 0;
 };
 
 // "l,t,r,b" or "w,h" as a skin writes numbers; false unless exactly count integers are given.

@@ -20,7 +20,8 @@ class CDialogBuilder
 public:
     // The root control, the window settings and fonts given to the manager; null with the reason when
     // the file cannot be read, is not XML, has no <Window> with one root control, names a control no one
-    // knows, or gives an attribute a value it cannot take.
+    // knows, or gives an attribute a value it cannot take. The parsed file is kept for the windows
+    // opened after it, and read again once its size, modification time or identity on the disk changed.
     CControlUI* Create(const CDuiString& path, IDialogBuilderCallback* callback, CPaintManagerUI* manager,
                        CDuiString& error);
     // The same from the skin's text; name stands for the file in the reasons.

@@ -5,8 +5,6 @@
 #include "duilib/UILabel.h"
 #include "win32/WinUser.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cwctype>
 #include <mutex>
@@ -16,7 +14,7 @@ namespace DuiLib {
 // A skin picture as decoded from its file, with what tells that the file changed since.
 struct DecodedPicture
 {
-    DecodedPicture(HBITMAP decoded, const struct stat& file) : bitmap(decoded), stamp(file) {}
+    DecodedPicture(HBITMAP decoded, const SkinFileStamp& file) : bitmap(decoded), stamp(file) {}
     ~DecodedPicture()
     {
         if (bitmap)
@@ -25,14 +23,8 @@ struct DecodedPicture
     DecodedPicture(const DecodedPicture&) = delete;
     DecodedPicture& operator=(const DecodedPicture&) = delete;
 
-    bool IsOf(const struct stat& file) const
-    {
-        return file.st_ino == stamp.st_ino && file.st_dev == stamp.st_dev && file.st_size == stamp.st_size &&
-               file.st_mtim.tv_sec == stamp.st_mtim.tv_sec && file.st_mtim.tv_nsec == stamp.st_mtim.tv_nsec;
-    }
-
     const HBITMAP bitmap;
-    const struct stat stamp;
+    const SkinFileStamp stamp;
 };
 
 namespace {
@@ -68,11 +60,11 @@ std::shared_ptr<const DecodedPicture> SharedPicture(const CDuiString& path, cons
     static auto& pictures = *new std::map<std::wstring, std::shared_ptr<const DecodedPicture>>;
     CDuiString native = path;
     native.Replace(L'\\', L'/');
-    struct stat file{};
-    const bool found = ::stat(native.ToUtf8().c_str(), &file) == 0;
+    SkinFileStamp file;
+    const bool found = file.Read(native.ToUtf8());
     const std::lock_guard<std::mutex> guard(lock);
     if (const auto it = pictures.find(key); it != pictures.end()) {
-        if (found && it->second->IsOf(file))
+        if (found && it->second->stamp == file)
             return it->second;
         pictures.erase(it);
     }

@@ -11,8 +11,10 @@
 #include "win32/Profile.h"
 
 #include <link.h>
+#include <strings.h>
 
 #include <cctype>
+#include <cstring>
 #include <cwchar>
 #include <cwctype>
 #include <map>
@@ -24,14 +26,11 @@ namespace {
 
 int NoteArx(dl_phdr_info* info, size_t, void* data)
 {
-    const std::string name = info->dlpi_name ? info->dlpi_name : "";
-    if (name.size() > 4) {
-        std::string extension = name.substr(name.size() - 4);
-        for (char& ch : extension)
-            ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-        if (extension == ".arx")
-            *static_cast<std::string*>(data) = name;
-    }
+    // Looked at for every module of the process, so the name is not copied unless it is an add-in's.
+    const char* name = info->dlpi_name;
+    const size_t length = name ? std::strlen(name) : 0;
+    if (length > 4 && strncasecmp(name + length - 4, ".arx", 4) == 0)
+        static_cast<std::string*>(data)->assign(name, length);
     return 0;
 }
 

@@ -299,6 +299,98 @@ TEST_F(SkinWindow, RunsModallyUntilClosedAndReturnsTheResult)
     EXPECT_TRUE(driver.Unexpected().empty());
 }
 
+// Two skins of the same length, told apart by their size and the name of their one control.
+const char* const kSkinBefore = R"(<Window size="40,20"><Label name="before" text="A"/></Window>)";
+const char* const kSkinAfter = R"(<Window size="60,30"><Label name="afters" text="B"/></Window>)";
+
+void WriteText(const std::filesystem::path& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
+
+struct SkinChange
+{
+    const char* name;
+    // Changes the skin file, to the text of kSkinAfter where it leaves one; the reason the next window
+    // is refused otherwise.
+    const wchar_t* (*change)(const std::filesystem::path& skin);
+};
+
+class SkinFileChanged : public SkinWindow, public ::testing::WithParamInterface<SkinChange>
+{
+};
+
+// A skin is read once for every window of its file; a window opened after the file changed is built
+// from the new one, and one already open keeps what it was built from.
+TEST_P(SkinFileChanged, IsReadAgainByTheNextWindow)
+{
+    const std::filesystem::path skin = m_folder.Path() / "changing.xml";
+    ASSERT_EQ(std::string(kSkinBefore).size(), std::string(kSkinAfter).size());
+    WriteText(skin, kSkinBefore);
+    RecordingWindow first(L"changing.xml");
+    ASSERT_NE(first.Create(nullptr, L"", WS_POPUP, 0), nullptr) << first.GetSkinError().ToUtf8();
+    RecordingWindow same(L"changing.xml");
+    ASSERT_NE(same.Create(nullptr, L"", WS_POPUP, 0), nullptr);
+    EXPECT_NE(same.GetPaintManager().FindControl(L"before"), nullptr);
+
+    const wchar_t* refusal = GetParam().change(skin);
+    RecordingWindow next(L"changing.xml");
+    const HWND created = next.Create(nullptr, L"", WS_POPUP, 0);
+    if (refusal) {
+        EXPECT_EQ(created, nullptr);
+        EXPECT_NE(next.GetSkinError().Find(refusal), -1) << next.GetSkinError().ToUtf8();
+        EXPECT_NE(next.GetSkinError().Find(L"changing.xml"), -1) << next.GetSkinError().ToUtf8();
+    } else {
+        ASSERT_NE(created, nullptr) << next.GetSkinError().ToUtf8();
+        EXPECT_NE(next.GetPaintManager().FindControl(L"afters"), nullptr);
+        EXPECT_EQ(next.GetPaintManager().FindControl(L"before"), nullptr);
+        RECT client{};
+        GetClientRect(next, &client);
+        EXPECT_EQ(client.right, 60);
+        EXPECT_EQ(client.bottom, 30);
+    }
+    EXPECT_NE(first.GetPaintManager().FindControl(L"before"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Skin, SkinFileChanged,
+    ::testing::Values(
+        SkinChange{"rewritten later at the same size",
+                   [](const std::filesystem::path& skin) -> const wchar_t* {
+                       const auto stamp = std::filesystem::last_write_time(skin);
+                       WriteText(skin, kSkinAfter);
+                       std::filesystem::last_write_time(skin, stamp + std::chrono::seconds(2));
+                       return nullptr;
+                   }},
+        SkinChange{"rewritten to another size at the same time",
+                   [](const std::filesystem::path& skin) -> const wchar_t* {
+                       const auto stamp = std::filesystem::last_write_time(skin);
+                       WriteText(skin, std::string(kSkinAfter) + "\n<!-- grown -->");
+                       std::filesystem::last_write_time(skin, stamp);
+                       return nullptr;
+                   }},
+        SkinChange{"replaced by another file",
+                   [](const std::filesystem::path& skin) -> const wchar_t* {
+                       const std::filesystem::path written = skin.parent_path() / "written.xml";
+                       WriteText(written, kSkinAfter);
+                       std::filesystem::last_write_time(written, std::filesystem::last_write_time(skin));
+                       std::filesystem::rename(written, skin);
+                       return nullptr;
+                   }},
+        SkinChange{"broken",
+                   [](const std::filesystem::path& skin) -> const wchar_t* {
+                       const auto stamp = std::filesystem::last_write_time(skin);
+                       WriteText(skin, "<Window size=\"60,30\"><Label name=\"afters\"></Window>");
+                       std::filesystem::last_write_time(skin, stamp + std::chrono::seconds(2));
+                       return L"not well-formed";
+                   }},
+        SkinChange{"removed",
+                   [](const std::filesystem::path& skin) -> const wchar_t* {
+                       std::filesystem::remove(skin);
+                       return L"Cannot read";
+                   }}),
+    mvtest::CaseName());
+
 // A skin whose whole client area is one picture over a grey background.
 const char* const kPictureSkin = R"(<?xml version="1.0" encoding="utf-8"?>
 <Window size="40,20">
