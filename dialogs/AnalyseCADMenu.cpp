@@ -5,6 +5,7 @@
 #include "maker/Maker.h"
 #include "maker/ui/UIFunction.h"
 
+#include <string>
 #include <utility>
 
 namespace {
@@ -14,6 +15,17 @@ enum class ItemLine {
     Empty, // some other line that is not an item: the node stays empty
     Item,
 };
+
+bool IsBlank(wchar_t ch)
+{
+    return ch == L' ' || ch == L'\t' || ch == L'\r' || ch == L'\n' || ch == L'\v' || ch == L'\f';
+}
+
+// A separator ("[--]") or a comment ("//") anywhere in the line.
+bool IsSeparatorOrComment(const std::wstring& line)
+{
+    return line.find(L"[--]") != std::wstring::npos || line.find(L"//") != std::wstring::npos;
+}
 
 } // namespace
 
@@ -47,19 +59,22 @@ CString CAnalyseCADMenu::GetMenuFilePath()
 int CAnalyseCADMenu::CheckIsNormalInfo(CString& line, int& inSection, CStdioFile* file)
 {
     while (true) {
-        if (line == L"***POP1") {
+        const std::wstring& text = line.str();
+        // Only a line that starts with "*" can be a marker or a header.
+        const bool starred = !text.empty() && text[0] == L'*';
+        if (starred && text == L"***POP1") {
             inSection = 1;
             return 1;
         }
-        if (line == L"***POP500") {
+        if (starred && text == L"***POP500") {
             inSection = 0;
             return -1;
         }
         if (!inSection)
             return 2;
-        if (line.GetLength() >= 2 && line[0] == L'*' && line[1] == L'*')
+        if (starred && text.size() >= 2 && text[1] == L'*')
             return 3;
-        if (line.Find(L"[--]") < 0 && line.Find(L"//") < 0)
+        if (!IsSeparatorOrComment(text))
             return 0;
         if (!file || !file->ReadString(line))
             return 4;
@@ -93,16 +108,22 @@ int CAnalyseCADMenu::SplitMenuLine(const CString& line, CString& caption, CStrin
     }
     caption = CString(text + from, to - from);
     // The marks hold no blanks, so they are found where they are in the line with its trailing blanks cut.
-    int at = line.Find(L"^C^C_");
-    int skip = 5;
-    if (at < 0) {
-        at = line.Find(L"^C^C");
-        skip = 4;
-    }
+    // The first "^C^C" is mostly the first "^C^C_" too; only where it is not is the rest searched again.
+    int at = line.Find(L"^C^C");
     if (at < 0)
         return 0;
-    command = line.Mid(at + skip);
-    command.TrimRight();
+    int skip = 5;
+    if (text[at + 4] != L'_') {
+        const int marked = line.Find(L"^C^C_", at + 1);
+        if (marked >= 0)
+            at = marked;
+        else
+            skip = 4;
+    }
+    int end = line.GetLength();
+    while (end > at + skip && IsBlank(text[end - 1]))
+        --end;
+    command = CString(text + at + skip, end - at - skip);
     return 1;
 }
 

@@ -13,11 +13,13 @@
 #include "maker/data/ConnectManager.h"
 #include "maker/ui/UIFunction.h"
 #include "mfc/FileDialog.h"
+#include "win32/ProfileEditor.h"
 #include "win32/Windows.h"
 
 #include <pugixml.hpp>
 
 #include <cwchar>
+#include <map>
 #include <string>
 
 namespace {
@@ -74,16 +76,41 @@ std::vector<CString> Parts(const CString& text)
     return list;
 }
 
+// The number of the first "|"-part of a text, as Parts splits it (empty parts left out), and whether it
+// is the only part, found without building the list: every row is tested this way several times.
+struct FirstPart
+{
+    bool any = false;
+    bool only = false;
+    int value = 0;
+};
+
+FirstPart FirstPartOf(const CString& text)
+{
+    const wchar_t* at = text.GetString();
+    while (*at == L'|')
+        ++at;
+    if (!*at)
+        return FirstPart{};
+    FirstPart part;
+    part.any = true;
+    part.value = _wtoi(at);
+    const wchar_t* rest = std::wcschr(at, L'|');
+    while (rest && *rest == L'|')
+        ++rest;
+    part.only = !rest || !*rest;
+    return part;
+}
+
 bool IsAllDigits(const CString& text)
 {
     return !text.IsEmpty() && text.SpanIncluding(L"0123456789") == text;
 }
 
+// "%d|%d" of the two numbers, put together without a format pass: every row asks for its sections.
 CString SectionName(const CString& comType, const CString& solidType)
 {
-    CString section;
-    section.Format(L"%d|%d", _wtoi(comType), _wtoi(solidType));
-    return section;
+    return CString(std::to_wstring(_wtoi(comType)) + L'|' + std::to_wstring(_wtoi(solidType)));
 }
 
 CString ReadKey(const CString& section, const CString& key, const VqFile::CIniFileEx& file)
@@ -151,13 +178,18 @@ CString FolderOf(const CString& path)
 // What makes a texture file unusable, empty when nothing does: a style section ("c|s") whose type is
 // neither colour nor bitmap, whose colour is no colour, whose bitmap has no name, or whose stretch or scale
 // is no positive number.
-CString ProblemOf(const CString& path)
+CString ProblemOf(const VqFile::CIniFileEx& file)
 {
-    VqFile::CIniFileEx file;
-    if (!file.ReadFileNoCheck(path))
-        return L"文件无法读取";
     CStringArray names;
     file.GetSegName(names);
+    // Most stretches of a file are the same few numbers: each is checked once.
+    std::map<CString, bool> positive;
+    const auto isPositive = [&positive](const CString& value) {
+        const auto found = positive.find(value);
+        if (found != positive.end())
+            return found->second;
+        return positive.emplace(value, CVqRegex::checkValue(value, kPositiveDecimal)).first->second;
+    };
     for (int i = 0; i < names.GetSize(); ++i) {
         const CString& section = names[i];
         int com = 0;
@@ -178,13 +210,19 @@ CString ProblemOf(const CString& path)
         for (const wchar_t* key : {L"scale", L"ustretch", L"vstretch"}) {
             CString value;
             if (problem.IsEmpty() && type == L"1" && file.GetKeyValue(section, key, value) &&
-                !CVqRegex::checkValue(value, kPositiveDecimal))
+                !isPositive(value))
                 problem.Format(L"节“%s”的 %s 为“%s”，不是正数", section.GetString(), key, value.GetString());
         }
         if (!problem.IsEmpty())
             return problem;
     }
     return CString();
+}
+
+// Reads the texture file once, for its check and its rows; what makes it unusable, empty when nothing does.
+CString ReadUsableFile(const CString& path, VqFile::CIniFileEx& file)
+{
+    return file.ReadFileNoCheck(path) ? ProblemOf(file) : CString(L"文件无法读取");
 }
 
 // A name for a copied texture that no file of the folder has: the local time to the second, zero-padded,
@@ -266,7 +304,8 @@ BOOL CDialog_gj_showstyle::OnInitDialog()
         EndDialog(IDCANCEL);
         return TRUE;
     }
-    const CString problem = ProblemOf(m_projectFile);
+    VqFile::CIniFileEx file;
+    const CString problem = ReadUsableFile(m_projectFile, file);
     if (!problem.IsEmpty()) {
         UIFunction::VQMessageBox(L"材质文件“" + m_projectFile + L"”无法使用：" + problem +
                                      L"。文件未作改动；删除它后将重新从系统材质文件复制。",
@@ -275,7 +314,7 @@ BOOL CDialog_gj_showstyle::OnInitDialog()
         return TRUE;
     }
     LoadRows();
-    ReadFileIntoRows(m_projectFile);
+    ReadFileIntoRows(file);
     RefreshPreviews();
     return TRUE;
 }
@@ -287,14 +326,14 @@ CString CDialog_gj_showstyle::RowText(const CString& field, int row) const
 
 bool CDialog_gj_showstyle::IsStyleRow(int row) const
 {
-    const std::vector<CString> parts = Parts(RowText(g_strTextrueComType, row));
-    return !parts.empty() && _wtoi(parts[0]) > 0;
+    const FirstPart part = FirstPartOf(RowText(g_strTextrueComType, row));
+    return part.any && part.value > 0;
 }
 
 bool CDialog_gj_showstyle::IsHeadingRow(int row) const
 {
-    const std::vector<CString> parts = Parts(RowText(g_strTextrueComType, row));
-    return parts.size() == 1 && _wtoi(parts[0]) < 0;
+    const FirstPart part = FirstPartOf(RowText(g_strTextrueComType, row));
+    return part.any && part.only && part.value < 0;
 }
 
 bool CDialog_gj_showstyle::IsCylinder(int comType, int solidType) const
@@ -364,7 +403,7 @@ void CDialog_gj_showstyle::LoadRows()
 }
 
 bool CDialog_gj_showstyle::ReadSectionStyle(const CString& section, const VqFile::CIniFileEx& file,
-                                            bool cylinder, SectionStyle& style) const
+                                            bool cylinder, SectionStyle& style, BitmapPaths* known) const
 {
     CString type;
     if (!file.GetKeyValue(section, L"type", type))
@@ -378,34 +417,44 @@ bool CDialog_gj_showstyle::ReadSectionStyle(const CString& section, const VqFile
         style.ustretch = L"-";
         style.vstretch = L"-";
     }
-    style.value = ReadStyleValue(section, style.style, file);
+    style.value = ReadStyleValue(section, style.style, file, known);
     return true;
 }
 
 CString CDialog_gj_showstyle::ReadStyleValue(const CString& section, const CString& style,
-                                             const VqFile::CIniFileEx& file) const
+                                             const VqFile::CIniFileEx& file, BitmapPaths* known) const
 {
     if (!file.IsExist() || style.IsEmpty())
         return CString();
     CString value;
     if (!file.GetKeyValue(section, style == g_strTextureKindColour ? L"color" : L"name", value))
         return CString();
-    return style == g_strTextureKindColour ? value : ResolveBitmap(value);
+    return style == g_strTextureKindColour ? value : ResolveBitmap(value, known);
 }
 
-CString CDialog_gj_showstyle::ResolveBitmap(const CString& name) const
+CString CDialog_gj_showstyle::ResolveBitmap(const CString& name, BitmapPaths* known) const
 {
+    if (known) {
+        const auto found = known->find(name);
+        if (found != known->end())
+            return found->second;
+    }
+    CString path;
     for (const CString& folder : {m_projectFolder + L"\\Textrue\\", VqMfc::Fun::GetSysDataPath() + L"\\Textrue\\"})
-        if (VqMfc::Fun::CheckFile(folder + name))
-            return folder + name;
-    return CString();
+        if (VqMfc::Fun::CheckFile(folder + name)) {
+            path = folder + name;
+            break;
+        }
+    if (known)
+        known->emplace(name, path);
+    return path;
 }
 
-void CDialog_gj_showstyle::ReadFileIntoRows(const CString& path)
+void CDialog_gj_showstyle::ReadFileIntoRows(const VqFile::CIniFileEx& file)
 {
-    const VqFile::CIniFileEx file = ReadTextrueFile(path);
     if (!m_pDataSet || !file.IsExist())
         return;
+    BitmapPaths known;
     for (int row = 1; row <= m_pDataSet->GetRowCount(); ++row) {
         bool found = false;
         for (const CString& com : Parts(RowText(g_strTextrueComType, row))) {
@@ -413,7 +462,8 @@ void CDialog_gj_showstyle::ReadFileIntoRows(const CString& path)
                 continue;
             for (const CString& solid : Parts(RowText(g_strTextrueSolidType, row))) {
                 SectionStyle style;
-                if (!ReadSectionStyle(SectionName(com, solid), file, IsCylinder(_wtoi(com), _wtoi(solid)), style)) {
+                if (!ReadSectionStyle(SectionName(com, solid), file, IsCylinder(_wtoi(com), _wtoi(solid)), style,
+                                      &known)) {
                     m_pDataSet->SetAsString(g_strTextrueStyleName, row, g_strTextureKindColour);
                     m_pDataSet->SetAsString(g_strTextrueValue, row, L"255,255,255");
                     continue;
@@ -641,7 +691,8 @@ BOOL CDialog_gj_showstyle::OnCommand(WPARAM wParam, LPARAM lParam)
 // still keeps the user's styles.
 void CDialog_gj_showstyle::OnResetAll()
 {
-    const CString problem = VqMfc::Fun::CheckFile(m_systemFile) ? ProblemOf(m_systemFile) : CString(L"文件不存在");
+    VqFile::CIniFileEx system;
+    const CString problem = VqMfc::Fun::CheckFile(m_systemFile) ? ReadUsableFile(m_systemFile, system) : CString(L"文件不存在");
     if (!problem.IsEmpty()) {
         UIFunction::VQMessageBox(L"系统材质文件“" + m_systemFile + L"”无法使用：" + problem + L"。未重置。", L"材质选择");
         return;
@@ -652,7 +703,7 @@ void CDialog_gj_showstyle::OnResetAll()
     m_grid.ClearCellStyles();
     m_pDataSet->DeleteAllRows();
     LoadRows();
-    ReadFileIntoRows(m_systemFile);
+    ReadFileIntoRows(system);
     RefreshPreviews();
 }
 
@@ -740,18 +791,30 @@ bool CDialog_gj_showstyle::WriteRows()
         entry.value = VqMfc::Fun::SplitFileName(RowText(g_strTextrueValue, entry.row));
     }
 
-    const CString staging = m_projectFile + L".new";
-    DeleteFileW(staging);
-    bool written = VqMfc::Fun::CopySimFile(SourceFile(), staging, FALSE) != FALSE;
+    // Every key is set in the text of the file the rows stand for, which then replaces the project's
+    // file in one write.
+    mvplatform::ProfileEditor staged;
+    bool written = VqMfc::Fun::CheckFile(SourceFile()) && staged.Read(SourceFile());
     for (const Pending& entry : pending) {
         const CString comType = RowText(g_strTextrueComType, entry.row);
         const CString solidType = RowText(g_strTextrueSolidType, entry.row);
         const bool cylinder = IsCylinder(comType, solidType);
+        CString width;
+        CString height;
+        if (entry.type == L"1") {
+            const CString path = ResolveBitmap(entry.value);
+            if (!path.IsEmpty()) {
+                Gdiplus::Bitmap picture(path.GetString());
+                const bool read = picture.GetLastStatus() == Gdiplus::Ok;
+                width.Format(L"%d", read ? static_cast<int>(picture.GetWidth()) : 0);
+                height.Format(L"%d", read ? static_cast<int>(picture.GetHeight()) : 0);
+            }
+        }
         for (const CString& com : Parts(comType)) {
             for (const CString& solid : Parts(solidType)) {
                 const CString section = SectionName(com, solid);
                 const auto write = [&](const wchar_t* key, const CString& value) {
-                    written = written && WritePrivateProfileStringW(section, key, value, staging);
+                    staged.SetValue(section.str(), key, value.str());
                 };
                 write(L"type", entry.type);
                 if (entry.type == L"2") {
@@ -759,15 +822,7 @@ bool CDialog_gj_showstyle::WriteRows()
                     continue;
                 }
                 write(L"name", entry.value);
-                const CString path =
-                    ReadStyleValue(section, g_strTextureKindBitmap, ReadTextrueFile(staging));
-                if (!path.IsEmpty()) {
-                    Gdiplus::Bitmap picture(path.GetString());
-                    const bool read = picture.GetLastStatus() == Gdiplus::Ok;
-                    CString width;
-                    CString height;
-                    width.Format(L"%d", read ? static_cast<int>(picture.GetWidth()) : 0);
-                    height.Format(L"%d", read ? static_cast<int>(picture.GetHeight()) : 0);
+                if (!width.IsEmpty()) {
                     write(L"width", width);
                     write(L"height", height);
                 }
@@ -780,8 +835,7 @@ bool CDialog_gj_showstyle::WriteRows()
             }
         }
     }
-    if (!written || !MoveFileExW(staging, m_projectFile, MOVEFILE_REPLACE_EXISTING)) {
-        DeleteFileW(staging);
+    if (!written || !staged.Save(m_projectFile)) {
         UIFunction::VQMessageBox(L"无法写入材质文件“" + m_projectFile + L"”，文件未作改动。", L"材质选择");
         return false;
     }

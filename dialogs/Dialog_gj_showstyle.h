@@ -13,6 +13,7 @@
 #include "mfc/Afx.h"
 #include "win32/GdiPlus.h"
 
+#include <map>
 #include <vector>
 
 namespace VqFile {
@@ -56,15 +57,20 @@ private:
         CString value;
     };
 
+    // Bitmap names with the paths they were found at, for one pass over the rows: many rows share a
+    // picture, and each look-up asks the disk twice.
+    using BitmapPaths = std::map<CString, CString>;
+
     void LoadRows();
-    void ReadFileIntoRows(const CString& file);
+    void ReadFileIntoRows(const VqFile::CIniFileEx& file);
     // The style of one section of the file; false when the section has no "type".
     bool ReadSectionStyle(const CString& section, const VqFile::CIniFileEx& file, bool cylinder,
-                          SectionStyle& style) const;
-    CString ReadStyleValue(const CString& section, const CString& style,
-                           const VqFile::CIniFileEx& file) const;
-    // A bitmap's path: in the project's texture folder, else the system's; empty in neither.
-    CString ResolveBitmap(const CString& name) const;
+                          SectionStyle& style, BitmapPaths* known = nullptr) const;
+    CString ReadStyleValue(const CString& section, const CString& style, const VqFile::CIniFileEx& file,
+                           BitmapPaths* known = nullptr) const;
+    // A bitmap's path: in the project's texture folder, else the system's; empty in neither. With the
+    // paths of the pass in progress, a name found before is not looked up again.
+    CString ResolveBitmap(const CString& name, BitmapPaths* known = nullptr) const;
     void RefreshPreviews();
     void DrawPreviewCell(int row, const CString& value);
     LRESULT OnEndEdit(int row, int column, const CString& text);

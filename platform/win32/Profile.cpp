@@ -1,4 +1,5 @@
 #include "win32/Profile.h"
+#include "win32/ProfileEditor.h"
 
 #include "base/Charset.h"
 #include "win32/Error.h"
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -150,7 +152,10 @@ public:
         return true;
     }
 
-    bool Save() const
+    bool Save() const { return SaveAs(m_path); }
+
+    // The text as it stands, written to that file in one replacement.
+    bool SaveAs(const std::string& path) const
     {
         std::string bytes;
         if (m_encoding == Encoding::Utf16Le) {
@@ -175,7 +180,7 @@ public:
                 bytes += encoded + m_eol;
             }
         }
-        return mvplatform::WriteFileAtomically(m_path, bytes);
+        return mvplatform::WriteFileAtomically(path, bytes);
     }
 
     bool Exists() const { return m_exists; }
@@ -227,6 +232,27 @@ public:
                 at = i + 1;
         }
         return at;
+    }
+
+    // The key's value as WritePrivateProfileString sets it (the names without their spaces): a new
+    // section at the end, a new key after the section's last key, an existing key in its place. False
+    // when the file already holds that very line, so there is nothing to write.
+    bool SetValue(std::wstring_view sectionName, std::wstring_view keyName, std::wstring_view value)
+    {
+        const auto header = FindSection(sectionName);
+        if (!header) {
+            m_lines.push_back(MakeLine(L"[" + std::wstring(sectionName) + L"]"));
+            m_lines.push_back(MakeLine(std::wstring(keyName) + L"=" + std::wstring(value)));
+        } else if (const auto found = FindKey(*header, keyName)) {
+            std::wstring text = std::wstring(m_lines[*found].KeySpelling(keyName)) + L"=" + std::wstring(value);
+            if (m_lines[*found].text == text && m_exists)
+                return false;
+            m_lines[*found] = MakeLine(std::move(text));
+        } else {
+            m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(InsertionPoint(*header)),
+                           MakeLine(std::wstring(keyName) + L"=" + std::wstring(value)));
+        }
+        return true;
     }
 
     // Every section of that name loses its header and its keys; comments and blank lines stay.
@@ -471,18 +497,8 @@ BOOL WritePrivateProfileStringW(LPCWSTR section, LPCWSTR key, LPCWSTR value, LPC
             lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(*found));
         return file.Save() ? TRUE : FALSE;
     }
-    if (!header) {
-        lines.push_back(file.MakeLine(L"[" + std::wstring(sectionName) + L"]"));
-        lines.push_back(file.MakeLine(std::wstring(keyName) + L"=" + value));
-    } else if (const auto found = file.FindKey(*header, keyName)) {
-        const std::wstring text = std::wstring(lines[*found].KeySpelling(keyName)) + L"=" + value;
-        if (lines[*found].text == text && file.Exists())
-            return TRUE;
-        lines[*found] = file.MakeLine(text);
-    } else {
-        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(file.InsertionPoint(*header)),
-                     file.MakeLine(std::wstring(keyName) + L"=" + value));
-    }
+    if (!file.SetValue(sectionName, keyName, value))
+        return TRUE;
     return file.Save() ? TRUE : FALSE;
 }
 
@@ -515,9 +531,25 @@ BOOL WritePrivateProfileSectionW(LPCWSTR section, LPCWSTR keysAndValues, LPCWSTR
     return file.Save() ? TRUE : FALSE;
 }
 
+
 bool mvplatform::ProfileSnapshot::NoCaseLess::operator()(std::wstring_view a, std::wstring_view b) const
 {
-    return CompareNoCase(a, b) < 0;
+    // Names of a file are mostly ASCII: those characters are folded here, only others by FoldCase.
+    const auto fold = [](wchar_t ch) {
+        if (ch < 0x80)
+            return ch >= L'A' && ch <= L'Z' ? static_cast<wchar_t>(ch + 32) : ch;
+        return FoldCase(ch);
+    };
+    const size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i) {
+        if (a[i] == b[i])
+            continue;
+        const wchar_t x = fold(a[i]);
+        const wchar_t y = fold(b[i]);
+        if (x != y)
+            return x < y;
+    }
+    return a.size() < b.size();
 }
 
 bool mvplatform::ProfileSnapshot::Read(LPCWSTR fileName)
@@ -542,14 +574,18 @@ bool mvplatform::ProfileSnapshot::Read(LPCWSTR fileName)
             m_headers.emplace_back();
             const auto [spaced, trimmed] = line.SectionSpellings();
             m_sections.try_emplace(std::wstring(spaced), m_headers.size() - 1);
-            m_sections.try_emplace(std::wstring(trimmed), m_headers.size() - 1);
+            if (trimmed != spaced)
+                m_sections.try_emplace(std::wstring(trimmed), m_headers.size() - 1);
         } else if (line.Kind() == LineKind::Key && !m_headers.empty()) {
             const auto value = line.Value();
             const std::optional<std::wstring> held =
                 value ? std::optional<std::wstring>(StripQuotes(*value)) : std::nullopt;
             const auto [spaced, trimmed] = line.KeySpellings();
-            m_headers.back().try_emplace(std::wstring(spaced), held);
-            m_headers.back().try_emplace(std::wstring(trimmed), held);
+            Keys& keys = m_headers.back();
+            // Most names have no tabs around them: their one spelling is entered once.
+            keys.try_emplace(std::wstring(spaced), held);
+            if (trimmed != spaced)
+                keys.try_emplace(std::wstring(trimmed), held);
         }
     }
     return true;
@@ -567,4 +603,45 @@ bool mvplatform::ProfileSnapshot::GetValue(std::wstring_view section, std::wstri
         return false;
     value = *found->second;
     return true;
+}
+
+struct mvplatform::ProfileEditor::Text
+{
+    explicit Text(std::string path) : file(std::move(path)) {}
+    ProfileFile file;
+};
+
+mvplatform::ProfileEditor::ProfileEditor() = default;
+
+mvplatform::ProfileEditor::~ProfileEditor() = default;
+
+bool mvplatform::ProfileEditor::Read(LPCWSTR fileName)
+{
+    m_text.reset();
+    if (!fileName || !*fileName) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return false;
+    }
+    std::lock_guard lock(ProfileMutex());
+    auto text = std::make_unique<Text>(ProfilePath(fileName));
+    if (!text->file.Load())
+        return false;
+    m_text = std::move(text);
+    return true;
+}
+
+void mvplatform::ProfileEditor::SetValue(std::wstring_view section, std::wstring_view key, std::wstring_view value)
+{
+    if (m_text)
+        m_text->file.SetValue(TrimSpaces(section), TrimSpaces(key), value);
+}
+
+bool mvplatform::ProfileEditor::Save(LPCWSTR fileName) const
+{
+    if (!m_text || !fileName || !*fileName) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return false;
+    }
+    std::lock_guard lock(ProfileMutex());
+    return m_text->file.SaveAs(ProfilePath(fileName));
 }

@@ -190,6 +190,21 @@ TEST_F(Style3DTest, ResetAllWritesNothingUntilOk)
     EXPECT_FALSE(fs::exists(ProjectFolder() / "Textrue.ini.new"));
 }
 
+// OK replaces the file with its whole new text: what the dialog does not show (comments, other sections,
+// other keys) is kept line for line, and nothing else is left beside the file.
+TEST_F(Style3DTest, OkKeepsWhatTheDialogDoesNotShowAndLeavesNoOtherFile)
+{
+    const std::string mine = std::string("; textures of this project\n") + kSystemIni + "[other]\nkey=value\n";
+    MakerFolders::WriteText(ProjectIni(), mine);
+    Run(IDOK, {{IDC_GRID_GJ_SHOWSTYLE, Point(L"dblclick", 4, kFrameColumn)}},
+        [&] { m_driver.ExpectDialog(L"AcCmColorDialog", IDOK, {{1001, L"10,20,30"}}); });
+    const std::string written = MakerFolders::ReadText(ProjectIni());
+    EXPECT_EQ(0u, written.find("; textures of this project\n[101|1]\ntype=2\ncolor=10,20,30\n")) << written;
+    EXPECT_NE(std::string::npos, written.find("\n[other]\nkey=value\n")) << written;
+    EXPECT_EQ(std::string::npos, written.find('\r')) << "the file's own line ends are kept";
+    EXPECT_TRUE(ProjectPictures().empty());
+}
+
 TEST_F(Style3DTest, ResetRowTakesTheSystemStyleOnOkOnly)
 {
     Run(IDOK, {{IDC_GRID_GJ_SHOWSTYLE, Point(L"dblclick", 4, kFrameColumn)}},

@@ -86,6 +86,13 @@ int NDataModelDataSet::AddField(const CString& name, int type)
 
 int NDataModelDataSet::GetFieldIndex(const CString& name) const
 {
+    // Callers mostly name a field as it was added: that spelling is found first, by plain comparison.
+    // No two fields have the same name without regard to case, so either pass finds the one field.
+    for (size_t i = 0; i < m_fields.size(); ++i)
+    {
+        if (m_fields[i].name.str() == name.str())
+            return static_cast<int>(i);
+    }
     // Names that differ in length never match without regard to case: most fields are passed over unread.
     for (size_t i = 0; i < m_fields.size(); ++i)
     {

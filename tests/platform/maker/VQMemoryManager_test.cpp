@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 struct Counted
@@ -59,6 +61,29 @@ TEST(CVQMemoryManager, ReportListsLiveObjectsOldestFirst)
     CVQMemoryManager::RemoveMemoryInfo(&first);
     CVQMemoryManager::RemoveMemoryInfo(&second);
     EXPECT_EQ(-1, CVQMemoryManager::ReportLeaks().Find(L"early.cpp"));
+}
+
+// Thousands of neighbouring addresses, taken out in an order unlike the order they came in: each one
+// that is left must still be found, and each one taken out must be gone.
+TEST(CVQMemoryManager, ManyObjectsComeAndGoInAnyOrder)
+{
+    constexpr int kCount = 5000;
+    std::vector<char> block(kCount);
+    const std::size_t before = CVQMemoryManager::GetLiveCount();
+    for (int i = 0; i < kCount; ++i)
+        ASSERT_TRUE(CVQMemoryManager::AddMemoryInfo(&block[i], "many.cpp", i));
+    EXPECT_EQ(before + kCount, CVQMemoryManager::GetLiveCount());
+    for (int i = 0; i < kCount; i += 3)
+        ASSERT_TRUE(CVQMemoryManager::RemoveMemoryInfo(&block[i]));
+    for (int i = kCount - 1; i >= 0; --i)
+        EXPECT_EQ(i % 3 != 0, CVQMemoryManager::IsRegistered(&block[i])) << i;
+    for (int i = 0; i < kCount; i += 3)
+        EXPECT_TRUE(CVQMemoryManager::AddMemoryInfo(&block[i], "again.cpp", i));
+    for (int i = kCount - 1; i >= 0; --i)
+        ASSERT_TRUE(CVQMemoryManager::RemoveMemoryInfo(&block[i])) << i;
+    for (int i = 0; i < kCount; ++i)
+        EXPECT_FALSE(CVQMemoryManager::IsRegistered(&block[i])) << i;
+    EXPECT_EQ(before, CVQMemoryManager::GetLiveCount());
 }
 
 TEST(CVQMemoryManager, HelpersRegisterNextToNewAndDelete)

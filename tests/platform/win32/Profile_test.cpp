@@ -1,6 +1,7 @@
 #include "OsFixture.h"
 
 #include "support/CaseName.h"
+#include "win32/ProfileEditor.h"
 #include "win32/Windows.h"
 
 #include <cwchar>
@@ -298,6 +299,83 @@ TEST_F(ProfileTest, SectionIsReplacedOrAdded)
     ASSERT_TRUE(WritePrivateProfileSectionW(L"s", L"x=9\0y=8\0", File()));
     ASSERT_TRUE(WritePrivateProfileSectionW(L"u", L"z=7\0", File()));
     EXPECT_EQ(ReadBytes(PosixFile()), "[s]\r\nx=9\r\ny=8\r\n\r\n[t]\r\nc=3\r\n[u]\r\nz=7\r\n");
+}
+
+// The editor, given the writes of a row of the table above and two more (a key of another section, then
+// the row's key once again), makes in one save the very bytes those writes make one by one.
+class ProfileEditorTest : public ProfileTest, public ::testing::WithParamInterface<WriteCase>
+{
+};
+
+TEST_P(ProfileEditorTest, MakesInOneSaveWhatTheWritesMakeOneByOne)
+{
+    const WriteCase& c = GetParam();
+    const CString oneByOne = Win("one-by-one.ini");
+    if (c.before) {
+        WriteBytes(Posix("one-by-one.ini"), c.before);
+        WriteBytes(PosixFile(), c.before);
+    }
+    struct Write
+    {
+        const wchar_t* section;
+        const wchar_t* key;
+        const wchar_t* value;
+    };
+    const Write writes[] = {{c.section, c.key, c.value}, {L"t", L"k2", L"v2"}, {c.section, c.key, L"again"}};
+    mvplatform::ProfileEditor editor;
+    ASSERT_TRUE(editor.Read(File()));
+    for (const Write& write : writes) {
+        ASSERT_TRUE(WritePrivateProfileStringW(write.section, write.key, write.value, oneByOne));
+        editor.SetValue(write.section, write.key, write.value);
+    }
+    if (c.before)
+        EXPECT_EQ(ReadBytes(PosixFile()), c.before) << "nothing reaches the file before the save";
+    ASSERT_TRUE(editor.Save(File()));
+    EXPECT_EQ(ReadBytes(PosixFile()), ReadBytes(Posix("one-by-one.ini")));
+}
+
+std::vector<WriteCase> SettingCases()
+{
+    std::vector<WriteCase> cases;
+    for (const WriteCase& c : kWriteCases)
+        if (c.key && c.value)
+            cases.push_back(c);
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ProfileEditorTest, ::testing::ValuesIn(SettingCases()), mvtest::CaseName{});
+
+TEST_F(ProfileTest, EditorKeepsAUtf16FileUtf16AndItsSourceUntouched)
+{
+    const std::string source = std::string("\xFF\xFE") + std::string("[\0s\0]\0\r\0\n\0k\0=\0""1\0\r\0\n\0", 20);
+    WriteBytes(PosixFile(), source);
+    mvplatform::ProfileEditor editor;
+    ASSERT_TRUE(editor.Read(File()));
+    editor.SetValue(L"s", L"k", L"二");
+    ASSERT_TRUE(editor.Save(Win("copy.ini")));
+    EXPECT_EQ(ReadBytes(PosixFile()), source);
+    const std::string copy = ReadBytes(Posix("copy.ini"));
+    ASSERT_GE(copy.size(), 2u);
+    EXPECT_EQ(copy.substr(0, 2), "\xFF\xFE");
+    wchar_t value[8] = {};
+    GetPrivateProfileStringW(L"s", L"k", L"", value, 8, Win("copy.ini"));
+    EXPECT_EQ(std::wstring(value), L"二");
+}
+
+TEST_F(ProfileTest, EditorThatCannotSaveLeavesTheFileWhole)
+{
+    WriteBytes(PosixFile(), "[s]\r\nk=v\r\n");
+    mvplatform::ProfileEditor editor;
+    ASSERT_TRUE(editor.Read(File()));
+    editor.SetValue(L"s", L"k", L"w");
+    ASSERT_TRUE(SetFileAttributesW(File(), FILE_ATTRIBUTE_READONLY));
+    EXPECT_FALSE(editor.Save(File()));
+    EXPECT_EQ(ReadBytes(PosixFile()), "[s]\r\nk=v\r\n");
+    EXPECT_FALSE(editor.Save(Win("missing\\test.ini")));
+    EXPECT_FALSE(std::filesystem::exists(Posix("missing")));
+    mvplatform::ProfileEditor unread;
+    EXPECT_FALSE(unread.Save(Win("other.ini")));
+    EXPECT_FALSE(std::filesystem::exists(Posix("other.ini")));
 }
 
 TEST_F(ProfileTest, BareNameMeansTheWindowsFolder)
