@@ -81,6 +81,24 @@ CControlUI* CContainerUI::FindControlAt(POINT point)
     return self;
 }
 
+void CContainerUI::ExcludeCovered(HDC dc, const RECT& area) const
+{
+    for (const auto& item : m_items) {
+        if (!item->IsVisible())
+            continue;
+        // A child is painted inside this container only, and only where the area reaches.
+        const RECT& pos = item->GetPos();
+        const RECT place{std::max(pos.left, area.left), std::max(pos.top, area.top), std::min(pos.right, area.right),
+                         std::min(pos.bottom, area.bottom)};
+        if (place.right <= place.left || place.bottom <= place.top)
+            continue;
+        if (item->PaintsOpaque())
+            ExcludeClipRect(dc, place.left, place.top, place.right, place.bottom);
+        else
+            item->ExcludeCovered(dc, place);
+    }
+}
+
 void CContainerUI::PaintContent(HDC dc)
 {
     for (const auto& item : m_items) {

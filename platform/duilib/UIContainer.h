@@ -25,6 +25,7 @@ public:
     bool SetAttribute(const CDuiString& name, const CDuiString& value, CDuiString& error) override;
     CControlUI* FindControl(const CDuiString& name) override;
     CControlUI* FindControlAt(POINT point) override;
+    void ExcludeCovered(HDC dc, const RECT& area) const override;
 
 protected:
     void PaintContent(HDC dc) override;

@@ -131,9 +131,12 @@ void CControlUI::DoPaint(HDC dc)
     if (m_rect.right <= m_rect.left || m_rect.bottom <= m_rect.top)
         return;
     if (m_hasBkColor) {
+        const int saved = SaveDC(dc);
+        ExcludeCovered(dc, m_rect);
         const HBRUSH brush = CreateSolidBrush(m_bkColor);
         FillRect(dc, &m_rect, brush);
         DeleteObject(brush);
+        RestoreDC(dc, saved);
     }
     if (!m_bkImage.IsEmpty())
         DrawSkinImage(dc, m_bkImage, m_rect);
@@ -150,6 +153,13 @@ void CControlUI::DoPaint(HDC dc)
 }
 
 void CControlUI::PaintContent(HDC) {}
+
+bool CControlUI::PaintsOpaque() const
+{
+    return m_hasBkColor || (!m_bkImage.IsEmpty() && m_manager && m_manager->IsOpaqueImage(m_bkImage));
+}
+
+void CControlUI::ExcludeCovered(HDC, const RECT&) const {}
 
 bool CControlUI::DrawSkinImage(HDC dc, const CDuiString& file, const RECT& rect) const
 {

@@ -61,6 +61,11 @@ public:
 
     // Paints the background colour, the background picture, the border, then the control's own face.
     void DoPaint(HDC dc);
+    // Every pixel of its place is painted over by its background colour or an opaque background picture.
+    bool PaintsOpaque() const;
+    // Leaves out of the DC's clip the parts of the area that shown controls below this one paint over
+    // opaquely: what is painted there first would not be seen.
+    virtual void ExcludeCovered(HDC dc, const RECT& area) const;
     // Buttons and options take clicks; text controls take clicks on their links.
     virtual bool IsClickable() const { return false; }
     void Invalidate();

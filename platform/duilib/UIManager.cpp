@@ -6,15 +6,61 @@
 #include "win32/WinUser.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cwctype>
 #include <mutex>
 
 namespace DuiLib {
 
+// True when every pixel of the picture is opaque. Such a picture hides whatever lies beneath it, so it is
+// copied rather than blended, and what it covers is not painted first.
+bool IsOpaque(HBITMAP picture)
+{
+    BITMAP info;
+    if (!picture || !GetObject(picture, sizeof(info), &info) || info.bmWidth <= 0 || info.bmHeight <= 0)
+        return false;
+    BITMAPINFO format{};
+    format.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    format.bmiHeader.biWidth = info.bmWidth;
+    format.bmiHeader.biHeight = -info.bmHeight;
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 32;
+    format.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    const HBITMAP copy = CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (!copy || !bits) {
+        if (copy)
+            DeleteObject(copy);
+        return false;
+    }
+    const HDC source = CreateCompatibleDC(nullptr);
+    const HDC target = CreateCompatibleDC(nullptr);
+    const HGDIOBJ oldSource = SelectObject(source, picture);
+    const HGDIOBJ oldTarget = SelectObject(target, copy);
+    const bool copied = BitBlt(target, 0, 0, info.bmWidth, info.bmHeight, source, 0, 0, SRCCOPY) != FALSE;
+    SelectObject(source, oldSource);
+    SelectObject(target, oldTarget);
+    DeleteDC(source);
+    DeleteDC(target);
+    const auto* pixels = static_cast<const uint32_t*>(bits);
+    const size_t count = static_cast<size_t>(info.bmWidth) * static_cast<size_t>(info.bmHeight);
+    const bool opaque = copied && std::all_of(pixels, pixels + count, [](uint32_t pixel) { return (pixel >> 24) == 0xFF; });
+    DeleteObject(copy);
+    return opaque;
+}
+
 // A skin picture as decoded from its file, with what tells that the file changed since.
 struct DecodedPicture
 {
-    DecodedPicture(HBITMAP decoded, const SkinFileStamp& file) : bitmap(decoded), stamp(file) {}
+    DecodedPicture(HBITMAP decoded, const SkinFileStamp& file)
+        : bitmap(decoded), stamp(file), opaque(IsOpaque(decoded))
+    {
+        BITMAP info{};
+        if (bitmap && GetObject(bitmap, sizeof(info), &info)) {
+            width = info.bmWidth;
+            height = info.bmHeight;
+        }
+    }
     ~DecodedPicture()
     {
         if (bitmap)
@@ -23,8 +69,13 @@ struct DecodedPicture
     DecodedPicture(const DecodedPicture&) = delete;
     DecodedPicture& operator=(const DecodedPicture&) = delete;
 
+    bool IsShown() const { return bitmap && width > 0 && height > 0; }
+
     const HBITMAP bitmap;
     const SkinFileStamp stamp;
+    const bool opaque;
+    int width = 0;
+    int height = 0;
 };
 
 namespace {
@@ -314,28 +365,40 @@ HFONT CPaintManagerUI::GetFont(int id) const
     return it != m_fonts.end() ? it->second : m_defaultFont;
 }
 
-HBITMAP CPaintManagerUI::ImageOf(const CDuiString& file)
+const DecodedPicture& CPaintManagerUI::ImageOf(const CDuiString& file)
 {
-    const CDuiString path = IsAbsolutePath(file) ? file : m_imageFolder + file;
-    const std::wstring key = KeyOf(path);
-    auto it = m_images.find(key);
-    if (it == m_images.end())
-        it = m_images.emplace(key, SharedPicture(path, key)).first;
-    return it->second->bitmap;
+    // Asked for at every paint, so a window finds its pictures by the names its skin gives them.
+    auto it = m_images.find(file.str());
+    if (it == m_images.end()) {
+        const CDuiString path = IsAbsolutePath(file) ? file : m_imageFolder + file;
+        it = m_images.emplace(file.str(), SharedPicture(path, KeyOf(path))).first;
+    }
+    return *it->second;
+}
+
+bool CPaintManagerUI::IsOpaqueImage(const CDuiString& file)
+{
+    const DecodedPicture& picture = ImageOf(file);
+    return picture.IsShown() && picture.opaque;
 }
 
 bool CPaintManagerUI::DrawImage(HDC dc, const CDuiString& file, const RECT& rect)
 {
-    const HBITMAP image = ImageOf(file);
-    BITMAP info;
-    if (!image || !GetObject(image, sizeof(info), &info) || info.bmWidth <= 0 || info.bmHeight <= 0)
+    const DecodedPicture& picture = ImageOf(file);
+    if (!picture.IsShown())
         return false;
+    const int width = rect.right - rect.left;
+    const int height = rect.bottom - rect.top;
     const HDC source = CreateCompatibleDC(dc);
-    const HGDIOBJ old = SelectObject(source, image);
-    BLENDFUNCTION blend;
-    blend.AlphaFormat = AC_SRC_ALPHA;
-    AlphaBlend(dc, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, source, 0, 0, info.bmWidth,
-               info.bmHeight, blend);
+    const HGDIOBJ old = SelectObject(source, picture.bitmap);
+    // Blending an opaque picture at its own size gives the picture itself.
+    if (picture.opaque && width == picture.width && height == picture.height) {
+        BitBlt(dc, rect.left, rect.top, width, height, source, 0, 0, SRCCOPY);
+    } else {
+        BLENDFUNCTION blend;
+        blend.AlphaFormat = AC_SRC_ALPHA;
+        AlphaBlend(dc, rect.left, rect.top, width, height, source, 0, 0, picture.width, picture.height, blend);
+    }
     SelectObject(source, old);
     DeleteDC(source);
     return true;

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace DuiLib {
@@ -37,7 +38,11 @@ public:
     void Init(HWND window);
     HWND GetPaintWindow() const { return m_window; }
     // Pictures named by the skin are looked up in this folder.
-    void SetImageFolder(const CDuiString& folder) { m_imageFolder = folder; }
+    void SetImageFolder(const CDuiString& folder)
+    {
+        m_imageFolder = folder;
+        m_images.clear();
+    }
 
     // Takes ownership of the tree and lays it out over the client area.
     bool AttachDialog(CControlUI* root);
@@ -74,13 +79,15 @@ public:
     // Pictures are decoded once for every window of the process; a window opened after a picture's file
     // changed decodes it again, while windows already open keep the one they showed.
     bool DrawImage(HDC dc, const CDuiString& file, const RECT& rect);
+    // The picture is there and has no pixel that shows what lies beneath it.
+    bool IsOpaqueImage(const CDuiString& file);
     // A DC for measuring text outside painting.
     HDC GetMeasureDC();
 
 private:
     void Layout();
     void SetPressed(CControlUI* control);
-    HBITMAP ImageOf(const CDuiString& file);
+    const DecodedPicture& ImageOf(const CDuiString& file);
 
     HWND m_window = nullptr;
     std::unique_ptr<CControlUI> m_root;
@@ -93,7 +100,8 @@ private:
     CControlUI* m_pressed = nullptr;
     std::map<int, HFONT> m_fonts;
     HFONT m_defaultFont = nullptr;
-    std::map<std::wstring, std::shared_ptr<const DecodedPicture>> m_images;
+    // By the name the skin gives, in the image folder.
+    std::unordered_map<std::wstring, std::shared_ptr<const DecodedPicture>> m_images;
     HDC m_measureDC = nullptr;
 };
 

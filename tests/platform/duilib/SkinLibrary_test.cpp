@@ -399,32 +399,114 @@ const char* const kPictureSkin = R"(<?xml version="1.0" encoding="utf-8"?>
   </Container>
 </Window>)";
 
-// A 2x2 picture of one colour, 24 bits a pixel, bottom-up rows of 8 bytes.
-void WriteBmp(const std::filesystem::path& path, COLORREF color)
+// A picture of one colour, bottom-up rows: 24 bits a pixel, or 32 with the alpha given.
+void WriteBmp(const std::filesystem::path& path, COLORREF color, int width = 2, int height = 2, int alpha = -1)
 {
-    std::string bytes(70, '\0');
+    const size_t pixelBytes = alpha < 0 ? 3 : 4;
+    const size_t stride = (width * pixelBytes + 3) / 4 * 4;
+    const size_t size = 54 + stride * height;
+    std::string bytes(size, '\0');
     const auto put32 = [&bytes](size_t at, uint32_t value) {
         for (int i = 0; i < 4; ++i)
             bytes[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
     };
     bytes[0] = 'B';
     bytes[1] = 'M';
-    put32(2, 70);
+    put32(2, static_cast<uint32_t>(size));
     put32(10, 54);
     put32(14, 40);
-    put32(18, 2);
-    put32(22, 2);
+    put32(18, static_cast<uint32_t>(width));
+    put32(22, static_cast<uint32_t>(height));
     bytes[26] = 1;
-    bytes[28] = 24;
-    for (size_t row = 0; row < 2; ++row)
-        for (size_t x = 0; x < 2; ++x) {
-            const size_t at = 54 + row * 8 + x * 3;
+    bytes[28] = static_cast<char>(pixelBytes * 8);
+    for (size_t row = 0; row < static_cast<size_t>(height); ++row)
+        for (size_t x = 0; x < static_cast<size_t>(width); ++x) {
+            const size_t at = 54 + row * stride + x * pixelBytes;
             bytes[at] = static_cast<char>(GetBValue(color));
             bytes[at + 1] = static_cast<char>(GetGValue(color));
             bytes[at + 2] = static_cast<char>(GetRValue(color));
+            if (alpha >= 0)
+                bytes[at + 3] = static_cast<char>(alpha);
         }
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
+
+// What shows at a point of a grey container holding a picture: the picture, the grey, or the two mixed.
+enum class Shows
+{
+    Picture,
+    Grey,
+    Mixed,
+};
+
+struct PictureOver
+{
+    const char* name;
+    // The grey container's content, of a 40x20 window.
+    const char* content;
+    int width;
+    int height;
+    int alpha; // -1: no alpha channel
+    bool written;
+    std::vector<std::pair<POINT, Shows>> points;
+};
+
+class SkinPictureOverColour : public SkinWindow, public ::testing::WithParamInterface<PictureOver>
+{
+};
+
+// The container's colour is painted only where nothing opaque covers it, so what a picture does not hide
+// must still show the colour beneath it.
+TEST_P(SkinPictureOverColour, ShowsTheColourWhereThePictureDoesNotHideIt)
+{
+    const COLORREF picture = RGB(0xC0, 0x20, 0x20);
+    const COLORREF grey = RGB(0x80, 0x80, 0x80);
+    const PictureOver& row = GetParam();
+    std::ofstream(m_folder.Path() / "over.xml")
+        << "<Window size=\"40,20\"><Container bkcolor=\"#FF808080\">" << row.content << "</Container></Window>";
+    if (row.written)
+        WriteBmp(m_folder.Path() / "picture.bmp", picture, row.width, row.height, row.alpha);
+    RecordingWindow window(L"over.xml");
+    ASSERT_NE(window.Create(nullptr, L"", WS_POPUP, 0), nullptr) << window.GetSkinError().ToUtf8();
+    const mvplatform::WindowImage image = mvplatform::RenderWindowToImage(window);
+    for (const auto& [point, shows] : row.points) {
+        const COLORREF seen = image.At(point.x, point.y);
+        SCOPED_TRACE(testing::Message() << "at " << point.x << "," << point.y);
+        if (shows == Shows::Picture)
+            EXPECT_EQ(seen, picture);
+        else if (shows == Shows::Grey)
+            EXPECT_EQ(seen, grey);
+        else
+            for (int shift : {0, 8, 16}) {
+                const int a = (picture >> shift) & 0xFF;
+                const int b = (grey >> shift) & 0xFF;
+                const int c = static_cast<int>((seen >> shift) & 0xFF);
+                EXPECT_GT(c, std::min(a, b));
+                EXPECT_LT(c, std::max(a, b));
+            }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Skin, SkinPictureOverColour,
+    ::testing::Values(
+        PictureOver{"opaque picture stretched over the control", "<Control bkimage=\"picture.bmp\"/>", 2, 2, -1, true,
+                    {{{20, 10}, Shows::Picture}, {{0, 0}, Shows::Picture}}},
+        PictureOver{"opaque picture at its own size", "<Control pos=\"0,0,40,20\" bkimage=\"picture.bmp\"/>", 40, 20,
+                    -1, true, {{{20, 10}, Shows::Picture}, {{39, 19}, Shows::Picture}}},
+        PictureOver{"opaque picture on part of the window", "<Control pos=\"0,0,10,20\" bkimage=\"picture.bmp\"/>",
+                    10, 20, -1, true, {{{5, 10}, Shows::Picture}, {{20, 10}, Shows::Grey}}},
+        PictureOver{"half transparent picture", "<Control bkimage=\"picture.bmp\"/>", 40, 20, 128, true,
+                    {{{20, 10}, Shows::Mixed}}},
+        PictureOver{"missing picture", "<Control bkimage=\"picture.bmp\"/>", 0, 0, -1, false,
+                    {{{20, 10}, Shows::Grey}}},
+        PictureOver{"opaque picture reaching past the container that holds it",
+                    "<Container pos=\"0,0,20,20\"><Control pos=\"0,0,40,20\" bkimage=\"picture.bmp\"/></Container>",
+                    40, 20, -1, true, {{{10, 10}, Shows::Picture}, {{30, 10}, Shows::Grey}}},
+        PictureOver{"opaque picture of a hidden control",
+                    "<Control visible=\"false\" bkimage=\"picture.bmp\"/>", 40, 20, -1, true,
+                    {{{20, 10}, Shows::Grey}}}),
+    mvtest::CaseName());
 
 struct PictureChange
 {
