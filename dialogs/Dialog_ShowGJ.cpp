@@ -470,9 +470,9 @@ void CDialog_ShowGJ::ShowTypes(const CUIntArray& types, const CUIntArray& floors
 void CDialog_ShowGJ::ApplyTreeCheck(const std::vector<HTREEITEM>& items)
 {
     {
-        const CProjectConnectTransaction transaction;
+        // The layer table is at hand unless the project changed, so the apply may read nothing at all.
+        const CProjectConnectTransaction transaction(CProjectConnectTransaction::Start::Deferred);
         const VqCls::cad::CDocLock lock;
-        // Every type's layers are read once for the whole apply, not once a type.
         const CProject_CheckLayerCache layers;
         for (HTREEITEM item : items)
             if (const CShowGJItemInfo* info = item ? GetItemInfo(item) : nullptr)

@@ -12,6 +12,8 @@
 #include "arx/AcDbDatabase.h"
 #include "arx/ArxHost.h"
 #include "maker/base/VqMfcFun.h"
+#include "maker/cad/ShowControl.h"
+#include "maker/data/ConnectBase.h"
 #include "maker/data/ConnectManager.h"
 
 #include "support/CaseName.h"
@@ -198,5 +200,56 @@ INSTANTIATE_TEST_SUITE_P(Picks, UnfinishedPickTest,
                          ::testing::Values(UnfinishedPick{"cancelled", false},
                                            UnfinishedPick{"ended without an entity", true}),
                          mvtest::CaseName{});
+
+// The project's layer table changing between two applies of the tree: what the next apply hides and
+// shows is the table as it is then.
+struct LayerTableChange
+{
+    const char* name;
+    // The statement run on the project's database, with the column layer's new name as its parameter.
+    const wchar_t* sql;
+};
+
+class LayerTableChangeTest : public PickedLayersTest, public ::testing::WithParamInterface<LayerTableChange>
+{
+};
+
+TEST_P(LayerTableChangeTest, TheNextApplyHidesAndShowsTheTypesLayersAsTheTableHasThem)
+{
+    CConnectBase* project = CConnectManager::Instance()->GetConnectCtrl(CConnectManager::kProjectSlot);
+    ASSERT_NE(project, nullptr);
+    const auto type = static_cast<UINT>(project->QueryInt(L"SELECT comtype FROM LayerInfo WHERE layername = ?",
+                                                         {CString(L"VQ_柱")}, -1));
+    ASSERT_NE(m_tree.FindTypeItem(type), nullptr);
+    VqArray<UINT> types;
+    types.append(type);
+    ASSERT_EQ(m_tree.ShowGJComTypeArray(types, 0), 1);
+    ASSERT_EQ(m_tree.ShowGJComTypeArray(types, 1), 1);
+    ASSERT_FALSE(Frozen("VQ_柱"));
+
+    ASSERT_TRUE(project->Execute(GetParam().sql, {CString(L"VQ_柱新")}));
+    ASSERT_EQ(mvarx::AddLayer(L"VQ_柱新"), Acad::eOk);
+    ASSERT_EQ(mvarx::AddEntity(new AcDbCircle(AcGePoint3d(9000, 0, 0), AcGeVector3d::kZAxis, 300)), Acad::eOk);
+    ASSERT_EQ(mvarx::AddLayer(L"0"), Acad::eOk);
+
+    ASSERT_EQ(m_tree.ShowGJComTypeArray(types, 0), 1);
+    EXPECT_TRUE(Frozen("VQ_柱新")) << "the type's layer as the table names it now is hidden";
+    EXPECT_FALSE(CShowControl::IsComTypeShown(static_cast<int>(type)));
+    EXPECT_TRUE(mvarx::EntitiesAt(AcGePoint3d(9300, 0, 0)).isEmpty());
+    ASSERT_EQ(m_tree.ShowGJComTypeArray(types, 1), 1);
+    EXPECT_FALSE(Frozen("VQ_柱新"));
+    EXPECT_FALSE(Frozen("VQ_柱"));
+    EXPECT_TRUE(CShowControl::IsComTypeShown(static_cast<int>(type)));
+    EXPECT_FALSE(mvarx::EntitiesAt(AcGePoint3d(9300, 0, 0)).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, LayerTableChangeTest,
+    ::testing::Values(
+        LayerTableChange{"a layer added to the type",
+                         L"INSERT INTO LayerInfo (layername, comtype) "
+                         L"SELECT ?, comtype FROM LayerInfo WHERE layername = 'VQ_柱'"},
+        LayerTableChange{"the type's layer renamed", L"UPDATE LayerInfo SET layername = ? WHERE layername = 'VQ_柱'"}),
+    mvtest::CaseName{});
 
 } // namespace

@@ -12,15 +12,16 @@
 
 namespace {
 
+// The layers of all the types are changed together, in one walk of the drawing's layer table.
 int FreezeTypes(const CUIntArray& types, int flag, AcDbDatabase* db)
 {
-    int changed = 0;
+    CStringArray all;
     for (int i = 0; i < types.GetSize(); ++i) {
         CStringArray layers;
         if (CProjectLayerInfoOpr::GetComTypeLayers(static_cast<int>(types[i]), layers))
-            changed += VqLayer::FreezeLayers(layers, flag ? 0 : 1, db);
+            all.Append(layers);
     }
-    return changed;
+    return VqLayer::FreezeLayers(all, flag ? 0 : 1, db);
 }
 
 int ComTypesByState(CUIntArray& types, bool shown)

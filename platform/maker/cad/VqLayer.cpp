@@ -2,7 +2,10 @@
 
 #include "arx/AcDbDatabase.h"
 
+#include <cwctype>
 #include <functional>
+#include <string>
+#include <unordered_set>
 
 namespace VqLayer {
 
@@ -49,6 +52,45 @@ bool ChangeLayer(AcDbDatabase* db, const CString& name, const std::function<void
     return true;
 }
 
+std::wstring Folded(const wchar_t* name)
+{
+    std::wstring folded(name ? name : L"");
+    for (wchar_t& c : folded)
+        c = static_cast<wchar_t>(std::towupper(c));
+    return folded;
+}
+
+// Opens each named layer for write and hands it to change, in one walk of the table rather than one
+// search a name; the number of layers changed.
+int ChangeLayers(AcDbDatabase* db, const CStringArray& names, const std::function<void(AcDbLayerTableRecord&)>& change)
+{
+    std::unordered_set<std::wstring> wanted;
+    for (int i = 0; i < names.GetSize(); ++i)
+        if (!names[i].IsEmpty())
+            wanted.insert(Folded(names[i].GetString()));
+    db = Resolve(db);
+    AcDbLayerTable* table = nullptr;
+    if (wanted.empty() || !db || db->getLayerTable(table, AcDb::kForRead) != Acad::eOk)
+        return 0;
+    const std::vector<AcDbObjectId> ids = table->mvRecordIds();
+    table->close();
+    int changed = 0;
+    for (const AcDbObjectId& id : ids) {
+        AcDbLayerTableRecord* layer = nullptr;
+        if (id.isErased() || acdbOpenObject(layer, id, AcDb::kForRead) != Acad::eOk)
+            continue;
+        // Names are unique without regard to case, so a name is done once its layer is met.
+        if (wanted.erase(Folded(layer->name())) > 0 && layer->upgradeOpen() == Acad::eOk) {
+            change(*layer);
+            ++changed;
+        }
+        layer->close();
+        if (wanted.empty())
+            break;
+    }
+    return changed;
+}
+
 BOOL CollectLayers(CStringArray& names, AcDbDatabase* db, bool off)
 {
     names.RemoveAll();
@@ -72,11 +114,7 @@ BOOL GetLayersHide(CStringArray& names, AcDbDatabase* db)
 
 int ShowLayers(const CStringArray& names, int flag, AcDbDatabase* db)
 {
-    int changed = 0;
-    for (int i = 0; i < names.GetSize(); ++i)
-        if (ChangeLayer(db, names[i], [&](AcDbLayerTableRecord& layer) { layer.setIsOff(flag == 0); }))
-            ++changed;
-    return changed;
+    return ChangeLayers(db, names, [&](AcDbLayerTableRecord& layer) { layer.setIsOff(flag == 0); });
 }
 
 int HideLayer(const CString& name, int hide, AcDbDatabase* db)
@@ -86,11 +124,7 @@ int HideLayer(const CString& name, int hide, AcDbDatabase* db)
 
 int FreezeLayers(const CStringArray& names, int freeze, AcDbDatabase* db)
 {
-    int changed = 0;
-    for (int i = 0; i < names.GetSize(); ++i)
-        if (ChangeLayer(db, names[i], [&](AcDbLayerTableRecord& layer) { layer.setIsFrozen(freeze != 0); }))
-            ++changed;
-    return changed;
+    return ChangeLayers(db, names, [&](AcDbLayerTableRecord& layer) { layer.setIsFrozen(freeze != 0); });
 }
 
 int SetLayerColor(const CString& name, int colorIndex, AcDbDatabase* db)

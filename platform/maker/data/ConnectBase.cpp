@@ -15,16 +15,37 @@
 namespace
 {
 
+// The statement's first word in capitals, at most length letters of it.
+std::wstring FirstWord(std::wstring_view sql, size_t length)
+{
+    const size_t start = sql.find_first_not_of(L" \t\r\n");
+    std::wstring word;
+    if (start == std::wstring_view::npos)
+        return word;
+    for (size_t i = start; i < sql.size() && i < start + length && std::iswalpha(sql[i]); ++i)
+        word += static_cast<wchar_t>(std::towupper(sql[i]));
+    return word;
+}
+
 // ATTACH and DETACH change what the names in every other statement refer to.
 bool ChangesAttachedDatabases(std::wstring_view sql)
 {
-    const size_t start = sql.find_first_not_of(L" \t\r\n");
-    if (start == std::wstring_view::npos)
-        return false;
-    std::wstring word;
-    for (size_t i = start; i < sql.size() && i < start + 6; ++i)
-        word += static_cast<wchar_t>(std::towupper(sql[i]));
+    const std::wstring word = FirstWord(sql, 6);
     return word == L"ATTACH" || word == L"DETACH";
+}
+
+// Stamps are drawn from one sequence, so a connection opened where another was never repeats its stamps.
+std::uint64_t NextChangeStamp()
+{
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
+// Whether the database may differ after the statement ran: it writes, it takes changes back, it changes
+// the databases attached, or it failed (SQLite may then have rolled the transaction back).
+bool MayHaveChanged(sqlite3_stmt* stmt, std::wstring_view sql, bool done)
+{
+    return !done || !sqlite3_stmt_readonly(stmt) || FirstWord(sql, 8) == L"ROLLBACK" || ChangesAttachedDatabases(sql);
 }
 
 bool Bind(sqlite3_stmt* stmt, int index, const CDbValue& value)
@@ -146,6 +167,7 @@ CConnectBase::CConnectBase(const CString& path, OpenMode mode) : m_path(path)
     }
     sqlite3_exec(db, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr);
     m_db = db;
+    m_changeStamp = NextChangeStamp();
 }
 
 CConnectBase::~CConnectBase()
@@ -221,6 +243,8 @@ bool CConnectBase::Run(const wchar_t* sql, const CDbValue* params, size_t count,
         return false;
     }
     const bool done = Step(stmt, params, count, out);
+    if (MayHaveChanged(stmt, text, done))
+        m_changeStamp = NextChangeStamp();
     ReturnStatement(text, stmt);
     return done;
 }
@@ -291,7 +315,9 @@ bool CConnectBase::ExecuteScript(const char* utf8Sql)
     if (!m_db)
         return false;
     char* message = nullptr;
-    if (sqlite3_exec(m_db, utf8Sql, nullptr, nullptr, &message) != SQLITE_OK)
+    const int rc = sqlite3_exec(m_db, utf8Sql, nullptr, nullptr, &message);
+    m_changeStamp = NextChangeStamp();
+    if (rc != SQLITE_OK)
     {
         m_lastError = CString::FromUtf8(message ? message : "script failed");
         sqlite3_free(message);
@@ -387,9 +413,9 @@ bool CConnectBase::BackUpTo(const CString& path)
     return true;
 }
 
-bool CConnectBase::BeginTransaction()
+bool CConnectBase::BeginTransaction(bool deferred)
 {
-    return Execute(L"BEGIN IMMEDIATE");
+    return Execute(deferred ? L"BEGIN DEFERRED" : L"BEGIN IMMEDIATE");
 }
 
 bool CConnectBase::CommitTransaction()

@@ -78,13 +78,18 @@ public:
     CString QueryString(const wchar_t* sql, Params params = {}, const CString& fallback = CString());
     std::int64_t LastInsertId() const;
     int ChangedRows() const;
+    // A number that changes whenever the database may have changed through this connection (a statement
+    // that writes, a rollback, a failed statement, a script) and that no other connection ever has: what
+    // was read at one stamp still holds while the stamp stays.
+    std::uint64_t GetChangeStamp() const { return m_changeStamp; }
 
     bool HasTable(const wchar_t* table);
     bool CheckIntegrity();
     // Copies this database into the file at path with SQLite's backup API, beside and renamed.
     bool BackUpTo(const CString& path);
 
-    bool BeginTransaction();
+    // A deferred transaction takes no lock until its first statement, so one that runs none costs nothing.
+    bool BeginTransaction(bool deferred = false);
     bool CommitTransaction();
     bool RollbackTransaction();
     bool InTransaction() const;
@@ -113,4 +118,5 @@ private:
     CString m_path;
     CString m_lastError;
     bool m_bakDone = false;
+    std::uint64_t m_changeStamp = 0;
 };

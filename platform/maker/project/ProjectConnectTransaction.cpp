@@ -2,10 +2,10 @@
 
 #include "maker/project/ProjectDb.h"
 
-CProjectConnectTransaction::CProjectConnectTransaction()
+CProjectConnectTransaction::CProjectConnectTransaction(Start start)
 {
     CConnectBase* db = MakerProject::ProjectConnection();
-    if (db && !db->InTransaction() && db->BeginTransaction())
+    if (db && !db->InTransaction() && db->BeginTransaction(start == Start::Deferred))
         m_connection = db;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 // CProject_CheckLayerCache: while it lives, layer questions (is this a component layer, of which type,
-// which layers a type has) are answered from one read of the project's layer table.
+// which layers a type has) are answered from one read of the project's layer table. The read is kept
+// for the next cache and taken again only once the project's database may have changed.
 
 #include "base/String.h"
 #include "mfc/Arrays.h"
 
 #include <map>
+#include <memory>
 #include <vector>
 
 class CProject_CheckLayerCache
@@ -22,9 +24,14 @@ public:
     bool GetComTypeLayers(int comType, CStringArray& layers) const;
     static CProject_CheckLayerCache* GetActive();
 
+    struct Table
+    {
+        std::map<CString, int> layers;
+        std::map<int, std::vector<CString>> typeLayers;
+    };
+
 private:
-    std::map<CString, int> m_layers;
-    std::map<int, std::vector<CString>> m_typeLayers;
-    bool m_read = false;
+    // The table as read; null when it could not be read.
+    std::shared_ptr<const Table> m_table;
     CProject_CheckLayerCache* m_outer = nullptr;
 };

@@ -2,11 +2,13 @@
 #include "maker/data/NDataModelDataSet.h"
 
 #include "DataTestFolder.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -109,6 +111,66 @@ TEST_F(ConnectBaseTest, AClosedConnectionLeavesNothingOfItsFileOpen)
         EXPECT_TRUE(IsOpenHere(path.ToUtf8()));
     }
     EXPECT_FALSE(IsOpenHere(path.ToUtf8()));
+}
+
+// What was read at a change stamp is kept while the stamp stays, so every way the database can differ
+// afterwards must give a new stamp, and only those.
+struct StampCase
+{
+    const char* name;
+    // Run before the stamp is taken.
+    std::vector<const wchar_t*> before;
+    // Run after it.
+    std::vector<const wchar_t*> statements;
+    bool stampChanges;
+};
+
+class ChangeStampTest : public ConnectBaseTest, public ::testing::WithParamInterface<StampCase>
+{
+};
+
+TEST_P(ChangeStampTest, TheStampChangesExactlyWhenTheDatabaseMayHave)
+{
+    const StampCase& row = GetParam();
+    CConnectBase db(NewDb("a.vqdb", 1));
+    for (const wchar_t* sql : row.before)
+        ASSERT_TRUE(db.Execute(sql)) << CString(sql).ToUtf8();
+    const std::uint64_t stamp = db.GetChangeStamp();
+    for (const wchar_t* sql : row.statements)
+        db.Execute(sql);
+    EXPECT_EQ(db.GetChangeStamp() != stamp, row.stampChanges);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Statements, ChangeStampTest,
+    ::testing::Values(StampCase{"a query", {}, {L"SELECT v FROM t"}, false},
+                      StampCase{"an empty deferred transaction", {}, {L"BEGIN DEFERRED", L"COMMIT"}, false},
+                      StampCase{"a transaction that only reads", {}, {L"BEGIN", L"SELECT v FROM t", L"COMMIT"}, false},
+                      StampCase{"an insert", {}, {L"INSERT INTO t (v) VALUES (2)"}, true},
+                      StampCase{"an update", {}, {L"UPDATE t SET v = 3"}, true},
+                      StampCase{"a delete", {}, {L"DELETE FROM t"}, true},
+                      StampCase{"a new table", {}, {L"CREATE TABLE u (w TEXT)"}, true},
+                      StampCase{"a rollback of an insert read meanwhile",
+                                {L"BEGIN", L"INSERT INTO t (v) VALUES (2)", L"SELECT v FROM t"},
+                                {L"ROLLBACK"},
+                                true},
+                      StampCase{"a query that fails while it runs",
+                                {L"INSERT INTO t (v) VALUES (-9223372036854775807 - 1)"},
+                                {L"SELECT abs(v) FROM t"},
+                                true},
+                      StampCase{"a statement that cannot be made", {}, {L"SELECT v FROM missing"}, false}),
+    mvtest::CaseName{});
+
+TEST_F(ConnectBaseTest, AScriptAndAnotherConnectionToTheSameFileNeverShareAStamp)
+{
+    const CString path = NewDb("a.vqdb", 1);
+    CConnectBase db(path);
+    const std::uint64_t opened = db.GetChangeStamp();
+    ASSERT_TRUE(db.ExecuteScript("INSERT INTO t (v) VALUES (2)"));
+    EXPECT_NE(db.GetChangeStamp(), opened);
+    CConnectBase other(path);
+    EXPECT_NE(other.GetChangeStamp(), opened);
+    EXPECT_NE(other.GetChangeStamp(), db.GetChangeStamp());
 }
 
 } // namespace
