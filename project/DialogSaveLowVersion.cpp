@@ -81,22 +81,17 @@ int ConvertFloorDwgs(const CString& version, const CStringArray& files)
             ++converted;
             continue;
         }
-        // saveAs writes beside the file and renames it over, so a drawing read from its file is written in
-        // place: it is the copy as it was or the converted drawing, never a part of either.
-        const CString written = readFromFile ? path : mvplatform::TempPathBeside(path);
-        const Acad::ErrorStatus status = database->saveAs(written, false, format);
+        // saveAs writes beside the file and renames it over: the file is the drawing as it was or the
+        // converted one, never a part of either, and a drawing open in the host stays on its own file
+        // (saved anywhere else, it would follow that file and its next save would miss the project).
+        const Acad::ErrorStatus status = database->saveAs(path, false, format);
         if (readFromFile)
             CLogicDwg_Control::FreeDbDataBase(database);
         if (status != Acad::eOk) {
-            if (!readFromFile)
-                DeleteFileW(written);
             VQERROR::PrintInfo(L"ConvertFloorDwgs: 图纸转换失败 " + path, 10000);
             continue;
         }
-        if (readFromFile || MoveFileExW(written, path, MOVEFILE_REPLACE_EXISTING))
-            ++converted;
-        else
-            DeleteFileW(written);
+        ++converted;
     }
     CUICommonCallBack::CallOpenReactor();
     return converted;

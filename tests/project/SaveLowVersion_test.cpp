@@ -7,6 +7,7 @@
 #include "arx/Arx.h"
 #include "maker/Maker.h"
 #include "maker/data/Data.h"
+#include "win32/Files.h"
 
 #include <filesystem>
 #include <fstream>
@@ -137,6 +138,68 @@ TEST_F(ProjectTest, ConvertingAgainLeavesDrawingsInTheFormatAsTheyAre)
     EXPECT_NE(inodeOf(files[0]), before[0]);
     EXPECT_EQ(DrawingVersion(mvplatform::ToPosixPath(files[0])), AcDb::kDHL_1014);
 }
+
+struct OpenDrawingCase
+{
+    const char* name;
+    bool open; // the floor drawing is open in the host while it is converted
+};
+
+class ConvertingAFloorDrawing : public ProjectTest, public testing::WithParamInterface<OpenDrawingCase>
+{
+};
+
+// A drawing converted where it lies stays that drawing: an open one is still on its own file afterwards,
+// and its next save goes there, not to a file the conversion wrote on the way.
+TEST_P(ConvertingAFloorDrawing, LeavesItOnItsOwnFile)
+{
+    const OpenDrawingCase& c = GetParam();
+    CreateProject("Plant");
+    CStringArray files;
+    ListFloorDwgFiles(Win("Plant") + L"\\", files);
+    ASSERT_GT(files.GetSize(), 0);
+    const CString drawing = files[0];
+    while (acDocManager->documentCount() > 0)
+        acDocManager->closeDocument(acDocManager->curDocument());
+    AcApDocument* document = nullptr;
+    if (c.open) {
+        ASSERT_EQ(acDocManager->appContextOpenDocument(drawing), Acad::eOk);
+        document = acDocManager->curDocument();
+        ASSERT_NE(document, nullptr);
+    }
+    CStringArray one;
+    one.Add(drawing);
+
+    EXPECT_EQ(ConvertFloorDwgs(L"2014", one), 1);
+    EXPECT_EQ(DrawingVersion(mvplatform::ToPosixPath(drawing)), AcDb::kDHL_1014);
+    for (const fs::directory_entry& entry : fs::directory_iterator(Posix("Plant")))
+        EXPECT_FALSE(mvplatform::IsTempNameBeside(entry.path().filename().string())) << entry.path();
+    if (!c.open)
+        return;
+    EXPECT_TRUE(ProjectFolder::IsSame(CString(document->fileName()), drawing));
+    const ACHAR* databaseFile = nullptr;
+    ASSERT_EQ(document->database()->getFilename(databaseFile), Acad::eOk);
+    EXPECT_TRUE(ProjectFolder::IsSame(CString(databaseFile), drawing)) << CString(databaseFile).ToUtf8();
+    // The user's next change and save reach the drawing's file.
+    AcDbBlockTableRecord* space = nullptr;
+    ASSERT_EQ(acdbOpenObject(space, document->database()->currentSpaceId(), AcDb::kForWrite), Acad::eOk);
+    auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1000, 0, 0));
+    space->appendAcDbEntity(line);
+    space->close();
+    line->close();
+    ASSERT_EQ(document->database()->save(), Acad::eOk);
+    AcDbDatabase saved(false, true);
+    ASSERT_EQ(saved.readDwgFile(drawing, _SH_DENYNO), Acad::eOk);
+    AcDbBlockTableRecord* savedSpace = nullptr;
+    ASSERT_EQ(acdbOpenObject(savedSpace, saved.currentSpaceId(), AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(savedSpace->mvEntityIds().size(), 1u);
+    savedSpace->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Drawings, ConvertingAFloorDrawing,
+                         testing::Values(OpenDrawingCase{"OpenInTheHost", true},
+                                         OpenDrawingCase{"OnlyOnDisk", false}),
+                         mvtest::CaseName{});
 
 // What the typed target folder holds before the dialog opens.
 enum class Existing {
