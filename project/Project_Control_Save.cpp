@@ -46,13 +46,15 @@ bool MakeStagingFolder(const CString& target, CString& staging)
                 continue;
             ProjectFolder::RemoveFolderTree(staging);
         }
-        if (VqMfc::Fun::CreateFolder(staging) &&
-            VqMfc::Fun::WriteIniFileInfo(L"Copy", L"Target", target, StagingMarkerOf(staging)))
-            return true;
-        ProjectFolder::RemoveFolderTree(staging);
-        return false;
+        return VqMfc::Fun::CreateFolder(staging) != FALSE;
     }
     return false;
+}
+
+// Names the copy the folder is building, so that a copy cut short is known as ours and cleared.
+bool MarkStagingFolder(const CString& staging, const CString& target)
+{
+    return VqMfc::Fun::WriteIniFileInfo(L"Copy", L"Target", target, StagingMarkerOf(staging)) != FALSE;
 }
 
 // Makes the folder's entries (names added, moved or removed) durable.
@@ -222,11 +224,13 @@ bool CProject_Control::WriteProjectCopy(const CString& targetFolder, const CStri
         return false;
     bool ok = false;
     {
-        // Nothing in the copy is used before it is in place: it reaches the disk in one pass, just before.
+        // Nothing in the copy is used before it is in place, its marker included: it reaches the disk in one
+        // pass, just before.
         const mvplatform::StagingFolder stagingTree(staging);
-        ok = platform.IsEmpty()
-                 ? VqMfc::Fun::CopyFolder(m_strProjectPath + L"\\*.*", staging, 0) != FALSE
-                 : CopyProjectAsLowVersion(platform, m_strProjectPath + L"\\", staging + L"\\") == 1;
+        ok = MarkStagingFolder(staging, target) &&
+             (platform.IsEmpty()
+                  ? VqMfc::Fun::CopyFolder(m_strProjectPath + L"\\*.*", staging, 0) != FALSE
+                  : CopyProjectAsLowVersion(platform, m_strProjectPath + L"\\", staging + L"\\") == 1);
         // The copy is complete: the marker goes before the folder takes the target's place.
         if (ok)
             ok = DeleteFileW(StagingMarkerOf(staging)) != FALSE;

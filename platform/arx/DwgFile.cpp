@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
@@ -148,26 +149,157 @@ struct Drawing
     std::vector<EntityRow> entities;
 };
 
+// The one connection every read goes through, its statements prepared once: preparing them after a file
+// is loaded parses the file's schema, and that costs more than all else a read of a small drawing does.
+// Statements compiled against one file's schema only fit a file of the very same schema: the same schema
+// rows (table root pages included) and the same header fields that shape the schema (cookie, format,
+// text encoding). A file that differs in any of them gets the connection afresh, compiled against it.
+class DrawingReader
+{
+public:
+    static DrawingReader& Get()
+    {
+        static DrawingReader reader;
+        return reader;
+    }
+
+    // Loads the file's bytes; false when they are no database or hold no header table.
+    bool Load(const std::string& bytes)
+    {
+        if (bytes.size() < kHeaderEnd || !Deserialize(bytes))
+            return false;
+        if (m_ready && bytes.compare(kSchemaHeader, kHeaderEnd - kSchemaHeader, m_header) == 0) {
+            std::string schema;
+            if (ReadSchema(schema) && schema == m_schema)
+                return true;
+        }
+        Reset();
+        if (!Deserialize(bytes))
+            return false;
+        m_master = std::make_unique<Statement>(
+            m_db->get(), "SELECT type, name, tbl_name, rootpage, sql FROM sqlite_master ORDER BY rowid");
+        m_headerRows = std::make_unique<Statement>(m_db->get(), "SELECT name, value FROM header");
+        m_layers = std::make_unique<Statement>(
+            m_db->get(), "SELECT handle, name, color, linetype, is_off, is_frozen, is_locked FROM layers "
+                         "ORDER BY handle");
+        m_styles = std::make_unique<Statement>(
+            m_db->get(), "SELECT handle, name, font_file, big_font_file, text_size FROM text_styles "
+                         "ORDER BY handle");
+        m_entities = std::make_unique<Statement>(
+            m_db->get(), "SELECT handle, type, layer, color, linetype, x1, y1, z1, x2, y2, z2, size, "
+                         "text, xdata FROM entities ORDER BY handle");
+        if (!m_master->ok() || !m_headerRows->ok() || !ReadSchema(m_schema))
+            return false;
+        m_header = bytes.substr(kSchemaHeader, kHeaderEnd - kSchemaHeader);
+        m_ready = TablesReady();
+        return true;
+    }
+
+    // Whether the file has every table a drawing reads (the header's alone is known after Load).
+    bool TablesReady() const { return m_layers && m_layers->ok() && m_styles->ok() && m_entities->ok(); }
+
+    // Makes every statement ready for the next file.
+    void End()
+    {
+        for (const std::unique_ptr<Statement>* statement : {&m_headerRows, &m_layers, &m_styles, &m_entities}) {
+            if (*statement)
+                sqlite3_reset((*statement)->get());
+        }
+    }
+
+    sqlite3_stmt* header() const { return m_headerRows->get(); }
+    sqlite3_stmt* layers() const { return m_layers->get(); }
+    sqlite3_stmt* styles() const { return m_styles->get(); }
+    sqlite3_stmt* entities() const { return m_entities->get(); }
+
+private:
+    // The header fields from the schema cookie to the application id.
+    static constexpr size_t kSchemaHeader = 40;
+    static constexpr size_t kHeaderEnd = 72;
+
+    DrawingReader() { Reset(); }
+
+    void Reset()
+    {
+        m_ready = false;
+        m_master.reset();
+        m_headerRows.reset();
+        m_layers.reset();
+        m_styles.reset();
+        m_entities.reset();
+        m_db = std::make_unique<Sqlite>();
+    }
+
+    bool Deserialize(const std::string& bytes)
+    {
+        auto* buffer = static_cast<unsigned char*>(sqlite3_malloc64(bytes.size()));
+        if (buffer == nullptr)
+            return false;
+        std::memcpy(buffer, bytes.data(), bytes.size());
+        return sqlite3_deserialize(m_db->get(), "main", buffer, static_cast<sqlite3_int64>(bytes.size()),
+                                   static_cast<sqlite3_int64>(bytes.size()),
+                                   SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY) == SQLITE_OK;
+    }
+
+    // The schema rows of the loaded file, one after another, each field ended by a null.
+    bool ReadSchema(std::string& schema) const
+    {
+        schema.clear();
+        sqlite3_stmt* s = m_master->get();
+        int stepped = SQLITE_ROW;
+        while ((stepped = sqlite3_step(s)) == SQLITE_ROW) {
+            for (int column = 0; column < 5; ++column) {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, column));
+                schema += text ? text : "";
+                schema += '\0';
+            }
+            schema += '\n';
+        }
+        sqlite3_reset(s);
+        return stepped == SQLITE_DONE;
+    }
+
+    // Declared first so that the statements are finalized before the connection closes.
+    std::unique_ptr<Sqlite> m_db;
+    std::unique_ptr<Statement> m_master, m_headerRows, m_layers, m_styles, m_entities;
+    std::string m_header;
+    std::string m_schema;
+    bool m_ready = false;
+};
+
+// A read in progress: its statements are made ready for the next one however it ends.
+class DrawingRead
+{
+public:
+    DrawingRead() : m_lock(Mutex()), m_reader(DrawingReader::Get()) {}
+    ~DrawingRead() { m_reader.End(); }
+    DrawingRead(const DrawingRead&) = delete;
+    DrawingRead& operator=(const DrawingRead&) = delete;
+    DrawingReader* operator->() const { return &m_reader; }
+
+private:
+    static std::mutex& Mutex()
+    {
+        static std::mutex mutex;
+        return mutex;
+    }
+
+    std::lock_guard<std::mutex> m_lock;
+    DrawingReader& m_reader;
+};
+
 Acad::ErrorStatus ParseDrawing(const std::string& bytes, Drawing& drawing)
 {
     if (bytes.empty())
         return Acad::eFilerError;
-    Sqlite db;
-    auto* buffer = static_cast<unsigned char*>(sqlite3_malloc64(bytes.size()));
-    if (buffer == nullptr)
-        return Acad::eOutOfMemory;
-    std::memcpy(buffer, bytes.data(), bytes.size());
-    if (sqlite3_deserialize(db.get(), "main", buffer, static_cast<sqlite3_int64>(bytes.size()),
-                            static_cast<sqlite3_int64>(bytes.size()),
-                            SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY) != SQLITE_OK)
+    const DrawingRead in;
+    if (!in->Load(bytes))
         return Acad::eFilerError;
     {
-        Statement header(db.get(), "SELECT name, value FROM header");
-        if (!header.ok())
-            return Acad::eFilerError;
-        while (sqlite3_step(header.get()) == SQLITE_ROW) {
-            const std::wstring name = ColumnText(header.get(), 0);
-            const std::wstring value = ColumnText(header.get(), 1);
+        sqlite3_stmt* header = in->header();
+        while (sqlite3_step(header) == SQLITE_ROW) {
+            const std::wstring name = ColumnText(header, 0);
+            const std::wstring value = ColumnText(header, 1);
             if (name == L"ACADVER")
                 drawing.version = mvarx::DwgVersionFromName(value.c_str());
             else if (name == L"HANDSEED")
@@ -180,33 +312,27 @@ Acad::ErrorStatus ParseDrawing(const std::string& bytes, Drawing& drawing)
     }
     if (drawing.version == AcDb::kDHL_Unknown)
         return Acad::eInvalidDwgVersion;
-    if (drawing.handseed > kHandleLimit)
+    if (drawing.handseed > kHandleLimit || !in->TablesReady())
         return Acad::eFilerError;
-    Statement layers(db.get(),
-                     "SELECT handle, name, color, linetype, is_off, is_frozen, is_locked FROM layers "
-                     "ORDER BY handle");
-    Statement styles(db.get(), "SELECT handle, name, font_file, big_font_file, text_size FROM text_styles "
-                               "ORDER BY handle");
-    Statement entities(db.get(), "SELECT handle, type, layer, color, linetype, x1, y1, z1, x2, y2, z2, size, "
-                                 "text, xdata FROM entities ORDER BY handle");
-    if (!layers.ok() || !styles.ok() || !entities.ok())
-        return Acad::eFilerError;
+    sqlite3_stmt* const layers = in->layers();
+    sqlite3_stmt* const styles = in->styles();
+    sqlite3_stmt* const entities = in->entities();
     const auto handleOf = [](sqlite3_stmt* s) {
         return static_cast<Adesk::UInt64>(sqlite3_column_int64(s, 0));
     };
-    while (sqlite3_step(layers.get()) == SQLITE_ROW) {
-        sqlite3_stmt* s = layers.get();
+    while (sqlite3_step(layers) == SQLITE_ROW) {
+        sqlite3_stmt* s = layers;
         drawing.layers.push_back({handleOf(s), ColumnText(s, 1), sqlite3_column_int(s, 2), ColumnText(s, 3),
                                   sqlite3_column_int(s, 4) != 0, sqlite3_column_int(s, 5) != 0,
                                   sqlite3_column_int(s, 6) != 0});
     }
-    while (sqlite3_step(styles.get()) == SQLITE_ROW) {
-        sqlite3_stmt* s = styles.get();
+    while (sqlite3_step(styles) == SQLITE_ROW) {
+        sqlite3_stmt* s = styles;
         drawing.styles.push_back(
             {handleOf(s), ColumnText(s, 1), ColumnText(s, 2), ColumnText(s, 3), sqlite3_column_double(s, 4)});
     }
-    while (sqlite3_step(entities.get()) == SQLITE_ROW) {
-        sqlite3_stmt* s = entities.get();
+    while (sqlite3_step(entities) == SQLITE_ROW) {
+        sqlite3_stmt* s = entities;
         EntityRow entity;
         entity.handle = handleOf(s);
         mvarx::DwgRow& row = entity.row;

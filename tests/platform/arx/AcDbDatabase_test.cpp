@@ -15,6 +15,8 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -600,6 +602,113 @@ TEST_F(DrawingTest, AWriteCarriesNothingOfTheDrawingWrittenBeforeIt)
     ASSERT_EQ(copy.readDwgFile(small), Acad::eOk);
     EXPECT_EQ(Describe(copy), Describe(few));
 }
+
+// A drawing file laid out otherwise than the host writes it: built anew from a written drawing, with SQL
+// run on the empty file before its tables are copied in and after, and its schema version set back to
+// the one it had, so that only its layout (text encoding, pages, columns) tells it from its source.
+struct LayoutCase
+{
+    const char* name;
+    const char* before;
+    const char* after;
+};
+
+class DrawingLayoutTest : public DrawingTest, public ::testing::WithParamInterface<LayoutCase>
+{
+protected:
+    static bool Exec(sqlite3* file, const std::string& sql)
+    {
+        const bool done = sqlite3_exec(file, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+        EXPECT_TRUE(done) << sql << ": " << sqlite3_errmsg(file);
+        return done;
+    }
+
+    // Copies every table of the source, in the source's order, with its rows.
+    static bool CopyTables(sqlite3* source, sqlite3* target)
+    {
+        std::vector<std::pair<std::string, std::string>> tables;
+        sqlite3_stmt* schema = nullptr;
+        if (sqlite3_prepare_v2(source, "SELECT name, sql FROM sqlite_master WHERE type = 'table' ORDER BY rowid",
+                               -1, &schema, nullptr) != SQLITE_OK)
+            return false;
+        while (sqlite3_step(schema) == SQLITE_ROW)
+            tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(schema, 0)),
+                                reinterpret_cast<const char*>(sqlite3_column_text(schema, 1)));
+        sqlite3_finalize(schema);
+        bool done = !tables.empty();
+        for (const auto& [name, sql] : tables) {
+            done = done && Exec(target, sql);
+            sqlite3_stmt* rows = nullptr;
+            sqlite3_stmt* insert = nullptr;
+            if (done && sqlite3_prepare_v2(source, ("SELECT * FROM " + name).c_str(), -1, &rows, nullptr) == SQLITE_OK) {
+                std::string marks = "?";
+                for (int column = 1; column < sqlite3_column_count(rows); ++column)
+                    marks += ", ?";
+                done = sqlite3_prepare_v2(target, ("INSERT INTO " + name + " VALUES (" + marks + ")").c_str(), -1,
+                                          &insert, nullptr) == SQLITE_OK;
+                while (done && sqlite3_step(rows) == SQLITE_ROW) {
+                    for (int column = 0; column < sqlite3_column_count(rows); ++column)
+                        sqlite3_bind_value(insert, column + 1, sqlite3_column_value(rows, column));
+                    done = sqlite3_step(insert) == SQLITE_DONE;
+                    sqlite3_reset(insert);
+                }
+            }
+            sqlite3_finalize(insert);
+            sqlite3_finalize(rows);
+        }
+        return done;
+    }
+
+    void Relayout(const CString& from, const CString& to, const LayoutCase& layout)
+    {
+        const std::string version = RunOnDrawingFile(from, "PRAGMA schema_version");
+        ASSERT_FALSE(version.empty());
+        sqlite3* source = nullptr;
+        sqlite3* target = nullptr;
+        ASSERT_EQ(sqlite3_open(from.ToUtf8().c_str(), &source), SQLITE_OK);
+        ASSERT_EQ(sqlite3_open(to.ToUtf8().c_str(), &target), SQLITE_OK);
+        // Pages are laid out as the host's own files have them, so that the file header is theirs.
+        const bool done = Exec(target, "PRAGMA auto_vacuum = FULL") && Exec(target, layout.before) &&
+                          CopyTables(source, target) && Exec(target, layout.after) &&
+                          Exec(target, "PRAGMA schema_version = " + version);
+        sqlite3_close(target);
+        sqlite3_close(source);
+        ASSERT_TRUE(done);
+        EXPECT_EQ(RunOnDrawingFile(to, "PRAGMA schema_version"), version);
+    }
+};
+
+// Reads go through statements kept from the drawing read before; a file of another layout still reads
+// as the drawing it holds, and so does the next file of the host's own layout.
+TEST_P(DrawingLayoutTest, ReadsAsTheDrawingItHolds)
+{
+    const CString written = PathOf("written.dwg");
+    const CString other = PathOf("other.dwg");
+    AcDbDatabase original;
+    Fill(original);
+    ASSERT_EQ(original.saveAs(written, false, AcDb::kDHL_1018), Acad::eOk);
+    const std::vector<std::wstring> expected = Describe(original);
+    Relayout(written, other, GetParam());
+
+    for (const CString& path : {written, other, written}) {
+        AcDbDatabase read(false, true);
+        ASSERT_EQ(read.readDwgFile(path, _SH_DENYNO), Acad::eOk) << path.ToUtf8();
+        EXPECT_EQ(Describe(read), expected) << path.ToUtf8();
+        EXPECT_EQ(read.originalFileVersion(), AcDb::kDHL_1018) << path.ToUtf8();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, DrawingLayoutTest,
+    testing::Values(LayoutCase{"TheSameLayout", "", ""},
+                    LayoutCase{"TextInUtf16", "PRAGMA encoding = 'UTF-16le'", ""},
+                    LayoutCase{"TablesOnOtherPages", "CREATE TABLE filler (x); INSERT INTO filler VALUES (1)",
+                               "DROP TABLE filler"},
+                    LayoutCase{"HeaderColumnsInAnotherOrder", "",
+                               "CREATE TABLE swapped (value TEXT NOT NULL, name TEXT PRIMARY KEY); "
+                               "INSERT INTO swapped (value, name) SELECT value, name FROM header; "
+                               "DROP TABLE header; ALTER TABLE swapped RENAME TO header"}),
+    [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
 
 // What an edit of a drawing read from its file does to DBMOD, which tells a save whether the file is
 // behind the drawing in memory.
