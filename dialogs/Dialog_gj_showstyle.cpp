@@ -18,9 +18,12 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cwchar>
+#include <cwctype>
 #include <map>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -104,13 +107,35 @@ FirstPart FirstPartOf(const CString& text)
 
 bool IsAllDigits(const CString& text)
 {
-    return !text.IsEmpty() && text.SpanIncluding(L"0123456789") == text;
+    const std::wstring& digits = text.str();
+    return !digits.empty() && std::all_of(digits.begin(), digits.end(), [](wchar_t ch) { return ch >= L'0' && ch <= L'9'; });
+}
+
+void AppendDecimal(std::wstring& text, int number)
+{
+    wchar_t digits[12];
+    wchar_t* at = digits + 12;
+    long long rest = number;
+    const bool negative = rest < 0;
+    if (negative)
+        rest = -rest;
+    do {
+        *--at = static_cast<wchar_t>(L'0' + rest % 10);
+        rest /= 10;
+    } while (rest > 0);
+    if (negative)
+        *--at = L'-';
+    text.append(at, digits + 12);
 }
 
 // "%d|%d" of the two numbers, put together without a format pass: every row asks for its sections.
 CString SectionName(const CString& comType, const CString& solidType)
 {
-    return CString(std::to_wstring(_wtoi(comType)) + L'|' + std::to_wstring(_wtoi(solidType)));
+    std::wstring section;
+    AppendDecimal(section, _wtoi(comType));
+    section += L'|';
+    AppendDecimal(section, _wtoi(solidType));
+    return CString(std::move(section));
 }
 
 CString ReadKey(const CString& section, const CString& key, const VqFile::CIniFileEx& file)
@@ -142,10 +167,24 @@ bool ParseColourValue(const CString& value, COLORREF& colour)
         colour = RGB((packed >> 16) & 0xFF, (packed >> 8) & 0xFF, packed & 0xFF);
         return true;
     }
-    CStringArray parts;
-    if (VqMfc::Fun::SplitCString(value, L",", parts) != 3)
+    // The ","-parts, empty ones left out, read where they stand in the value: every row's colour is
+    // parsed at each refresh.
+    int channels[3] = {};
+    int count = 0;
+    for (const wchar_t* at = value.GetString(); *at;) {
+        const wchar_t* end = at;
+        while (*end && *end != L',')
+            ++end;
+        if (end > at) {
+            if (count == 3)
+                return false;
+            channels[count++] = _wtoi(at);
+        }
+        at = *end ? end + 1 : end;
+    }
+    if (count != 3)
         return false;
-    colour = RGB(_wtoi(parts[0]) & 0xFF, _wtoi(parts[1]) & 0xFF, _wtoi(parts[2]) & 0xFF);
+    colour = RGB(channels[0] & 0xFF, channels[1] & 0xFF, channels[2] & 0xFF);
     return true;
 }
 
@@ -175,6 +214,27 @@ CString FolderOf(const CString& path)
     return ComparableFolder(VqMfc::Fun::SplitFileDir(path));
 }
 
+// Whether a section's name is "c|s" as "%d|%d" reads it with nothing after: two whole numbers, each
+// after blanks and a sign if any, with one "|" between them.
+bool IsPairSection(const CString& section)
+{
+    const wchar_t* at = section.GetString();
+    const auto number = [&at] {
+        while (std::iswspace(static_cast<wint_t>(*at)))
+            ++at;
+        if (*at == L'+' || *at == L'-')
+            ++at;
+        const wchar_t* digits = at;
+        while (*at >= L'0' && *at <= L'9')
+            ++at;
+        return at > digits;
+    };
+    if (!number() || *at != L'|')
+        return false;
+    ++at;
+    return number() && !*at;
+}
+
 // What makes a texture file unusable, empty when nothing does: a style section ("c|s") whose type is
 // neither colour nor bitmap, whose colour is no colour, whose bitmap has no name, or whose stretch or scale
 // is no positive number.
@@ -192,12 +252,8 @@ CString ProblemOf(const VqFile::CIniFileEx& file)
     };
     for (int i = 0; i < names.GetSize(); ++i) {
         const CString& section = names[i];
-        int com = 0;
-        int solid = 0;
-        wchar_t tail = 0;
         CString type;
-        if (std::swscanf(section.GetString(), L"%d|%d%lc", &com, &solid, &tail) != 2 ||
-            !file.GetKeyValue(section, L"type", type))
+        if (!IsPairSection(section) || !file.GetKeyValue(section, L"type", type))
             continue;
         CString problem;
         COLORREF colour = 0;
@@ -364,8 +420,10 @@ void CDialog_gj_showstyle::LoadRows()
     m_cylinderComTypes.clear();
     m_cylinderSolidTypes.clear();
     pugi::xml_document document;
-    const std::string text = CGridFaceManager::Instance()->GetGridFace(CGridFaceManager::GJStyleInfo).ToUtf8();
-    if (!document.load_buffer(text.data(), text.size()))
+    // The stored text is parsed as it is held, without a UTF-8 copy of it first.
+    const CString text = CGridFaceManager::Instance()->GetGridFace(CGridFaceManager::GJStyleInfo);
+    if (!document.load_buffer(text.GetString(), static_cast<size_t>(text.GetLength()) * sizeof(wchar_t),
+                              pugi::parse_default, pugi::encoding_wchar))
         return;
     const pugi::xml_node container = document.first_child().first_child();
     if (!container)

@@ -384,6 +384,45 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenFileCase{"scale that is no number", "[103|2]\ntype=1\nname=a.png\nscale=big\n", "scale 为“big”"}),
     mvtest::CaseName{});
 
+struct SectionNameCase
+{
+    const char* name;
+    const char* section;
+    bool checked;
+};
+
+class Style3DSectionNameTest : public Style3DTest, public ::testing::WithParamInterface<SectionNameCase>
+{
+};
+
+// Only a section named by two whole numbers around one "|" holds a style, so only such a section's
+// unknown type makes the file unusable.
+TEST_P(Style3DSectionNameTest, OnlyAPairOfNumbersNamesAStyle)
+{
+    const std::string text = std::string(kSystemIni) + "[" + GetParam().section + "]\ntype=7\n";
+    MakerFolders::WriteText(ProjectIni(), text);
+    if (GetParam().checked)
+        m_driver.ExpectMessageBox(IDOK);
+    else
+        m_driver.ExpectDialog(IDD_DIALOG_GJ_SHOWSTYLE, IDCANCEL, {});
+    CDialog_gj_showstyle dialog;
+    EXPECT_EQ(IDCANCEL, dialog.DoModal());
+    EXPECT_EQ(GetParam().checked ? 1u : 0u, Messages().size());
+    EXPECT_EQ(0u, m_driver.Remaining());
+    EXPECT_EQ(text, MakerFolders::ReadText(ProjectIni()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sections, Style3DSectionNameTest,
+                         ::testing::Values(SectionNameCase{"plain pair", "7|1", true},
+                                           SectionNameCase{"signs and leading blanks", " +7| -1", true},
+                                           SectionNameCase{"blank before the bar", "7 |1", false},
+                                           SectionNameCase{"letter after the pair", "7|1x", false},
+                                           SectionNameCase{"one number", "7", false},
+                                           SectionNameCase{"no second number", "7|", false},
+                                           SectionNameCase{"sign without digits", "-|1", false},
+                                           SectionNameCase{"three numbers", "7|1|2", false}),
+                         mvtest::CaseName{});
+
 TEST_F(Style3DTest, WithoutAnyTextureFileTheDialogSaysSoAndWritesNothing)
 {
     fs::remove(SystemFolder() / "Textrue.ini");

@@ -19,24 +19,26 @@ struct Record
 
 // The live records, in an open-addressed table keyed by address: registering and unregistering cost no
 // allocation and no more than a few probes, which counts where a reader of a large file makes and frees
-// thousands of tracked objects.
+// thousands of tracked objects. The addresses are probed in an array of their own, a quarter of the
+// size of the records beside it, so the probes stay in the cache.
 class LiveTable
 {
 public:
-    LiveTable() : m_slots(kInitialSlots) {}
+    LiveTable() : m_keys(kInitialSlots), m_records(kInitialSlots) {}
 
     // False (the earlier record kept) when the address is in the table already.
     bool Insert(const void* ptr, const Record& record)
     {
-        if ((m_size + 1) * 4 > m_slots.size() * 3)
+        if ((m_size + 1) * 4 > m_keys.size() * 3)
             Grow();
         std::size_t at = Home(ptr);
-        while (m_slots[at].ptr) {
-            if (m_slots[at].ptr == ptr)
+        while (m_keys[at]) {
+            if (m_keys[at] == ptr)
                 return false;
             at = Next(at);
         }
-        m_slots[at] = Slot{ptr, record};
+        m_keys[at] = ptr;
+        m_records[at] = record;
         ++m_size;
         return true;
     }
@@ -48,15 +50,16 @@ public:
             return false;
         // The records after the hole move back into it unless that would put one before its home slot,
         // so every record stays reachable from its home without markers for removed ones.
-        for (std::size_t at = Next(hole); m_slots[at].ptr; at = Next(at)) {
-            const std::size_t home = Home(m_slots[at].ptr);
+        for (std::size_t at = Next(hole); m_keys[at]; at = Next(at)) {
+            const std::size_t home = Home(m_keys[at]);
             const bool homeInGap = hole <= at ? (home > hole && home <= at) : (home > hole || home <= at);
             if (homeInGap)
                 continue;
-            m_slots[hole] = m_slots[at];
+            m_keys[hole] = m_keys[at];
+            m_records[hole] = m_records[at];
             hole = at;
         }
-        m_slots[hole] = Slot{};
+        m_keys[hole] = nullptr;
         --m_size;
         return true;
     }
@@ -72,50 +75,50 @@ public:
     {
         std::vector<std::pair<const void*, Record>> records;
         records.reserve(m_size);
-        for (const Slot& slot : m_slots)
-            if (slot.ptr)
-                records.emplace_back(slot.ptr, slot.record);
+        for (std::size_t at = 0; at < m_keys.size(); ++at)
+            if (m_keys[at])
+                records.emplace_back(m_keys[at], m_records[at]);
         return records;
     }
 
 private:
     static constexpr std::size_t kInitialSlots = 1024;
 
-    struct Slot
-    {
-        const void* ptr = nullptr;
-        Record record{};
-    };
-
     std::size_t Home(const void* ptr) const
     {
-        // Fibonacci hashing spreads the low bits that heap addresses share.
+        // Heap blocks are 32 bytes apart at least, so each has a home slot of its own, and blocks made
+        // one after another have slots one after another: a run of new objects walks the table in order
+        // instead of touching it at random. Regions far apart are told apart by the higher bits.
         const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(ptr));
-        return static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ull) >> 32) & (m_slots.size() - 1);
+        return static_cast<std::size_t>((bits >> 5) ^ (bits >> 20)) & (m_keys.size() - 1);
     }
-    std::size_t Next(std::size_t at) const { return (at + 1) & (m_slots.size() - 1); }
+    std::size_t Next(std::size_t at) const { return (at + 1) & (m_keys.size() - 1); }
 
     bool Find(const void* ptr, std::size_t& at) const
     {
         if (!ptr)
             return false;
-        for (at = Home(ptr); m_slots[at].ptr; at = Next(at))
-            if (m_slots[at].ptr == ptr)
+        for (at = Home(ptr); m_keys[at]; at = Next(at))
+            if (m_keys[at] == ptr)
                 return true;
         return false;
     }
 
     void Grow()
     {
-        std::vector<Slot> old(m_slots.size() * 2);
-        old.swap(m_slots);
+        std::vector<const void*> keys(m_keys.size() * 2);
+        std::vector<Record> records(m_keys.size() * 2);
+        keys.swap(m_keys);
+        records.swap(m_records);
         m_size = 0;
-        for (const Slot& slot : old)
-            if (slot.ptr)
-                Insert(slot.ptr, slot.record);
+        for (std::size_t at = 0; at < keys.size(); ++at)
+            if (keys[at])
+                Insert(keys[at], records[at]);
     }
 
-    std::vector<Slot> m_slots; // a power of two of them
+    // A power of two of slots; a null address marks a free one.
+    std::vector<const void*> m_keys;
+    std::vector<Record> m_records;
     std::size_t m_size = 0;
 };
 

@@ -63,12 +63,17 @@ TEST(CVQMemoryManager, ReportListsLiveObjectsOldestFirst)
     EXPECT_EQ(-1, CVQMemoryManager::ReportLeaks().Find(L"early.cpp"));
 }
 
-// Thousands of neighbouring addresses, taken out in an order unlike the order they came in: each one
-// that is left must still be found, and each one taken out must be gone.
+// Thousands of neighbouring objects, as the heap lays out a run of small ones, taken out in an order
+// unlike the order they came in: each one that is left must still be found, and each one taken out must
+// be gone.
 TEST(CVQMemoryManager, ManyObjectsComeAndGoInAnyOrder)
 {
     constexpr int kCount = 5000;
-    std::vector<char> block(kCount);
+    struct Small
+    {
+        alignas(16) char bytes[48];
+    };
+    std::vector<Small> block(kCount);
     const std::size_t before = CVQMemoryManager::GetLiveCount();
     for (int i = 0; i < kCount; ++i)
         ASSERT_TRUE(CVQMemoryManager::AddMemoryInfo(&block[i], "many.cpp", i));
