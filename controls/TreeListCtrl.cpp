@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -82,7 +84,7 @@ Gdiplus::Image* CTreeListCtrl::GetImagePtr(const CString& strPath)
     if (!VqMfc::Fun::CheckFile(strPath))
         return nullptr;
     Gdiplus::Image* pImage = MV_NEW(Gdiplus::Image, strPath.GetString());
-    m_mapImages[strPath] = pImage;
+    m_mapImages.emplace(strPath, pImage);
     return pImage;
 }
 
@@ -91,6 +93,7 @@ void CTreeListCtrl::ClearImagePtr()
     for (auto& [path, pImage] : m_mapImages)
         MvDelete(pImage);
     m_mapImages.clear();
+    m_lastImage = LastImage();
 }
 
 void CTreeListCtrl::ReleaseItems()
@@ -269,9 +272,19 @@ void CTreeListCtrl::FillItem(CTreeListItem* pItem, const pugi::xml_node& node, i
     pItem->SetExData(found[kCheckGj].as_int(0));
     const int nHeight = found[kHeight].as_int(0);
     pItem->SetItemHeight(nHeight >= 1 ? nHeight : nDefaultHeight);
-    const CString strImage = CString::FromUtf8(found[kImage].value());
-    pItem->SetImageFilePath(strImage);
-    pItem->SetPicImage(strImage.IsEmpty() ? nullptr : GetImagePtr(JoinImagePath(strImageFolder, strImage)));
+    const std::string_view image = found[kImage].value();
+    if (m_lastImage.pImage && m_lastImage.strValue == image && m_lastImage.strFolder == strImageFolder) {
+        pItem->SetImageFilePath(m_lastImage.strText);
+        pItem->SetPicImage(m_lastImage.pImage);
+    } else {
+        CString strImage = CString::FromUtf8(image);
+        Gdiplus::Image* pImage = strImage.IsEmpty() ? nullptr : GetImagePtr(JoinImagePath(strImageFolder, strImage));
+        // Only a picture that was found is remembered: one still missing is looked for again.
+        if (pImage)
+            m_lastImage = LastImage{std::string(image), strImageFolder, strImage, pImage};
+        pItem->SetImageFilePath(std::move(strImage));
+        pItem->SetPicImage(pImage);
+    }
     static constexpr std::array<COLORREF, 7> kDefaults = {RGB(240, 240, 240), RGB(230, 230, 230),
                                                           RGB(220, 220, 220), RGB(0, 0, 0),
                                                           RGB(255, 255, 255), RGB(10, 10, 10),
@@ -279,7 +292,7 @@ void CTreeListCtrl::FillItem(CTreeListItem* pItem, const pugi::xml_node& node, i
     std::array<COLORREF, 7> colours = kDefaults;
     for (size_t i = 0; i < colours.size(); ++i) {
         if (const pugi::xml_attribute attr = found[kColours + i])
-            colours[i] = CTreeListItem::ParseColorText(CString::FromUtf8(attr.value()), kDefaults[i]);
+            colours[i] = CTreeListItem::ParseColorUtf8(attr.value(), kDefaults[i]);
     }
     pItem->SetItemNormalColor(colours[0]);
     pItem->SetItemHoverColor(colours[1]);

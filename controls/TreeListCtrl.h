@@ -6,9 +6,10 @@
 #include "controls/TreeListScroll.h"
 
 #include <atomic>
-#include <map>
 #include <memory>
+#include <string>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 namespace pugi {
@@ -132,7 +133,20 @@ private:
     std::vector<int> m_vecRowTops{0};
     unsigned m_nDrawRevision = 0;
     bool m_bDrawItemsBuilt = false;
-    std::map<CString, Gdiplus::Image*> m_mapImages;
+    struct PathHash
+    {
+        size_t operator()(const CString& strPath) const { return std::hash<std::wstring>()(strPath.str()); }
+    };
+    std::unordered_map<CString, Gdiplus::Image*, PathHash> m_mapImages;
+    // The picture FillItem found last, by its attribute and folder: the items of a page mostly share a few.
+    struct LastImage
+    {
+        std::string strValue;
+        CString strFolder;
+        CString strText;
+        Gdiplus::Image* pImage = nullptr;
+    };
+    LastImage m_lastImage;
     CVqMemDC m_memDC;
     // The expand/collapse in progress: its item, the worker and the flag that stops it early.
     CTreeListItem* m_pExpandItem = nullptr;

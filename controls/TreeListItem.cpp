@@ -137,23 +137,25 @@ CString CTreeListItem::ColorText(COLORREF clr)
     return strText;
 }
 
-COLORREF CTreeListItem::ParseColorText(const CString& strText, COLORREF clrDefault)
+namespace {
+
+template <typename Char> COLORREF ParseColor(std::basic_string_view<Char> text, COLORREF clrDefault)
 {
     int parts[3] = {0, 0, 0};
     int nPart = 0;
     int nDigits = 0;
     bool bAfterNumber = false;
-    for (int i = 0; i <= strText.GetLength(); ++i) {
-        const wchar_t ch = i < strText.GetLength() ? strText[i] : L',';
-        if (ch >= L'0' && ch <= L'9') {
+    for (size_t i = 0; i <= text.size(); ++i) {
+        const Char ch = i < text.size() ? text[i] : Char(',');
+        if (ch >= Char('0') && ch <= Char('9')) {
             if (bAfterNumber || nPart >= 3)
                 return clrDefault;
-            parts[nPart] = parts[nPart] * 10 + (ch - L'0');
+            parts[nPart] = parts[nPart] * 10 + (ch - Char('0'));
             if (++nDigits > 3 || parts[nPart] > 255)
                 return clrDefault;
-        } else if (ch == L' ') {
+        } else if (ch == Char(' ')) {
             bAfterNumber = nDigits > 0;
-        } else if (ch == L',') {
+        } else if (ch == Char(',')) {
             if (nDigits == 0 || nPart >= 3)
                 return clrDefault;
             ++nPart;
@@ -164,6 +166,18 @@ COLORREF CTreeListItem::ParseColorText(const CString& strText, COLORREF clrDefau
         }
     }
     return nPart == 3 ? RGB(parts[0], parts[1], parts[2]) : clrDefault;
+}
+
+} // namespace
+
+COLORREF CTreeListItem::ParseColorText(const CString& strText, COLORREF clrDefault)
+{
+    return ParseColor(std::wstring_view(strText.str()), clrDefault);
+}
+
+COLORREF CTreeListItem::ParseColorUtf8(std::string_view text, COLORREF clrDefault)
+{
+    return ParseColor(text, clrDefault);
 }
 
 void CTreeListItem::BuildXML(CString& strXML) const

@@ -7,6 +7,8 @@
 #include "win32/GdiPlus.h"
 
 #include <atomic>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 class CTreeListItem;
@@ -31,7 +33,7 @@ public:
     int GetData() const { return m_nData; }
     void SetExData(int nExData) { m_nExData = nExData; }
     int GetExData() const { return m_nExData; }
-    void SetCmdLine(const CString& strCmdLine) { m_strCmdLine = strCmdLine; }
+    void SetCmdLine(CString strCmdLine) { m_strCmdLine = std::move(strCmdLine); }
     CString GetCmdLine() const { return m_strCmdLine; }
     CTreeListItem* GetParent() const { return m_pParent; }
     void SetExpan(int bExpan)
@@ -56,13 +58,13 @@ public:
     int GetItemHeight() const { return m_nItemHeight; }
     void SetImageSize(int nSize) { m_nImageSize = nSize; }
     int GetImageSize() const { return m_nImageSize; }
-    void SetImageFilePath(const CString& strPath) { m_strImageFilePath = strPath; }
+    void SetImageFilePath(CString strPath) { m_strImageFilePath = std::move(strPath); }
     void GetImageFilePath(CString& strPath) const { strPath = m_strImageFilePath; }
-    void SetText(const CString& strText) { m_strText = strText; }
+    void SetText(CString strText) { m_strText = std::move(strText); }
     void GetText(CString& strText) const { strText = m_strText; }
-    void SetFilePath(const CString& strPath) { m_strFilePath = strPath; }
+    void SetFilePath(CString strPath) { m_strFilePath = std::move(strPath); }
     void GetFilePath(CString& strPath) const { strPath = m_strFilePath; }
-    void SetRemark(const CString& strRemark) { m_strRemark = strRemark; }
+    void SetRemark(CString strRemark) { m_strRemark = std::move(strRemark); }
     CString GetRemark() const { return m_strRemark; }
     void SetPicImage(Gdiplus::Image* pImage) { m_pImage = pImage; }
     Gdiplus::Image* GetImage() const { return m_pImage; }
@@ -112,6 +114,8 @@ public:
     // The colour of an "r,g,b" text: exactly three comma-separated decimal integers from 0 to 255 (spaces
     // around each allowed); any other text gives the default.
     static COLORREF ParseColorText(const CString& strText, COLORREF clrDefault);
+    // The same reading of the UTF-8 text of an attribute, without a wide copy.
+    static COLORREF ParseColorUtf8(std::string_view text, COLORREF clrDefault);
     // The lines a text is drawn in within a box: the whole text on one line when it fits; else, when the box
     // is tall enough, on two, broken after a blank where one is near the end of the first line; the last
     // line ends in an ellipsis only when the text cannot be held whole.

@@ -138,12 +138,11 @@ int CDialog_RZKTDrawerProperty::AddPageHeader(CDrawerTreePage*& page, const pugi
 
 pugi::xml_node CDialog_RZKTDrawerProperty::LoadLayoutText(pugi::xml_document& doc)
 {
-    const CString text = CGridFaceManager::Instance()->GetGridFace(CGridFaceManager::DarwBarControl);
-    if (text.IsEmpty())
+    // The parser reads UTF-8: a wide copy between would cost more than the parse.
+    const std::string text = CGridFaceManager::Instance()->GetGridFaceUtf8(CGridFaceManager::DarwBarControl);
+    if (text.empty())
         return pugi::xml_node();
-    // The text is parsed as it is held: a copy in UTF-8 would cost as much as the parse.
-    if (!doc.load_buffer(text.GetString(), static_cast<size_t>(text.GetLength()) * sizeof(wchar_t),
-                         pugi::parse_default, pugi::encoding_wchar))
+    if (!doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8))
         return pugi::xml_node();
     for (pugi::xml_node child = doc.document_element().first_child(); child; child = child.next_sibling()) {
         if (child.type() == pugi::node_element)

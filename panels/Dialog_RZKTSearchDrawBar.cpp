@@ -7,6 +7,8 @@
 #include <pugixml.hpp>
 
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -47,11 +49,8 @@ BOOL CDialog_RZKTSearchDrawBar::OnInitDialog()
 
 void CDialog_RZKTSearchDrawBar::ReleaseSearchItems()
 {
-    for (int i = 0; i < m_arrSearchItems.length(); ++i) {
-        CTreeListItem* pItem = m_arrSearchItems[i];
-        MvDelete(pItem);
-    }
     m_arrSearchItems.setLogicalLength(0);
+    MvDeleteArray(m_pSearchItemBlock);
 }
 
 void CDialog_RZKTSearchDrawBar::LoadSearchItems()
@@ -59,12 +58,8 @@ void CDialog_RZKTSearchDrawBar::LoadSearchItems()
     ReleaseSearchItems();
     pugi::xml_document doc;
     const pugi::xml_node top = CDialog_RZKTDrawerProperty::LoadLayoutText(doc);
-    const CString folder = ImageFolder();
-    auto collect = [&](const pugi::xml_node& node, int nDefaultHeight) {
-        CTreeListItem* pItem = MV_NEW(CTreeListItem);
-        m_tree.FillItem(pItem, node, nDefaultHeight, folder);
-        m_arrSearchItems.append(pItem);
-    };
+    // The leaves with the height each takes when it names none.
+    std::vector<std::pair<pugi::xml_node, int>> leaves;
     for (pugi::xml_node page = top.first_child(); page; page = page.next_sibling()) {
         if (!IsElement(page) || IsSpecialPage(page.name()))
             continue;
@@ -72,14 +67,25 @@ void CDialog_RZKTSearchDrawBar::LoadSearchItems()
             if (!IsElement(group))
                 continue;
             if (!HasChildElements(group)) {
-                collect(group, 40);
+                leaves.emplace_back(group, 40);
                 continue;
             }
             for (pugi::xml_node item = group.first_child(); item; item = item.next_sibling()) {
                 if (IsElement(item) && !HasChildElements(item))
-                    collect(item, 30);
+                    leaves.emplace_back(item, 30);
             }
         }
+    }
+    if (leaves.empty())
+        return;
+    // One block holds them all: the page keeps thousands, only ever shows copies and frees them together.
+    m_pSearchItemBlock = MV_NEW_ARRAY(CTreeListItem, leaves.size());
+    m_arrSearchItems.setLogicalLength(static_cast<int>(leaves.size()));
+    const CString folder = ImageFolder();
+    for (size_t i = 0; i < leaves.size(); ++i) {
+        CTreeListItem* pItem = &m_pSearchItemBlock[i];
+        m_tree.FillItem(pItem, leaves[i].first, leaves[i].second, folder);
+        m_arrSearchItems[static_cast<int>(i)] = pItem;
     }
 }
 

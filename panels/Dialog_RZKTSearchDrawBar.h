@@ -26,6 +26,7 @@ protected:
 private:
     void ReleaseSearchItems();
 
-    // The page owns these; they are not in the tree.
+    // The page owns these, in one block; they are not in the tree.
     VqArray<CTreeListItem*> m_arrSearchItems;
+    CTreeListItem* m_pSearchItemBlock = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "base/Unicode.h"
 
+#include <cstdint>
+#include <cstring>
 #include <cwctype>
 
 namespace mvplatform {
@@ -74,6 +76,31 @@ bool DecodeUtf8Strict(std::string_view text, std::wstring& out)
         if (length == 0)
             return false;
         out += static_cast<wchar_t>(cp);
+        i += length;
+    }
+    return true;
+}
+
+bool IsValidUtf8(std::string_view text)
+{
+    for (size_t i = 0; i < text.size();) {
+        // Plain ASCII, most of a layout file, passes eight bytes at a time.
+        std::uint64_t eight = 0;
+        if (i + sizeof(eight) <= text.size()) {
+            std::memcpy(&eight, text.data() + i, sizeof(eight));
+            if ((eight & 0x8080808080808080ull) == 0) {
+                i += sizeof(eight);
+                continue;
+            }
+        }
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        char32_t cp = 0;
+        const size_t length = DecodeUtf8(text, i, cp);
+        if (length == 0)
+            return false;
         i += length;
     }
     return true;

@@ -11,6 +11,8 @@ std::wstring Utf8ToWide(std::string_view utf8);
 std::string WideToUtf8(std::wstring_view wide);
 // False at the first invalid sequence, as MB_ERR_INVALID_CHARS asks.
 bool DecodeUtf8Strict(std::string_view text, std::wstring& out);
+// True when every sequence is valid UTF-8: such text converts to wide text and back unchanged.
+bool IsValidUtf8(std::string_view text);
 // UTF-16LE bytes (no byte-order mark) as other programs' wide files hold them.
 std::wstring Utf16LeToWide(std::string_view bytes);
 std::string WideToUtf16Le(std::wstring_view wide);

@@ -94,6 +94,8 @@ constexpr COLORREF kDefault = RGB(1, 2, 3);
 TEST_P(ColorTextTest, ReadsThreeNumbersFrom0To255OrGivesTheDefault)
 {
     EXPECT_EQ(CTreeListItem::ParseColorText(GetParam().text, kDefault), GetParam().expected);
+    EXPECT_EQ(CTreeListItem::ParseColorUtf8(CString(GetParam().text).ToUtf8(), kDefault), GetParam().expected)
+        << "an attribute's UTF-8 text reads as its wide text does";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -106,7 +108,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ColorCase{"negative", L"-1,0,0", kDefault}, ColorCase{"letters", L"a,b,c", kDefault},
                       ColorCase{"empty part", L"1,,3", kDefault}, ColorCase{"trailing comma", L"1,2,3,", kDefault},
                       ColorCase{"space inside a number", L"1 0,2,3", kDefault},
-                      ColorCase{"long digits", L"0000255,0,0", kDefault}),
+                      ColorCase{"long digits", L"0000255,0,0", kDefault},
+                      ColorCase{"full-width digits", L"１,2,3", kDefault},
+                      ColorCase{"chinese comma", L"1，2,3", kDefault}),
     mvtest::CaseName());
 
 namespace {

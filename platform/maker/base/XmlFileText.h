@@ -3,6 +3,8 @@
 
 #include "base/String.h"
 
+#include <string>
+
 namespace maker {
 
 // The text of the file, decoded by the encoding its XML declaration names (UTF-8 when it names none; a
@@ -10,5 +12,7 @@ namespace maker {
 // message naming the file (what + path) and ending in lost, when the declared encoding is unknown or
 // the text does not follow it.
 CString ReadXmlFileText(const CString& path, const CString& what, const CString& lost);
+// The same text in UTF-8, for a parser that reads UTF-8: a UTF-8 file's bytes are taken as they stand.
+std::string ReadXmlFileUtf8(const CString& path, const CString& what, const CString& lost);
 
 } // namespace maker

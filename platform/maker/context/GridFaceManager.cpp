@@ -31,3 +31,8 @@ CString CGridFaceManager::GetGridFace(const CString& name) const
 {
     return maker::ReadXmlFileText(GetGridFacePath(name), L"界面数据文件", L"界面未读入!");
 }
+
+std::string CGridFaceManager::GetGridFaceUtf8(const CString& name) const
+{
+    return maker::ReadXmlFileUtf8(GetGridFacePath(name), L"界面数据文件", L"界面未读入!");
+}

@@ -4,6 +4,8 @@
 
 #include "base/String.h"
 
+#include <string>
+
 class CGridFaceManager
 {
 public:
@@ -26,6 +28,8 @@ public:
     // The layout's text; empty when there is no such layout or it cannot be read (a message says so
     // when its bytes do not follow its declared encoding).
     CString GetGridFace(const CString& name) const;
+    // The same text in UTF-8, for a parser that reads UTF-8 without a wide copy between.
+    std::string GetGridFaceUtf8(const CString& name) const;
 
 private:
     CGridFaceManager() = default;
