@@ -159,7 +159,7 @@ void BM_SearchPage(benchmark::State& state)
             [&] {
                 page.LoadSearchItems();
                 page.SearchItems(kSearchText);
-                return page.GetSearchItems().length() == kGroupPages * kPageItems &&
+                return page.GetSearchNames().size() == kGroupPages * kPageItems &&
                        page.GetTree().Root()->GetChildEdit().length() == world.ExpectedHits();
             },
             [&] {

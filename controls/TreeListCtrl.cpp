@@ -88,6 +88,14 @@ Gdiplus::Image* CTreeListCtrl::GetImagePtr(const CString& strPath)
     return pImage;
 }
 
+Gdiplus::Image* CTreeListCtrl::GetFoundImagePtr(const CString& strPath)
+{
+    auto [it, added] = m_mapImages.try_emplace(strPath, nullptr);
+    if (added)
+        it->second = MV_NEW(Gdiplus::Image, strPath.GetString());
+    return it->second;
+}
+
 void CTreeListCtrl::ClearImagePtr()
 {
     for (auto& [path, pImage] : m_mapImages)

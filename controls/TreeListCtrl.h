@@ -34,6 +34,8 @@ public:
     // The cached image of the file, made on first use and decoded when first drawn; null when the file did
     // not exist when it was first asked for.
     Gdiplus::Image* GetImagePtr(const CString& strPath);
+    // The cached image of a file the caller has just found on disk, made without looking for it again.
+    Gdiplus::Image* GetFoundImagePtr(const CString& strPath);
     void ClearImagePtr();
     void ReleaseItems();
     // Takes an item of this tree out of it and frees it with its descendants; the hover, the selection

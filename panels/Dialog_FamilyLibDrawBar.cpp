@@ -2,6 +2,7 @@
 
 #include "core/UIControl_Function.h"
 
+#include "base/Unicode.h"
 #include "maker/Maker.h"
 #include "maker/data/NDataModelDataSet.h"
 #include "maker/project/AccessFamilyLibTable.h"
@@ -9,22 +10,26 @@
 #include "maker/project/GJ_UIControl.h"
 #include "maker/project/ProjectConnectTransaction.h"
 #include "win32/Files.h"
+#include "win32/FolderFiles.h"
 
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
+#include <string_view>
+#include <utility>
 
 namespace {
 
 // Family pictures and their first bytes.
-bool IsPictureName(const CString& name)
+bool IsPictureName(std::wstring_view name)
 {
-    const int dot = name.ReverseFind(L'.');
-    if (dot <= 0)
+    const size_t dot = name.rfind(L'.');
+    if (dot == std::wstring_view::npos || dot == 0)
         return false;
-    const CString extension = name.Mid(dot + 1);
+    const std::wstring_view extension = name.substr(dot + 1);
     for (const wchar_t* known : {L"png", L"jpg", L"jpeg", L"bmp"}) {
-        if (extension.CompareNoCase(known) == 0)
+        if (mvplatform::EqualsNoCase(extension, known))
             return true;
     }
     return false;
@@ -39,12 +44,12 @@ bool IsPictureData(const std::vector<unsigned char>& bytes)
            startsWith({'B', 'M'});
 }
 
-CString Field(const NDataModelDataSet& rows, const wchar_t* field, int row)
+CString Field(const NDataModelDataSet& rows, const CString& field, int row)
 {
     return rows.GetAsString(field, row);
 }
 
-int IntField(const NDataModelDataSet& rows, const wchar_t* field, int row)
+int IntField(const NDataModelDataSet& rows, const CString& field, int row)
 {
     return static_cast<int>(rows.GetAsInteger(field, row));
 }
@@ -67,17 +72,21 @@ CString CDialog_FamilyLibDrawBar::GetFamilyCommand(int comType)
 
 CString CDialog_FamilyLibDrawBar::ResolveImagePath(const CString& imgPath, const CString& projectFolder)
 {
-    CString name = imgPath;
-    if (name.Left(2) == L"1|")
-        name = name.Mid(2);
-    if (projectFolder.IsEmpty() || name.IsEmpty() || name == L"." || name == L".." ||
-        name.FindOneOf(L"\\/:|*?\"<>") >= 0 || !IsPictureName(name))
+    // Read in place and joined once: a library resolves thousands of these on every load.
+    std::wstring_view name = imgPath.str();
+    if (name.substr(0, 2) == L"1|")
+        name.remove_prefix(2);
+    if (projectFolder.IsEmpty() || name.empty() || name == L"." || name == L".." ||
+        name.find_first_of(L"\\/:|*?\"<>") != std::wstring_view::npos || !IsPictureName(name))
         return CString();
-    for (int i = 0; i < name.GetLength(); ++i) {
-        if (name[i] < L' ')
+    for (const wchar_t ch : name) {
+        if (ch < L' ')
             return CString();
     }
-    return projectFolder + L"\\" + name;
+    std::wstring path;
+    path.reserve(projectFolder.str().size() + 1 + name.size());
+    path.append(projectFolder.str()).append(1, L'\\').append(name);
+    return CString(std::move(path));
 }
 
 BOOL CDialog_FamilyLibDrawBar::WriteImageFile(const CString& path, const std::vector<unsigned char>& bytes)
@@ -102,7 +111,10 @@ CTreeListItem* CDialog_FamilyLibDrawBar::MakeItem(const FamilyLibRecord& record)
     pItem->SetData(record.id);
     pItem->SetText(record.name);
     pItem->SetImageFilePath(record.imagePath);
-    pItem->SetPicImage(record.imagePath.IsEmpty() ? nullptr : m_tree.GetImagePtr(record.imagePath));
+    if (record.isFolder)
+        pItem->SetPicImage(m_tree.GetImagePtr(record.imagePath));
+    else
+        pItem->SetPicImage(record.imageOnDisk ? m_tree.GetFoundImagePtr(record.imagePath) : nullptr);
     pItem->SetRemark(record.remark);
     pItem->SetItemHeight(40);
     pItem->SetItemNormalColor(RGB(240, 240, 240));
@@ -136,34 +148,45 @@ void CDialog_FamilyLibDrawBar::LoadFamilyLib()
         CProjectConnectTransaction transaction;
         rows.reset(CAccessFamilyLibTable::GetDataSet());
     }
+    // One listing of the project folder answers for every picture: a library holds thousands.
+    mvplatform::FolderFiles pictures(projectFolder);
+    const CString id = L"id", level = L"level", nodeName = L"Nodename", isFolder = L"IsFolder",
+                  parentId = L"ParentId", comType = L"iComtype", filePath = L"FilePath", remark = L"ReMark",
+                  imgPathField = L"ImgPath", imgData = L"ImgData";
     std::vector<FamilyLibRecord> records;
     CStringArray refused;
     for (int row = 1; rows && row <= rows->GetRowCount(); ++row) {
         FamilyLibRecord record;
-        record.id = IntField(*rows, L"id", row);
-        record.level = IntField(*rows, L"level", row);
-        record.name = Field(*rows, L"Nodename", row);
-        record.isFolder = IntField(*rows, L"IsFolder", row) != 0;
-        record.parentId = IntField(*rows, L"ParentId", row);
-        record.comType = IntField(*rows, L"iComtype", row);
-        record.filePath = Field(*rows, L"FilePath", row);
-        record.remark = Field(*rows, L"ReMark", row);
+        record.id = IntField(*rows, id, row);
+        record.level = IntField(*rows, level, row);
+        record.name = Field(*rows, nodeName, row);
+        record.isFolder = IntField(*rows, isFolder, row) != 0;
+        record.parentId = IntField(*rows, parentId, row);
+        record.comType = IntField(*rows, comType, row);
+        record.filePath = Field(*rows, filePath, row);
+        record.remark = Field(*rows, remark, row);
         if (record.level == 0)
             continue;
         if (record.isFolder) {
             record.imagePath = folderImage;
         } else {
-            const CString imgPath = Field(*rows, L"ImgPath", row);
+            const CString imgPath = Field(*rows, imgPathField, row);
             if (imgPath.IsEmpty())
                 continue;
             // A project travels between users: its picture names never place a file outside its folder.
             record.imagePath = ResolveImagePath(imgPath, projectFolder);
-            if (record.imagePath.IsEmpty())
+            if (record.imagePath.IsEmpty()) {
                 refused.Add(record.name + L"：" + imgPath);
-            else if (!m_tree.GetImagePtr(record.imagePath))
-                WriteImageFile(record.imagePath, rows->GetAsBlob(L"ImgData", row));
+            } else {
+                const CString pictureName = record.imagePath.Mid(projectFolder.GetLength() + 1);
+                record.imageOnDisk = pictures.Contains(pictureName);
+                if (!record.imageOnDisk && WriteImageFile(record.imagePath, rows->GetAsBlob(imgData, row))) {
+                    pictures.Add(pictureName);
+                    record.imageOnDisk = true;
+                }
+            }
         }
-        records.push_back(record);
+        records.push_back(std::move(record));
     }
     // Parents are found among all folders, so a family listed before its folder still finds it; a row
     // whose parents never reach the top (a missing or circular folder) has no place.

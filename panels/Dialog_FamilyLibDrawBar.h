@@ -14,6 +14,8 @@ struct FamilyLibRecord
     CString name;
     int isFolder = 0;
     CString imagePath;
+    // Whether the family's picture was found in the project folder or written there from its blob.
+    bool imageOnDisk = false;
     int parentId = 0;
     int comType = 0;
     int level = 0;

@@ -4,11 +4,7 @@
 
 #include "maker/Maker.h"
 
-#include <pugixml.hpp>
-
 #include <string_view>
-#include <utility>
-#include <vector>
 
 namespace {
 
@@ -33,13 +29,6 @@ bool HasChildElements(const pugi::xml_node& node)
 
 } // namespace
 
-CDialog_RZKTSearchDrawBar::CDialog_RZKTSearchDrawBar() : m_arrSearchItems(0, 8) {}
-
-CDialog_RZKTSearchDrawBar::~CDialog_RZKTSearchDrawBar()
-{
-    ReleaseSearchItems();
-}
-
 BOOL CDialog_RZKTSearchDrawBar::OnInitDialog()
 {
     CDrawerTreePage::OnInitDialog();
@@ -47,19 +36,16 @@ BOOL CDialog_RZKTSearchDrawBar::OnInitDialog()
     return TRUE;
 }
 
-void CDialog_RZKTSearchDrawBar::ReleaseSearchItems()
-{
-    m_arrSearchItems.setLogicalLength(0);
-    MvDeleteArray(m_pSearchItemBlock);
-}
-
 void CDialog_RZKTSearchDrawBar::LoadSearchItems()
 {
-    ReleaseSearchItems();
-    pugi::xml_document doc;
-    const pugi::xml_node top = CDialog_RZKTDrawerProperty::LoadLayoutText(doc);
-    // The leaves with the height each takes when it names none.
-    std::vector<std::pair<pugi::xml_node, int>> leaves;
+    m_searchLeaves.clear();
+    m_searchNames.clear();
+    m_layout.reset();
+    const pugi::xml_node top = CDialog_RZKTDrawerProperty::LoadLayoutText(m_layout);
+    auto collect = [this](const pugi::xml_node& node, int nDefaultHeight) {
+        m_searchLeaves.push_back(SearchLeaf{node, nDefaultHeight});
+        m_searchNames.push_back(CString::FromUtf8(node.attribute("Name").value()));
+    };
     for (pugi::xml_node page = top.first_child(); page; page = page.next_sibling()) {
         if (!IsElement(page) || IsSpecialPage(page.name()))
             continue;
@@ -67,25 +53,14 @@ void CDialog_RZKTSearchDrawBar::LoadSearchItems()
             if (!IsElement(group))
                 continue;
             if (!HasChildElements(group)) {
-                leaves.emplace_back(group, 40);
+                collect(group, 40);
                 continue;
             }
             for (pugi::xml_node item = group.first_child(); item; item = item.next_sibling()) {
                 if (IsElement(item) && !HasChildElements(item))
-                    leaves.emplace_back(item, 30);
+                    collect(item, 30);
             }
         }
-    }
-    if (leaves.empty())
-        return;
-    // One block holds them all: the page keeps thousands, only ever shows copies and frees them together.
-    m_pSearchItemBlock = MV_NEW_ARRAY(CTreeListItem, leaves.size());
-    m_arrSearchItems.setLogicalLength(static_cast<int>(leaves.size()));
-    const CString folder = ImageFolder();
-    for (size_t i = 0; i < leaves.size(); ++i) {
-        CTreeListItem* pItem = &m_pSearchItemBlock[i];
-        m_tree.FillItem(pItem, leaves[i].first, leaves[i].second, folder);
-        m_arrSearchItems[static_cast<int>(i)] = pItem;
     }
 }
 
@@ -94,11 +69,13 @@ void CDialog_RZKTSearchDrawBar::SearchItems(const CString& strText)
     if (strText.IsEmpty())
         return;
     m_tree.ReleaseItems();
-    CString strName;
-    for (int i = 0; i < m_arrSearchItems.length(); ++i) {
-        m_arrSearchItems[i]->GetText(strName);
-        if (strName.Find(strText) >= 0)
-            m_arrSearchItems[i]->clone()->SetParent(m_tree.Root());
+    const CString folder = ImageFolder();
+    for (size_t i = 0; i < m_searchNames.size(); ++i) {
+        if (m_searchNames[i].Find(strText) < 0)
+            continue;
+        CTreeListItem* pItem = MV_NEW(CTreeListItem);
+        m_tree.FillItem(pItem, m_searchLeaves[i].node, m_searchLeaves[i].nDefaultHeight, folder);
+        pItem->SetParent(m_tree.Root());
     }
     if (m_tree.GetSafeHwnd())
         m_tree.Invalidate(FALSE);

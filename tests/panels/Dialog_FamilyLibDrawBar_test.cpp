@@ -189,6 +189,28 @@ TEST_F(FamilyLibTest, RowsFindTheirPlaceWhateverTheirOrderAndStrayRowsAreLeftOut
         << "level 0, no picture, a missing or circular parent and a family as parent leave a row out";
 }
 
+TEST_F(FamilyLibTest, APictureOnDiskIsUsedAsItIsAndOneNameIsWrittenOnce)
+{
+    ASSERT_TRUE(Db().Execute(L"DELETE FROM FamilyLib"));
+    std::vector<unsigned char> otherPng = kPng;
+    otherPng.back() = 1;
+    Row(30, 1, L"大写", 0, L"1|upper.png", 0, 9213, kPng);
+    Row(31, 1, L"同图一", 0, L"1|shared.png", 0, 9213, kPng);
+    Row(32, 1, L"同图二", 0, L"1|shared.png", 0, 9213, otherPng);
+    Row(33, 1, L"文件夹同名", 0, L"1|folder.png", 0, 9213, kPng);
+    std::ofstream(Posix("工程甲/UPPER.PNG"), std::ios::binary) << "the user's own picture";
+    std::filesystem::create_directory(Posix("工程甲/folder.png"));
+    CDialog_FamilyLibDrawBar& page = Build();
+    EXPECT_EQ(ReadAll(Posix("工程甲/UPPER.PNG")), "the user's own picture") << "found in another case, kept";
+    EXPECT_FALSE(std::filesystem::exists(Posix("工程甲/upper.png")));
+    EXPECT_NE(page.GetTree().GetTreeNodeByData(30)->GetImage(), nullptr);
+    EXPECT_EQ(ReadAll(Posix("工程甲/shared.png")), std::string(kPng.begin(), kPng.end()))
+        << "the second family finds the picture the first one wrote";
+    EXPECT_NE(page.GetTree().GetTreeNodeByData(32)->GetImage(), nullptr);
+    EXPECT_TRUE(std::filesystem::is_directory(Posix("工程甲/folder.png")));
+    EXPECT_EQ(page.GetTree().GetTreeNodeByData(33)->GetImage(), nullptr) << "a folder is no picture";
+}
+
 TEST_F(FamilyLibTest, APictureNameThatLeavesTheProjectIsRefusedAndNothingIsWrittenThere)
 {
     ASSERT_TRUE(Db().Execute(L"DELETE FROM FamilyLib"));

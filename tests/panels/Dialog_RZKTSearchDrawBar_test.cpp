@@ -9,6 +9,14 @@
 
 namespace {
 
+std::vector<std::string> Utf8(const std::vector<CString>& texts)
+{
+    std::vector<std::string> out;
+    for (const CString& text : texts)
+        out.push_back(text.ToUtf8());
+    return out;
+}
+
 std::vector<std::string> Names(const VqArray<CTreeListItem*>& items)
 {
     std::vector<std::string> names;
@@ -58,7 +66,7 @@ protected:
 
 TEST_F(SearchPageTest, CollectsTheLeavesOfEveryGroupPageInDocumentOrder)
 {
-    EXPECT_EQ(Names(Search().GetSearchItems()),
+    EXPECT_EQ(Utf8(Search().GetSearchNames()),
               (std::vector<std::string>{"", "框架柱", "单独柱", "框架柱", "框架梁"}))
         << "a group without items is itself found, one with items is not; the page's config counts as a "
            "nameless element, an item with children is not a leaf, and the special pages are not searched";
@@ -87,6 +95,35 @@ TEST_F(SearchPageTest, ItemsWithChildrenAndOtherCaseAreNotFound)
     EXPECT_TRUE(Shown().empty()) << "\"Ab柱\" holds an element, so it is no leaf";
     m_set->SearchItems(L"深");
     EXPECT_TRUE(Shown().empty()) << "elements below the items are not read";
+}
+
+TEST_F(SearchPageTest, AHitShowsEverythingItsElementSays)
+{
+    WriteSysDataFile("界面数据/DarwBarControl.xml",
+                     "<GridFace><DarwBarControl><Page300 ComType=\"300\"><G Name=\"板\" ComType=\"300\">"
+                     "<I Name=\"彩板\" ComType=\"301\" Command=\"VQ_GJ_Weight\" CheckGj=\"1\" height=\"44\" "
+                     "Image=\"bmp\\RZKT\\tab_column.png\" clrnormal=\"1,2,3\" clrhover=\"4,5,6\" "
+                     "clrselect=\"7,8,9\" clrtextnormal=\"10,11,12\" clrtexthover=\"13,14,15\" "
+                     "clrtextselect=\"16,17,18\" clrselframe=\"19,20,21\"/></G></Page300></DarwBarControl></GridFace>");
+    Search().LoadSearchItems();
+    Search().SearchItems(L"彩");
+    ASSERT_EQ(Shown(), std::vector<std::string>{"彩板"});
+    const CTreeListItem* hit = Search().GetTree().Root()->GetChildEdit()[0];
+    EXPECT_EQ(hit->GetData(), 301);
+    EXPECT_EQ(hit->GetExData(), 1);
+    EXPECT_EQ(hit->GetCmdLine(), L"VQ_GJ_Weight");
+    EXPECT_EQ(hit->GetItemHeight(), 44);
+    CString image;
+    hit->GetImageFilePath(image);
+    EXPECT_EQ(image, L"bmp\\RZKT\\tab_column.png");
+    EXPECT_NE(hit->GetImage(), nullptr);
+    const std::vector<COLORREF> colours = {hit->GetItemNormalColor(), hit->GetItemHoverColor(),
+                                           hit->GetItemSelectColor(), hit->GetTextNormalColor(),
+                                           hit->GetTextHoverColor(),  hit->GetTextSelectColor(),
+                                           hit->GetSelFrameColor()};
+    EXPECT_EQ(colours, (std::vector<COLORREF>{RGB(1, 2, 3), RGB(4, 5, 6), RGB(7, 8, 9), RGB(10, 11, 12),
+                                              RGB(13, 14, 15), RGB(16, 17, 18), RGB(19, 20, 21)}))
+        << "the selection frame too";
 }
 
 TEST_F(SearchPageTest, AHitRunsItsCommandLikeTheGroupPage)
