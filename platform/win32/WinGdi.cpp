@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -652,6 +653,59 @@ SIZE PixelSize(PangoLayout* layout)
     return SIZE{w, h};
 }
 
+// A kept text's glyphs drawn once into the coverage they give: drawing the text again is then one
+// composite of the text colour through that coverage instead of one for each glyph. It is the coverage
+// cairo composites the glyphs through, moved by whole pixels only.
+struct TextCoverage
+{
+    ~TextCoverage()
+    {
+        if (mask)
+            cairo_surface_destroy(mask);
+    }
+
+    cairo_surface_t* mask = nullptr; // null: no glyph shows
+    int x = 0;                       // the mask's top-left from the layout's origin
+    int y = 0;
+};
+
+void FreeCoverage(gpointer coverage)
+{
+    delete static_cast<TextCoverage*>(coverage);
+}
+
+// The coverage of a kept layout, made at its first drawing; null where a text cannot be drawn so:
+// characters beyond the basic plane may come from colour fonts, whose glyphs are more than a coverage.
+const TextCoverage* CoverageOf(PangoLayout* layout)
+{
+    static const char kKey[] = "mv-text-coverage";
+    if (const auto* kept = static_cast<const TextCoverage*>(g_object_get_data(G_OBJECT(layout), kKey)))
+        return kept;
+    for (const char* at = pango_layout_get_text(layout); *at; ++at)
+        if (static_cast<unsigned char>(*at) >= 0xF0)
+            return nullptr;
+    PangoRectangle ink{};
+    pango_layout_get_pixel_extents(layout, &ink, nullptr);
+    auto coverage = std::make_unique<TextCoverage>();
+    if (ink.width > 0 && ink.height > 0) {
+        // Glyphs are placed on whole pixels, which may take one a pixel past the ink the layout gives.
+        constexpr int kMargin = 2;
+        coverage->x = ink.x - kMargin;
+        coverage->y = ink.y - kMargin;
+        coverage->mask = cairo_image_surface_create(CAIRO_FORMAT_A8, ink.width + 2 * kMargin, ink.height + 2 * kMargin);
+        if (cairo_surface_status(coverage->mask) != CAIRO_STATUS_SUCCESS)
+            return nullptr;
+        cairo_t* cr = cairo_create(coverage->mask);
+        cairo_set_antialias(cr, CAIRO_ANTIALIAS_GRAY);
+        cairo_move_to(cr, -coverage->x, -coverage->y);
+        pango_cairo_show_layout(cr, layout);
+        cairo_destroy(cr);
+        cairo_surface_flush(coverage->mask);
+    }
+    g_object_set_data_full(G_OBJECT(layout), kKey, coverage.get(), FreeCoverage);
+    return coverage.release();
+}
+
 void DrawLayout(cairo_t* cr, Dc& dc, PangoLayout* layout, int x, int y)
 {
     const SIZE size = PixelSize(layout);
@@ -662,8 +716,13 @@ void DrawLayout(cairo_t* cr, Dc& dc, PangoLayout* layout, int x, int y)
     cairo_save(cr);
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_GRAY);
     SetSourceColor(cr, dc.state.textColor);
-    cairo_move_to(cr, x, y);
-    pango_cairo_show_layout(cr, layout);
+    if (const TextCoverage* coverage = CoverageOf(layout)) {
+        if (coverage->mask)
+            cairo_mask_surface(cr, coverage->mask, x + coverage->x, y + coverage->y);
+    } else {
+        cairo_move_to(cr, x, y);
+        pango_cairo_show_layout(cr, layout);
+    }
     cairo_restore(cr);
 }
 

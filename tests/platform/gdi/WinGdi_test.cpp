@@ -155,6 +155,63 @@ TEST(WinGdi, TextIsDrawnInsideItsExtentInTheTextColour)
     DeleteObject(font);
 }
 
+// A text drawn again is drawn from what its first drawing kept; each drawing still takes its own colour,
+// place and clip.
+TEST(WinGdi, ATextDrawnAgainTakesTheColourPlaceAndClipOfEachDrawing)
+{
+    MemSurface s(200, 40);
+    SetBkMode(s.dc, TRANSPARENT);
+    const auto clear = [&s] {
+        RECT all{0, 0, 200, 40};
+        FillRect(s.dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    };
+    const auto inked = [&s] {
+        std::vector<std::pair<POINT, COLORREF>> pixels;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 200; ++x)
+                if (const COLORREF p = GetPixel(s.dc, x, y); p != kWhite)
+                    pixels.push_back({POINT{x, y}, p});
+        return pixels;
+    };
+    SetTextColor(s.dc, kBlue);
+    TextOut(s.dc, 10, 5, L"构件 AB", 5);
+    const auto blue = inked();
+    ASSERT_GT(blue.size(), 20u);
+
+    clear();
+    SetTextColor(s.dc, kRed);
+    TextOut(s.dc, 40, 12, L"构件 AB", 5);
+    const auto red = inked();
+    ASSERT_EQ(red.size(), blue.size());
+    for (size_t i = 0; i < red.size(); ++i) {
+        EXPECT_EQ(red[i].first.x, blue[i].first.x + 30);
+        EXPECT_EQ(red[i].first.y, blue[i].first.y + 7);
+        // The same coverage over white: what blue leaves of red and green, red leaves of green and blue.
+        EXPECT_EQ(GetRValue(red[i].second), 255);
+        EXPECT_EQ(GetGValue(red[i].second), GetGValue(blue[i].second));
+        EXPECT_EQ(GetBValue(red[i].second), GetRValue(blue[i].second));
+    }
+
+    clear();
+    const int cut = (blue.front().first.x + blue.back().first.x) / 2;
+    const int saved = SaveDC(s.dc);
+    IntersectClipRect(s.dc, 0, 0, cut, 40);
+    SetTextColor(s.dc, kBlue);
+    TextOut(s.dc, 10, 5, L"构件 AB", 5);
+    RestoreDC(s.dc, saved);
+    const auto clipped = inked();
+    EXPECT_FALSE(clipped.empty());
+    for (const auto& [point, colour] : clipped)
+        EXPECT_LT(point.x, cut);
+    std::vector<std::pair<POINT, COLORREF>> expected;
+    for (const auto& pixel : blue)
+        if (pixel.first.x < cut)
+            expected.push_back(pixel);
+    ASSERT_EQ(clipped.size(), expected.size());
+    for (size_t i = 0; i < clipped.size(); ++i)
+        EXPECT_EQ(clipped[i].second, expected[i].second);
+}
+
 TEST(WinGdi, DrawTextAlignsWithinTheRectangle)
 {
     MemSurface s(200, 40);
