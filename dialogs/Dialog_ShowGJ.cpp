@@ -429,7 +429,13 @@ void CDialog_ShowGJ::ApplyItem(HTREEITEM item, UINT kind)
         break;
     case kType:
         if (m_tree.GetChildItem(item)) {
-            children([&](HTREEITEM child, UINT) { ApplyItem(child, kValue); });
+            // Each feature shows or hides the whole type as the type's check says: all of them at once.
+            CUIntArray types, floors;
+            children([&](HTREEITEM child, UINT) {
+                types.Add(GetItemInfo(child)->comType);
+                floors.Add(GetItemInfo(child)->floorId);
+            });
+            ShowTypes(types, floors, m_tree.TreeCtrl_GetCheckState(item) != 0 ? 1 : 0);
         } else {
             m_pendingTypes.append(info->comType);
             m_pendingStates.Add(m_tree.TreeCtrl_GetCheckState(item) != 0 ? 1u : 0u);

@@ -15,23 +15,22 @@
 namespace
 {
 
-// The statement's first word in capitals, at most length letters of it.
-std::wstring FirstWord(std::wstring_view sql, size_t length)
+// Whether the statement begins with the word (given in capitals), without regard to case.
+bool BeginsWith(std::wstring_view sql, std::wstring_view word)
 {
     const size_t start = sql.find_first_not_of(L" \t\r\n");
-    std::wstring word;
-    if (start == std::wstring_view::npos)
-        return word;
-    for (size_t i = start; i < sql.size() && i < start + length && std::iswalpha(sql[i]); ++i)
-        word += static_cast<wchar_t>(std::towupper(sql[i]));
-    return word;
+    if (start == std::wstring_view::npos || sql.size() - start < word.size())
+        return false;
+    for (size_t i = 0; i < word.size(); ++i)
+        if (static_cast<wchar_t>(std::towupper(sql[start + i])) != word[i])
+            return false;
+    return true;
 }
 
 // ATTACH and DETACH change what the names in every other statement refer to.
 bool ChangesAttachedDatabases(std::wstring_view sql)
 {
-    const std::wstring word = FirstWord(sql, 6);
-    return word == L"ATTACH" || word == L"DETACH";
+    return BeginsWith(sql, L"ATTACH") || BeginsWith(sql, L"DETACH");
 }
 
 // Stamps are drawn from one sequence, so a connection opened where another was never repeats its stamps.
@@ -45,7 +44,7 @@ std::uint64_t NextChangeStamp()
 // the databases attached, or it failed (SQLite may then have rolled the transaction back).
 bool MayHaveChanged(sqlite3_stmt* stmt, std::wstring_view sql, bool done)
 {
-    return !done || !sqlite3_stmt_readonly(stmt) || FirstWord(sql, 8) == L"ROLLBACK" || ChangesAttachedDatabases(sql);
+    return !done || !sqlite3_stmt_readonly(stmt) || BeginsWith(sql, L"ROLLBACK") || ChangesAttachedDatabases(sql);
 }
 
 bool Bind(sqlite3_stmt* stmt, int index, const CDbValue& value)
