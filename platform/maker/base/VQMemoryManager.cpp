@@ -86,11 +86,13 @@ private:
 
     std::size_t Home(const void* ptr) const
     {
-        // Heap blocks are 32 bytes apart at least, so each has a home slot of its own, and blocks made
-        // one after another have slots one after another: a run of new objects walks the table in order
-        // instead of touching it at random. Regions far apart are told apart by the higher bits.
+        // Each kilobyte of the address space starts at a scattered slot (Fibonacci hashing), and the
+        // heap blocks within it (32 bytes apart at least) take the slots that follow: a run of objects
+        // made one after another walks the table in order instead of missing the cache at each of
+        // them, while a densely packed region fills no more than its own 32 slots.
         const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(ptr));
-        return static_cast<std::size_t>((bits >> 5) ^ (bits >> 20)) & (m_keys.size() - 1);
+        const auto region = static_cast<std::size_t>(((bits >> 10) * 0x9E3779B97F4A7C15ull) >> 32);
+        return (region + static_cast<std::size_t>((bits >> 5) & 31)) & (m_keys.size() - 1);
     }
     std::size_t Next(std::size_t at) const { return (at + 1) & (m_keys.size() - 1); }
 
