@@ -4,6 +4,8 @@
 #include "maker/base/VqMfcFun.h"
 #include "maker/ui/UIFunction.h"
 #include "win32/Files.h"
+#include "win32/Process.h"
+#include "win32/Sync.h"
 
 #include <pugixml.hpp>
 
@@ -471,20 +473,23 @@ void CTreeListCtrl::Notify(UINT nCode, CTreeListItem* pItem)
     pParent->SendMessage(WM_NOTIFY, static_cast<WPARAM>(GetDlgCtrlID()), reinterpret_cast<LPARAM>(&m_nmInfo));
 }
 
-void CTreeListCtrl::DoUpdateUIFun_Expand2(ExpandBlock* pBlock, std::shared_ptr<std::atomic<bool>> cancelled)
+DWORD CTreeListCtrl::DoUpdateUIFun_Expand2(LPVOID pParam)
 {
     // The worker only posts: every step runs on the UI thread, which drops the steps of a dead window.
+    ExpandBlock* pBlock = static_cast<ExpandBlock*>(pParam);
     if (pBlock && pBlock->hWnd && pBlock->pItem) {
+        const std::atomic<bool>& cancelled = *pBlock->cancelled;
         const LPARAM item = reinterpret_cast<LPARAM>(pBlock->pItem);
         ::PostMessage(pBlock->hWnd, WM_TREELIST_EXPAND_PREPARE, 0, item);
-        for (int nPercent = 10; nPercent <= 100 && !*cancelled; nPercent += 10) {
+        for (int nPercent = 10; nPercent <= 100 && !cancelled; nPercent += 10) {
             ::PostMessage(pBlock->hWnd, WM_TREELIST_EXPAND_STEP, 0, nPercent);
             ::Sleep(15);
         }
-        if (!*cancelled)
+        if (!cancelled)
             ::PostMessage(pBlock->hWnd, WM_TREELIST_EXPAND_END, 0, item);
     }
     MvDelete(pBlock);
+    return 0;
 }
 
 void CTreeListCtrl::StartExpand(CTreeListItem* pItem)
@@ -493,16 +498,30 @@ void CTreeListCtrl::StartExpand(CTreeListItem* pItem)
     m_bBusy = 1;
     m_pExpandItem = pItem;
     m_cancelled = std::make_shared<std::atomic<bool>>(false);
-    ExpandBlock* pBlock = MV_NEW(ExpandBlock, ExpandBlock{GetSafeHwnd(), pItem});
-    m_worker = std::thread(&CTreeListCtrl::DoUpdateUIFun_Expand2, pBlock, m_cancelled);
+    ExpandBlock* pBlock = MV_NEW(ExpandBlock, ExpandBlock{GetSafeHwnd(), pItem, m_cancelled});
+    m_hWorker = ::CreateThread(nullptr, 0, &CTreeListCtrl::DoUpdateUIFun_Expand2, pBlock, 0, nullptr);
+    if (!m_hWorker) {
+        // Without a worker the change is made at once.
+        MvDelete(pBlock);
+        OnExpandPrepare(pItem);
+        OnExpandEnd(pItem);
+    }
+}
+
+void CTreeListCtrl::JoinWorker()
+{
+    if (!m_hWorker)
+        return;
+    ::WaitForSingleObject(m_hWorker, INFINITE);
+    ::CloseHandle(m_hWorker);
+    m_hWorker = nullptr;
 }
 
 void CTreeListCtrl::StopExpand()
 {
     if (m_cancelled)
         *m_cancelled = true;
-    if (m_worker.joinable())
-        m_worker.join();
+    JoinWorker();
     m_cancelled.reset();
     m_pExpandItem = nullptr;
     m_bBusy = 0;
@@ -536,8 +555,7 @@ void CTreeListCtrl::OnExpandEnd(CTreeListItem* pItem)
     ClampOffset();
     UpdateScrollPos(1);
     m_pExpandItem = nullptr;
-    if (m_worker.joinable())
-        m_worker.join();
+    JoinWorker();
     m_cancelled.reset();
     m_bBusy = 0;
     Invalidate(FALSE);

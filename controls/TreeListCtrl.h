@@ -8,7 +8,6 @@
 #include <atomic>
 #include <memory>
 #include <string>
-#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -99,12 +98,16 @@ private:
     {
         HWND hWnd;
         CTreeListItem* pItem;
+        std::shared_ptr<std::atomic<bool>> cancelled;
     };
-    static void DoUpdateUIFun_Expand2(ExpandBlock* pBlock, std::shared_ptr<std::atomic<bool>> cancelled);
+    // The worker's function: its parameter is the ExpandBlock, which it frees.
+    static DWORD DoUpdateUIFun_Expand2(LPVOID pParam);
 
     void Notify(UINT nCode, CTreeListItem* pItem);
     void StartExpand(CTreeListItem* pItem);
     void StopExpand();
+    // Waits for the worker to return and lets its handle go.
+    void JoinWorker();
     void OnExpandPrepare(CTreeListItem* pItem);
     void OnExpandEnd(CTreeListItem* pItem);
     void OnScrollPos(int nPos);
@@ -152,7 +155,7 @@ private:
     CVqMemDC m_memDC;
     // The expand/collapse in progress: its item, the worker and the flag that stops it early.
     CTreeListItem* m_pExpandItem = nullptr;
-    std::thread m_worker;
+    HANDLE m_hWorker = nullptr;
     std::shared_ptr<std::atomic<bool>> m_cancelled;
     // A page file that could not be read and stays at its name.
     CString m_strUnreadFile;

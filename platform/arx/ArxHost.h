@@ -163,7 +163,8 @@ bool TypeKeys(HWND window, POINT point, const CString& keys, CString& error);
 void SetSnapshotFolder(const CString& folder);
 CString GetSnapshotFolder();
 // Writes a PNG of every shown top-level window and docked bar, and frame.png, the main frame as a user
-// sees it, into the folder (made when missing). Returns how many pictures it wrote.
+// sees it, into the folder (made when missing), once the messages the last input caused have been
+// served (mvplatform::PumpUntilIdle). Returns how many pictures it wrote.
 int WriteSnapshotSet(const CString& folder);
 // The last lines the command line shows (the line being written last), at most count of them.
 std::vector<CString> RecentCommandLines(size_t count);

@@ -16,8 +16,10 @@
 #include "mfc/MDIFrameWnd.h"
 #include "win32/Files.h"
 #include "win32/WinGdi.h"
+#include "win32/WinUser.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -31,6 +33,8 @@ constexpr UINT kCommandLineBarId = 0xE880;
 constexpr UINT kStatusBarId = AFX_IDW_STATUS_BAR;
 // The four toolbar dock bars, one a side.
 constexpr UINT kToolbarDockBarFirstId = 0xE8A0;
+// How long a picture waits at most for the windows to settle.
+constexpr std::chrono::milliseconds kSettleLongest{5000};
 
 struct LayerLook
 {
@@ -543,6 +547,9 @@ CString mvarx::GetSnapshotFolder()
 
 int mvarx::WriteSnapshotSet(const CString& folder)
 {
+    // The pictures show what the user sees once the last click has had its effect: what it posted,
+    // what the workers it started still post, and the paints all that asks for.
+    mvplatform::PumpUntilIdle(kSettleLongest);
     CreateDirectoryW(folder, nullptr);
     int written = mvplatform::WriteWindowSnapshots(folder);
     CMDIFrameWnd* frame = acedGetAcadFrame();

@@ -7,8 +7,10 @@
 #include "win32/Platform.h"
 #include "win32/Sync.h"
 #include "win32/Text.h"
+#include "win32/UserInternal.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <climits>
@@ -91,6 +93,21 @@ std::vector<CString> SplitCommandLine(const CString& commandLine)
 CString GetShellLogPath()
 {
     return GetHomeFolder() + L"/shell.log";
+}
+
+namespace {
+
+std::atomic<int>& RunningThreads()
+{
+    static std::atomic<int> running{0};
+    return running;
+}
+
+} // namespace
+
+int RunningThreadCount()
+{
+    return RunningThreads().load();
 }
 
 } // namespace mvplatform
@@ -851,6 +868,7 @@ HANDLE CreateThread(LPSECURITY_ATTRIBUTES, SIZE_T, LPTHREAD_START_ROUTINE start,
     }
     auto state = std::make_shared<ThreadState>();
     try {
+        ++RunningThreads();
         std::thread([state, start, parameter] {
             {
                 std::lock_guard lock(state->mutex);
@@ -859,12 +877,18 @@ HANDLE CreateThread(LPSECURITY_ATTRIBUTES, SIZE_T, LPTHREAD_START_ROUTINE start,
             }
             state->changed.notify_all();
             const DWORD code = start(parameter);
-            std::lock_guard lock(state->mutex);
-            state->exitCode = code;
-            state->finished = true;
+            {
+                std::lock_guard lock(state->mutex);
+                state->exitCode = code;
+                state->finished = true;
+            }
             state->changed.notify_all();
+            --RunningThreads();
+            // A pump waiting for the UI to settle looks again: this thread posts nothing more.
+            mvplatform::user::WakeMessageWaiters();
         }).detach();
     } catch (const std::system_error&) {
+        --RunningThreads();
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return nullptr;
     }

@@ -179,5 +179,7 @@ namespace mvplatform {
 std::vector<CString> SplitCommandLine(const CString& commandLine);
 // "<home>/shell.log": one line per opened target, "<verb><TAB><POSIX path or URL><TAB><parameters>".
 CString GetShellLogPath();
+// How many threads started with CreateThread have not yet returned from their function.
+int RunningThreadCount();
 
 } // namespace mvplatform

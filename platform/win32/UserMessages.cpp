@@ -1,6 +1,7 @@
 // The message queue, timers, painting and the pump; input state (keys, cursor) and system metrics.
 
 #include "win32/Error.h"
+#include "win32/Process.h"
 #include "win32/Time.h"
 #include "win32/UserInternal.h"
 #include "win32/UserRemote.h"
@@ -744,6 +745,30 @@ int PumpMessages()
     if (state.idle)
         state.idle();
     return count;
+}
+
+int PumpUntilIdle(std::chrono::milliseconds longest)
+{
+    State& state = GetState();
+    const auto deadline = std::chrono::steady_clock::now() + longest;
+    int count = 0;
+    for (;;) {
+        const std::uint64_t seen = Wakes(state);
+        count += PumpMessages();
+        bool waiting = false;
+        {
+            std::lock_guard lock(state.mutex);
+            waiting = !state.queue.empty();
+        }
+        MSG paint;
+        waiting = waiting || NextPaint(paint, nullptr, nullptr);
+        if (!waiting && RunningThreadCount() == 0)
+            return count;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return count;
+        if (!waiting)
+            SleepUntilWoken(state, seen, std::chrono::milliseconds(10));
+    }
 }
 
 int AddMessageFilter(MessageFilter filter)

@@ -7,6 +7,7 @@
 #include "base/String.h"
 #include "base/WinTypes.h"
 
+#include <chrono>
 #include <functional>
 #include <vector>
 
@@ -1120,6 +1121,10 @@ CString LoadStringResource(UINT id);
 // Dispatches every message that is due now (posted messages, paints, due timers) and returns how many
 // it dispatched. Messages posted while it runs are dispatched in the same call; WM_QUIT is put back.
 int PumpMessages();
+// Pumps until no posted message or paint is waiting and no thread started with CreateThread is still
+// running (what such a thread posts is still to come), or until `longest` has passed: the windows then
+// show what the last input made of them. Timers that come due meanwhile are served as well.
+int PumpUntilIdle(std::chrono::milliseconds longest);
 
 // A filter sees each message the pump takes before it is dispatched; true swallows the message.
 // The class library's PreTranslateMessage chain runs after the filters.

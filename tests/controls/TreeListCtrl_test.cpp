@@ -1,5 +1,6 @@
 #include "controls/TreeListCtrl.h"
 
+#include "arx/ArxHost.h"
 #include "maker/base/VQMemoryManager.h"
 #include "support/TempFolder.h"
 #include "win32/UiDriver.h"
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -175,6 +177,29 @@ TEST_F(TreeListTest, ClickOnAParentNotifiesAtOnceThenExpands)
     EXPECT_EQ(tree.GetDrawItems().length(), 4);
     EXPECT_EQ(tree.HitTest(CPoint(20, 50)), wall);
     EXPECT_EQ(tree.GetItemRect(column).top, 100);
+}
+
+TEST_F(TreeListTest, APictureRightAfterAClickOnAParentShowsItOpened)
+{
+    ASSERT_TRUE(mvarx::PointerInput(tree.GetSafeHwnd(), POINT{20, 10}, mvarx::PointerAction::Click));
+    const auto out = mvtest::TestOutputFolder() / "treelist_clicked";
+    std::filesystem::create_directories(out);
+    EXPECT_GE(mvarx::WriteSnapshotSet(CString::FromUtf8(out.string())), 1);
+    std::unique_ptr<Gdiplus::Bitmap> picture(
+        Gdiplus::Bitmap::FromFile(CString::FromUtf8((out / "page.png").string())));
+    ASSERT_TRUE(picture && picture->GetLastStatus() == Gdiplus::Ok);
+    // The opened parent: its frame lines on its first and last rows, the select fill between; its first
+    // child right below it.
+    const auto at = [&picture](int x, int y) {
+        Gdiplus::Color colour;
+        picture->GetPixel(x, y, &colour);
+        return RGB(colour.GetR(), colour.GetG(), colour.GetB());
+    };
+    EXPECT_EQ(at(5, 0), RGB(0xA2, 0xBD, 0xE6));
+    EXPECT_EQ(at(5, 20), RGB(0x78, 0xB4, 0xF1));
+    EXPECT_EQ(at(5, 39), RGB(0xA2, 0xBD, 0xE6));
+    EXPECT_FALSE(tree.IsBusy());
+    EXPECT_EQ(tree.HitTest(CPoint(20, 50)), wall);
 }
 
 TEST_F(TreeListTest, DestroyingTheControlMidSequenceIsSafe)

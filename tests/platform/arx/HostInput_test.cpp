@@ -6,10 +6,14 @@
 #include "arx/AcadApp.h"
 #include "mfc/Afx.h"
 #include "mfc/MDIFrameWnd.h"
+#include "win32/GdiPlus.h"
+#include "win32/Process.h"
+#include "win32/Sync.h"
 #include "win32/WinGdi.h"
 #include "win32/WinUser.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -218,6 +222,71 @@ TEST_F(HostInputTest, KeysAreTypedIntoTheClickedField)
     EXPECT_EQ(std::wstring(text), L"aC 柱");
     EXPECT_FALSE(mvarx::TypeKeys(top, POINT{160, 105}, L"{F13}", error));
     EXPECT_NE(error.Find(L"{F13}"), -1);
+}
+
+// A window that a click turns from red to green, not at once but through a worker thread that posts the
+// change a little later, as an animated expand does.
+constexpr UINT kTurnGreen = WM_APP + 1;
+COLORREF g_face = RGB(255, 0, 0);
+
+DWORD TurnGreenLater(LPVOID window)
+{
+    Sleep(30);
+    PostMessage(static_cast<HWND>(window), kTurnGreen, 0, 0);
+    return 0;
+}
+
+LRESULT CALLBACK SlowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_LBUTTONDOWN:
+        CloseHandle(CreateThread(nullptr, 0, TurnGreenLater, hWnd, 0, nullptr));
+        return 0;
+    case kTurnGreen:
+        g_face = RGB(0, 255, 0);
+        InvalidateRect(hWnd, nullptr, FALSE);
+        return 0;
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        const HDC dc = BeginPaint(hWnd, &ps);
+        RECT client;
+        GetClientRect(hWnd, &client);
+        const HBRUSH brush = CreateSolidBrush(g_face);
+        FillRect(dc, &client, brush);
+        DeleteObject(brush);
+        EndPaint(hWnd, &ps);
+        return 0;
+    }
+    default:
+        return DefWindowProc(hWnd, message, wParam, lParam);
+    }
+}
+
+TEST_F(HostInputTest, APictureTakenRightAfterAClickShowsWhatTheClickMadeOfTheWindow)
+{
+    WNDCLASS wc;
+    wc.lpfnWndProc = SlowProc;
+    wc.lpszClassName = L"MvSlowToChange";
+    WNDCLASS existing;
+    if (!GetClassInfo(nullptr, wc.lpszClassName, &existing)) {
+        ASSERT_NE(RegisterClass(&wc), 0);
+    }
+    g_face = RGB(255, 0, 0);
+    const HWND slow = CreateWindowEx(0, L"MvSlowToChange", L"slow", WS_POPUP | WS_VISIBLE, 500, 100, 60, 40,
+                                     nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(slow, nullptr);
+    ASSERT_TRUE(mvarx::PointerInput(slow, POINT{30, 20}, mvarx::PointerAction::Click));
+
+    const CString folder = CString::FromUtf8(std::getenv("MV_TEST_OUTPUT") ? std::getenv("MV_TEST_OUTPUT") : "/tmp") +
+                           L"/HostInput_afterClick";
+    CreateDirectoryW(folder.Left(folder.ReverseFind(L'/')), nullptr);
+    EXPECT_GE(mvarx::WriteSnapshotSet(folder), 1);
+    std::unique_ptr<Gdiplus::Bitmap> picture(Gdiplus::Bitmap::FromFile(folder + L"/slow.png"));
+    ASSERT_TRUE(picture && picture->GetLastStatus() == Gdiplus::Ok);
+    Gdiplus::Color centre;
+    ASSERT_EQ(picture->GetPixel(30, 20, &centre), Gdiplus::Ok);
+    EXPECT_EQ(RGB(centre.GetR(), centre.GetG(), centre.GetB()), RGB(0, 255, 0));
+    DestroyWindow(slow);
 }
 
 TEST_F(HostInputTest, TheFramePictureShowsTheDrawingTheCommandLineAndTheStatusBar)

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <string>
 #include <vector>
 
@@ -149,6 +151,48 @@ TEST_F(WinUserTest, APostedMessageForADestroyedWindowIsDropped)
     mvplatform::PumpMessages();
     EXPECT_TRUE(Log().empty());
     EXPECT_FALSE(PostMessage(hWnd, WM_USER + 5, 0, 0));
+}
+
+// A worker that posts, waits until the window has served that message, and posts again: the second
+// message comes only after the first was dispatched, so one pass over the queue cannot see it.
+struct PostingWorker
+{
+    HWND hWnd;
+    HANDLE served;
+};
+
+DWORD PostTwice(LPVOID parameter)
+{
+    const PostingWorker& worker = *static_cast<PostingWorker*>(parameter);
+    PostMessage(worker.hWnd, WM_USER + 1, 0, 0);
+    WaitForSingleObject(worker.served, INFINITE);
+    Sleep(20);
+    PostMessage(worker.hWnd, WM_USER + 2, 0, 0);
+    return 0;
+}
+
+LRESULT CALLBACK SignallingProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_USER + 1)
+        SetEvent(reinterpret_cast<HANDLE>(GetWindowLongPtr(hWnd, GWLP_USERDATA)));
+    return RecordingProc(hWnd, message, wParam, lParam);
+}
+
+TEST_F(WinUserTest, PumpingUntilIdleServesWhatARunningThreadStillPosts)
+{
+    HWND hWnd = Make();
+    const HANDLE served = CreateEvent(nullptr, FALSE, FALSE, nullptr);
+    SetWindowLongPtr(hWnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(served));
+    SetWindowLongPtr(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SignallingProc));
+    PostingWorker worker{hWnd, served};
+    const HANDLE thread = CreateThread(nullptr, 0, PostTwice, &worker, 0, nullptr);
+    ASSERT_NE(thread, nullptr);
+    mvplatform::PumpUntilIdle(std::chrono::seconds(30));
+    EXPECT_EQ(MessagesOf(hWnd, {WM_USER + 1, WM_USER + 2}), (std::vector<UINT>{WM_USER + 1, WM_USER + 2}));
+    EXPECT_EQ(mvplatform::RunningThreadCount(), 0);
+    EXPECT_EQ(WaitForSingleObject(thread, 0), WAIT_OBJECT_0);
+    CloseHandle(thread);
+    CloseHandle(served);
 }
 
 TEST_F(WinUserTest, QuitIsLeftForTheOuterLoop)
