@@ -129,9 +129,9 @@ void CDockBar::LayoutBars()
     const bool horizontal = IsHorizontal();
     int across = 0;
     for (const Row& row : m_rows) {
+        // A row whose bars have nothing to show is laid out all the same, with no thickness: its bars
+        // take no room and keep no size from before.
         const int thickness = RowThickness(row);
-        if (thickness == 0)
-            continue;
         int visible = 0;
         for (const Placed& placed : row)
             visible += placed.bar->IsVisible() ? 1 : 0;

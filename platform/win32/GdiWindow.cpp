@@ -314,6 +314,10 @@ int WriteWindowSnapshots(const CString& dir)
         // screen never shows its main window.
         if (!topLevel && !(IsDockedBar(hWnd) && Shown(GetParent(hWnd))))
             continue;
+        // A window without area (a dock bar with nothing docked) shows the user nothing.
+        RECT client;
+        if (!GetClientRect(hWnd, &client) || client.right <= 0 || client.bottom <= 0)
+            continue;
         CString name = SnapshotName(hWnd);
         CString unique = name;
         for (int n = 2; used.count(unique); ++n)

@@ -379,7 +379,7 @@ struct WindowImage
 };
 WindowImage RenderWindowToImage(HWND hWnd);
 // Every shown top-level window and every shown bar in a shown dock bar (whether or not the frame itself
-// is shown) as "<title or class>.png" in dir; returns how many.
+// is shown) that has an area, as "<title or class>.png" in dir; returns how many.
 int WriteWindowSnapshots(const CString& dir);
 
 } // namespace mvplatform

@@ -13,6 +13,7 @@
 #include "win32/WinUser.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -287,6 +288,23 @@ TEST_F(HostInputTest, APictureTakenRightAfterAClickShowsWhatTheClickMadeOfTheWin
     ASSERT_EQ(picture->GetPixel(30, 20, &centre), Gdiplus::Ok);
     EXPECT_EQ(RGB(centre.GetR(), centre.GetG(), centre.GetB()), RGB(0, 255, 0));
     DestroyWindow(slow);
+}
+
+TEST_F(HostInputTest, ToolbarDocksWithNoToolbarShownLeaveNoPicture)
+{
+    ASSERT_NE(mvarx::CreateAcadFrame(), nullptr);
+    const CString folder = CString::FromUtf8(std::getenv("MV_TEST_OUTPUT") ? std::getenv("MV_TEST_OUTPUT") : "/tmp") +
+                           L"/HostInput_noToolbars";
+    std::filesystem::remove_all(folder.ToUtf8());
+    CreateDirectoryW(folder.Left(folder.ReverseFind(L'/')), nullptr);
+    EXPECT_GE(mvarx::WriteSnapshotSet(folder), 1);
+    EXPECT_NE(GetFileAttributesW(folder + L"/Command Line.png"), INVALID_FILE_ATTRIBUTES);
+    WIN32_FIND_DATAW found;
+    const HANDLE search = FindFirstFileW(folder + L"/Toolbars*.png", &found);
+    EXPECT_EQ(search, INVALID_HANDLE_VALUE) << CString(found.cFileName).ToUtf8();
+    if (search != INVALID_HANDLE_VALUE)
+        FindClose(search);
+    mvarx::DestroyAcadFrame();
 }
 
 TEST_F(HostInputTest, TheFramePictureShowsTheDrawingTheCommandLineAndTheStatusBar)

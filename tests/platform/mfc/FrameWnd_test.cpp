@@ -119,6 +119,29 @@ TEST_F(FrameTest, BarsDockedWithARectangleShareARowInOrder)
     EXPECT_EQ(m_frame->GetPaneRect().top, 26);
 }
 
+TEST_F(FrameTest, ABarWithNothingToShowTakesNoRoomAndKeepsNoSizeFromBefore)
+{
+    struct Case
+    {
+        UINT dockBar;
+        CSize empty;
+    } cases[] = {{AFX_IDW_DOCKBAR_TOP, CSize(800, 0)}, {AFX_IDW_DOCKBAR_LEFT, CSize(0, 0)}};
+    for (const Case& c : cases) {
+        Panel bar(100, 20);
+        ASSERT_TRUE(bar.Make(m_frame, 125));
+        bar.EnableDocking(CBRS_ALIGN_ANY);
+        m_frame->DockControlBar(&bar, c.dockBar);
+        m_frame->RecalcLayout();
+        EXPECT_FALSE(ClientRectIn(*m_frame, bar).IsRectEmpty());
+        bar.m_size = c.empty;
+        m_frame->RecalcLayout();
+        EXPECT_TRUE(ClientRectIn(*m_frame, bar).IsRectEmpty()) << c.dockBar;
+        EXPECT_EQ(m_frame->GetPaneRect(), CRect(0, 0, 800, 600)) << c.dockBar;
+        bar.DestroyWindow();
+        m_frame->RecalcLayout();
+    }
+}
+
 TEST_F(FrameTest, AHiddenBarGivesItsRoomBackAndADelayedShowWaitsForIdle)
 {
     Panel left(200, 300);
