@@ -17,8 +17,12 @@ BOOL CMorvane_Control::CreateBar(CWnd* frame)
 {
     if (!CreateControlBar(frame, 0x50008200, kBarId, CFrameWnd::rectDefault, L"中文工具栏"))
         return FALSE;
-    if (m_DrawerDialog.Create(IDD_DIALOG_DRAWER_PROPERTY, this))
+    if (m_DrawerDialog.Create(IDD_DIALOG_DRAWER_PROPERTY, this)) {
+        CRect client;
+        m_DrawerDialog.GetClientRect(&client);
+        m_nDialogMadeWidth = client.Width();
         m_DrawerDialog.ShowWindow(SW_SHOW);
+    }
     return TRUE;
 }
 
@@ -53,12 +57,13 @@ void LayoutDrawerDockBar()
     if (!bar || !::IsWindow(bar->GetSafeHwnd()))
         return;
     CDialog_Drawer_Property& dialog = bar->GetDrawerDialog();
-    CRect dialogClient;
-    dialog.GetClientRect(&dialogClient);
+    // Docking sized the bar before this first layout, and the bar's size its dialog: the measure is the
+    // dialog as it was made.
+    const int width = bar->GetDialogMadeWidth();
     CRect barRect;
     bar->GetWindowRect(&barRect);
-    bar->SetWindowPos(nullptr, 0, 0, dialogClient.Width() + 40, barRect.Height(), SWP_NOMOVE | SWP_NOZORDER);
-    dialog.MoveWindow(2, 15, dialogClient.Width(), barRect.Height());
+    bar->SetWindowPos(nullptr, 0, 0, width + 40, barRect.Height(), SWP_NOMOVE | SWP_NOZORDER);
+    dialog.MoveWindow(2, 15, width, barRect.Height());
 }
 
 void DestroyDrawerDockBar()
