@@ -2,6 +2,7 @@
 
 #include "arx/ArxHost.h"
 #include "maker/base/VQMemoryManager.h"
+#include "support/CaseName.h"
 #include "support/TempFolder.h"
 #include "win32/UiDriver.h"
 
@@ -404,6 +405,60 @@ TEST_F(TreeListTest, ABrokenPageFileThatCannotBeMovedIsNeverWrittenOver)
               1);
     mvplatform::SetUiDriver(nullptr);
 }
+
+// A page filled and painted while it is not yet on the screen shows its tree's scroll bar, once it is,
+// only when the items do not fit, as a page filled while it is shown does.
+struct ScrollCase
+{
+    const char* name;
+    int items;
+    bool pageShownWhileFilled;
+    bool scrollShown;
+};
+
+class TreeListScrollBar : public ::testing::TestWithParam<ScrollCase>
+{
+};
+
+// Pixels of the scroll bar's own colours (its frame and its thumb) in the column the bar takes.
+int ScrollPixels(const mvplatform::WindowImage& image)
+{
+    int count = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 200 - 13 - 2; x < 200 - 2; ++x)
+            count += image.At(x, y) == RGB(0xC9, 0xC9, 0xC9) || image.At(x, y) == RGB(0xDF, 0xDF, 0xDF);
+    return count;
+}
+
+TEST_P(TreeListScrollBar, IsInThePictureOnlyWhenTheItemsDoNotFit)
+{
+    const ScrollCase& c = GetParam();
+    CWnd page;
+    ASSERT_TRUE(page.CreateEx(0, nullptr, L"page", WS_POPUP | (c.pageShownWhileFilled ? WS_VISIBLE : 0), 0, 0,
+                              220, 120, nullptr, nullptr));
+    CTreeListCtrl tree;
+    ASSERT_TRUE(tree.Create(L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100), &page, 336));
+    for (int i = 0; i < c.items; ++i)
+        AddItem(tree.Root(), L"项", i, 30);
+    mvplatform::RenderWindowToImage(page.GetSafeHwnd());
+    page.ShowWindow(SW_SHOW);
+    const mvplatform::WindowImage image = mvplatform::RenderWindowToImage(page.GetSafeHwnd());
+    EXPECT_EQ(tree.GetScroll().IsWindowVisible() != FALSE, c.scrollShown);
+    EXPECT_EQ(ScrollPixels(image) > 20, c.scrollShown) << ScrollPixels(image);
+    // The rows reach the bar, or the edge where there is none.
+    const int rowEnd = c.scrollShown ? 200 - 13 - 2 : 200 - 2;
+    EXPECT_EQ(image.At(rowEnd - 1, 15), RGB(0xF0, 0xF0, 0xF0));
+    tree.DestroyWindow();
+    page.DestroyWindow();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PagesShownOrNot, TreeListScrollBar,
+    ::testing::Values(ScrollCase{"items that fit on a shown page", 2, true, false},
+                      ScrollCase{"items that overflow a shown page", 10, true, true},
+                      ScrollCase{"items that fit on a page shown later", 2, false, false},
+                      ScrollCase{"items that overflow a page shown later", 10, false, true}),
+    mvtest::CaseName());
 
 TEST_F(TreeListTest, LeavesAPictureOfASampleTree)
 {
