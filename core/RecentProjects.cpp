@@ -2,6 +2,7 @@
 
 #include "maker/base/VqMfcFun.h"
 #include "maker/context/ProjectVar.h"
+#include "win32/Profile.h"
 
 namespace {
 
@@ -39,6 +40,9 @@ void ShiftDown(int first, int last, const CString& file)
 int AddRecentProject(CString path)
 {
     const CString file = BootIniPath();
+    // The list moves down key by key; the launcher's file is written once, with the whole new list, so
+    // an end part-way leaves the list as it was.
+    mvplatform::ProfileWriteBatch batch(file);
     path.MakeLower();
     int found = -1;
     for (int i = 0; i < kHistorySize; ++i) {
@@ -52,7 +56,7 @@ int AddRecentProject(CString path)
         return 1;
     ShiftDown(0, found < 0 ? kHistorySize - 1 : found, file);
     VqMfc::Fun::WriteIniFileInfo(kHistorySection, HistoryKey(0), path, file);
-    return 1;
+    return batch.Commit() ? 1 : 0;
 }
 
 int ReadRecentProjects(CStringArray& names, CStringArray& paths)

@@ -6,7 +6,8 @@
 #include "base/String.h"
 
 // Puts the main-file path at the top of the list (stored lower-cased), moving it up when it is already
-// listed. Always 1.
+// listed; the file is written once, with the whole list. 1, or 0 when the file could not be written
+// (the list is then as it was).
 int AddRecentProject(CString path);
 
 // Appends the listed projects whose main file still exists: display names and paths in step. The list

@@ -11,6 +11,7 @@
 #include "maker/Maker.h"
 #include "maker/data/Data.h"
 #include "maker/ui/FileDialogEx.h"
+#include "win32/StagingFolder.h"
 
 int CVQTProject_Control::InitProject()
 {
@@ -105,18 +106,24 @@ int CVQTProject_Control::NewProject(CString path)
     CloseCurProject();
     m_strArchivePath = lower;
     m_strArchiveFile = path;
-    const int created = CreateProject(workFolder, name, CreateKind::Archive);
-    if (created != PROJECT_DONE) {
-        ReleaseSessionLock();
-        m_strArchivePath.Empty();
-        m_strArchiveFile.Empty();
-        ProjectFolder::RemoveFolderTree(workFolder);
-        return created;
+    {
+        // Nothing relies on the working folder before the first pack, so its files are flushed once,
+        // together, before it: not at each of the many writes that make the project.
+        const mvplatform::StagingFolder workTree(workFolder);
+        const int created = CreateProject(workFolder, name, CreateKind::Archive);
+        if (created != PROJECT_DONE) {
+            ReleaseSessionLock();
+            m_strArchivePath.Empty();
+            m_strArchiveFile.Empty();
+            ProjectFolder::RemoveFolderTree(workFolder);
+            return created;
+        }
+        TakeSessionLock(workFolder);
+        CreateDefaultLayers();
+        SaveProject();
+        if (!workTree.Flush())
+            ProjectUi::Message(FormatString(L"保存失败!\n系统错误 %lu", static_cast<unsigned long>(GetLastError())));
     }
-    TakeSessionLock(workFolder);
-
-    CreateDefaultLayers();
-    SaveProject();
     // A failed pack is reported; the project stays open in its working folder and is packed on close.
     PackArchive();
     return PROJECT_DONE;

@@ -62,6 +62,7 @@ public:
         if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
             return {};
         std::lock_guard<std::mutex> lock(m_mutex);
+        LeaveParentsWatches();
         TakeEvents();
         auto it = m_listings.find(folder);
         if (it != m_listings.end() && (it->second.device != st.st_dev || it->second.inode != st.st_ino)) {
@@ -91,7 +92,22 @@ private:
     };
     using Listings = std::unordered_map<std::string, Listing>;
 
-    FolderListings() : m_inotify(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {}
+    FolderListings() : m_inotify(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)), m_process(::getpid()) {}
+
+    // A process forked from this one shares its watch queue: reading it would take the events the
+    // parent's listings are kept in step by, and removing a watch would remove the parent's. So the child
+    // starts listings and a queue of its own, leaving the parent's as they are.
+    void LeaveParentsWatches()
+    {
+        if (m_process == ::getpid())
+            return;
+        m_process = ::getpid();
+        if (m_inotify >= 0)
+            ::close(m_inotify);
+        m_inotify = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        m_listings.clear();
+        m_folderOfWatch.clear();
+    }
 
     Listings::iterator Watch(const std::string& folder, const struct stat& st)
     {
@@ -181,6 +197,7 @@ private:
 
     std::mutex m_mutex;
     int m_inotify;
+    pid_t m_process;
     Listings m_listings;
     std::unordered_map<int, std::string> m_folderOfWatch;
 };

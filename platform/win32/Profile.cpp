@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -184,6 +185,9 @@ public:
     }
 
     bool Exists() const { return m_exists; }
+    const std::string& Path() const { return m_path; }
+    // What a batch keeps in memory counts as written.
+    void MarkStored() { m_exists = true; }
 
     // Header line of the first section of that name.
     std::optional<size_t> FindSection(std::wstring_view name) const
@@ -346,6 +350,42 @@ std::string ProfilePath(LPCWSTR fileName)
     return mvplatform::ToPosixPath(name);
 }
 
+// The files of living write batches: loaded once, changed in memory, written when their batch commits.
+struct Batch
+{
+    std::unique_ptr<ProfileFile> file;
+    int holders = 0;
+    bool changed = false;
+    // A holder ended without committing: nothing of the batch is written.
+    bool abandoned = false;
+};
+
+std::map<std::string, Batch>& Batches()
+{
+    static std::map<std::string, Batch> batches;
+    return batches;
+}
+
+// The batched file of the path, or else the file loaded into local; null when it cannot be read.
+ProfileFile* OpenProfile(const std::string& path, std::optional<ProfileFile>& local)
+{
+    if (const auto found = Batches().find(path); found != Batches().end())
+        return found->second.file.get();
+    local.emplace(path);
+    return local->Load() ? &*local : nullptr;
+}
+
+bool StoreProfile(ProfileFile& file)
+{
+    if (const auto found = Batches().find(file.Path());
+        found != Batches().end() && found->second.file.get() == &file) {
+        found->second.changed = true;
+        file.MarkStored();
+        return true;
+    }
+    return file.Save();
+}
+
 std::wstring StripQuotes(std::wstring_view value)
 {
     if (value.size() >= 2 && (value.front() == L'"' || value.front() == L'\'') &&
@@ -403,9 +443,11 @@ DWORD GetPrivateProfileStringW(LPCWSTR section, LPCWSTR key, LPCWSTR defaultValu
     if (!fileName || !*fileName)
         return CopyValue(fallback, buffer, size);
     std::lock_guard lock(ProfileMutex());
-    ProfileFile file(ProfilePath(fileName));
-    if (!file.Load())
+    std::optional<ProfileFile> local;
+    const ProfileFile* opened = OpenProfile(ProfilePath(fileName), local);
+    if (!opened)
         return CopyValue(fallback, buffer, size);
+    const ProfileFile& file = *opened;
     const auto& lines = file.Lines();
     if (!section) {
         // Every header is listed, a name that appears twice twice.
@@ -446,12 +488,12 @@ DWORD GetPrivateProfileSectionW(LPCWSTR section, LPWSTR buffer, DWORD size, LPCW
     if (!buffer || size == 0 || !section || !fileName)
         return 0;
     std::lock_guard lock(ProfileMutex());
-    ProfileFile file(ProfilePath(fileName));
+    std::optional<ProfileFile> local;
     std::vector<std::wstring> entries;
-    if (file.Load()) {
-        if (const auto header = file.FindSection(TrimSpaces(section))) {
-            for (size_t i = *header + 1; i < file.SectionEnd(*header); ++i) {
-                const Line& line = file.Lines()[i];
+    if (const ProfileFile* file = OpenProfile(ProfilePath(fileName), local)) {
+        if (const auto header = file->FindSection(TrimSpaces(section))) {
+            for (size_t i = *header + 1; i < file->SectionEnd(*header); ++i) {
+                const Line& line = file->Lines()[i];
                 if (line.Kind() != LineKind::Key)
                     continue;
                 const auto value = line.Value();
@@ -477,9 +519,11 @@ BOOL WritePrivateProfileStringW(LPCWSTR section, LPCWSTR key, LPCWSTR value, LPC
     if (!section)
         return !key && !value ? TRUE : FALSE; // the cache flush of the real API: nothing is cached here
     std::lock_guard lock(ProfileMutex());
-    ProfileFile file(ProfilePath(fileName));
-    if (!file.Load())
+    std::optional<ProfileFile> local;
+    ProfileFile* opened = OpenProfile(ProfilePath(fileName), local);
+    if (!opened)
         return FALSE;
+    ProfileFile& file = *opened;
     auto& lines = file.Lines();
     const std::wstring_view sectionName = TrimSpaces(section);
     const auto header = file.FindSection(sectionName);
@@ -487,7 +531,7 @@ BOOL WritePrivateProfileStringW(LPCWSTR section, LPCWSTR key, LPCWSTR value, LPC
         if (!header)
             return TRUE;
         file.RemoveSections(sectionName);
-        return file.Save() ? TRUE : FALSE;
+        return StoreProfile(file) ? TRUE : FALSE;
     }
     const std::wstring_view keyName = TrimSpaces(key);
     if (!value) {
@@ -495,11 +539,11 @@ BOOL WritePrivateProfileStringW(LPCWSTR section, LPCWSTR key, LPCWSTR value, LPC
             return TRUE;
         while (const auto found = file.FindKey(*header, keyName))
             lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(*found));
-        return file.Save() ? TRUE : FALSE;
+        return StoreProfile(file) ? TRUE : FALSE;
     }
     if (!file.SetValue(sectionName, keyName, value))
         return TRUE;
-    return file.Save() ? TRUE : FALSE;
+    return StoreProfile(file) ? TRUE : FALSE;
 }
 
 BOOL WritePrivateProfileSectionW(LPCWSTR section, LPCWSTR keysAndValues, LPCWSTR fileName)
@@ -511,9 +555,11 @@ BOOL WritePrivateProfileSectionW(LPCWSTR section, LPCWSTR keysAndValues, LPCWSTR
     if (!keysAndValues)
         return WritePrivateProfileStringW(section, nullptr, nullptr, fileName);
     std::lock_guard lock(ProfileMutex());
-    ProfileFile file(ProfilePath(fileName));
-    if (!file.Load())
+    std::optional<ProfileFile> local;
+    ProfileFile* opened = OpenProfile(ProfilePath(fileName), local);
+    if (!opened)
         return FALSE;
+    ProfileFile& file = *opened;
     auto& lines = file.Lines();
     std::vector<Line> body;
     for (const wchar_t* p = keysAndValues; *p; p += std::wcslen(p) + 1)
@@ -528,7 +574,7 @@ BOOL WritePrivateProfileSectionW(LPCWSTR section, LPCWSTR keysAndValues, LPCWSTR
         const auto last = lines.begin() + static_cast<std::ptrdiff_t>(file.InsertionPoint(*header));
         lines.insert(lines.erase(first, last), body.begin(), body.end());
     }
-    return file.Save() ? TRUE : FALSE;
+    return StoreProfile(file) ? TRUE : FALSE;
 }
 
 
@@ -561,14 +607,14 @@ bool mvplatform::ProfileSnapshot::Read(LPCWSTR fileName)
     if (!fileName || !*fileName)
         return true;
     std::lock_guard lock(ProfileMutex());
-    ProfileFile file(ProfilePath(fileName));
-    const bool loaded = file.Load();
-    m_exists = file.Exists();
-    if (!loaded)
+    std::optional<ProfileFile> local;
+    const ProfileFile* file = OpenProfile(ProfilePath(fileName), local);
+    m_exists = file ? file->Exists() : local->Exists();
+    if (!file)
         return false;
     // Each spelling keeps the first header or key that has it, so a lookup finds what FindSection and
     // FindKey find.
-    for (const Line& line : file.Lines()) {
+    for (const Line& line : file->Lines()) {
         if (line.Kind() == LineKind::Section) {
             m_names.emplace_back(line.SectionName());
             m_headers.emplace_back();
@@ -644,4 +690,56 @@ bool mvplatform::ProfileEditor::Save(LPCWSTR fileName) const
     }
     std::lock_guard lock(ProfileMutex());
     return m_text->file.SaveAs(ProfilePath(fileName));
+}
+
+mvplatform::ProfileWriteBatch::ProfileWriteBatch(LPCWSTR fileName)
+{
+    if (!fileName || !*fileName)
+        return;
+    std::lock_guard lock(ProfileMutex());
+    m_path = ProfilePath(fileName);
+    Batch& batch = Batches()[m_path];
+    if (!batch.file) {
+        batch.file = std::make_unique<ProfileFile>(m_path);
+        // A file that cannot be read is not batched: its writes fail one by one, as without a batch.
+        if (!batch.file->Load()) {
+            Batches().erase(m_path);
+            m_path.clear();
+            return;
+        }
+    }
+    ++batch.holders;
+}
+
+mvplatform::ProfileWriteBatch::~ProfileWriteBatch()
+{
+    if (!m_committed)
+        End(false);
+}
+
+bool mvplatform::ProfileWriteBatch::Commit()
+{
+    if (m_committed)
+        return true;
+    m_committed = true;
+    return End(true);
+}
+
+bool mvplatform::ProfileWriteBatch::End(bool commit)
+{
+    if (m_path.empty())
+        return true;
+    std::lock_guard lock(ProfileMutex());
+    const auto found = Batches().find(m_path);
+    if (found == Batches().end())
+        return true;
+    Batch& batch = found->second;
+    batch.abandoned = batch.abandoned || !commit;
+    if (--batch.holders > 0)
+        return true;
+    const Batch ended = std::move(batch);
+    Batches().erase(found);
+    if (ended.abandoned || !ended.changed)
+        return !ended.abandoned;
+    return ended.file->Save();
 }

@@ -72,4 +72,29 @@ private:
     std::map<std::wstring, size_t, NoCaseLess> m_sections;
 };
 
+// While one lives, the profile writes to its file are gathered in memory, where every read of that file
+// sees them, and reach the disk in one atomic replace when it commits: a list rewritten key by key is
+// written once, and whole. A batch that ends without committing (an early return, an exception) writes
+// nothing: the file stays as it was before the batch. A batch inside another of the same file leaves the
+// writing to the outer one, and one that is abandoned abandons both. A file that cannot be read is not
+// batched: its writes fail one by one, as without a batch. UI thread only.
+class ProfileWriteBatch
+{
+public:
+    explicit ProfileWriteBatch(LPCWSTR fileName);
+    ~ProfileWriteBatch();
+    ProfileWriteBatch(const ProfileWriteBatch&) = delete;
+    ProfileWriteBatch& operator=(const ProfileWriteBatch&) = delete;
+
+    // Writes the gathered changes (the outer batch of the file only); false (last error set) when the
+    // file could not be written, or an inner batch was abandoned, and then the file is as it was.
+    bool Commit();
+
+private:
+    bool End(bool commit);
+
+    std::string m_path;
+    bool m_committed = false;
+};
+
 } // namespace mvplatform

@@ -4,9 +4,13 @@
 #include "maker/base/VqMfcFun.h"
 #include "maker/context/ProjectVar.h"
 
+#include "support/KillMoment.h"
+
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
+#include <string>
 
 namespace {
 
@@ -185,5 +189,37 @@ TEST_F(RecentProjectsTest, RunMode4SkipsCloudAccessProjectsAndShowsWholePaths)
             EXPECT_EQ(names[i], c.names[static_cast<size_t>(i)]);
     }
 }
+
+// The launcher reads the list whenever it starts, so an add cut short must leave a list it can show: the
+// one before the add or the one after, never one with an entry twice or a gap.
+class RecentListKilled : public RecentProjectsTest, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(RecentListKilled, ListsTheNewestProjectsEachOnce)
+{
+    std::map<int, std::string> newestFirst;
+    for (int key = 0; key < 10; ++key)
+        newestFirst[key] = "p" + std::to_string(9 - key);
+    WriteHistory(newestFirst);
+    mvtest::KillWhileRunning(
+        [](const std::function<void()>& ready) {
+            ready();
+            for (int added = 10;; ++added)
+                AddRecentProject(CString::FromUtf8("p" + std::to_string(added)));
+        },
+        GetParam());
+    if (HasFatalFailure())
+        return;
+    const std::map<int, CString> list = History();
+    ASSERT_EQ(list.size(), 10u);
+    ASSERT_EQ(list.count(0), 1u);
+    const int newest = std::stoi(list.at(0).Mid(1).ToUtf8());
+    for (const auto& [key, value] : list)
+        EXPECT_EQ(value, CString::FromUtf8("p" + std::to_string(newest - key))) << "key " << key;
+}
+
+INSTANTIATE_TEST_SUITE_P(KillMoments, RecentListKilled, ::testing::Values(0, 2000, 10000, 40000),
+                         mvtest::KillMomentName);
 
 } // namespace

@@ -4,11 +4,11 @@
 #include "maker/Maker.h"
 #include "maker/data/Data.h"
 #include "maker/zip/ZipFileManager.h"
+#include "support/KillMoment.h"
 
-#include <csignal>
 #include <filesystem>
+#include <functional>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -16,14 +16,13 @@ namespace fs = std::filesystem;
 namespace {
 
 // Opens the project and saves it again and again, with more component rows each time, until killed.
-[[noreturn]] void SaveUntilKilled(CProject_Control* control, const CString& mainFile, int readyPipe)
+[[noreturn]] void SaveUntilKilled(CProject_Control* control, const CString& mainFile,
+                                  const std::function<void()>& ready)
 {
     if (control->OpenProject(mainFile) != PROJECT_DONE)
         _exit(3);
     CConnectBase* db = CConnectManager::Instance()->GetConnectCtrl(0);
-    const char ready = 'r';
-    if (write(readyPipe, &ready, 1) != 1)
-        _exit(4);
+    ready();
     for (int round = 0;; ++round) {
         db->BeginTransaction();
         for (int i = 0; i < 200; ++i) {
@@ -40,29 +39,8 @@ namespace {
 // Runs SaveUntilKilled in a child process and kills it that long after it has opened the project.
 void KillWhileSaving(CProject_Control* control, const CString& mainFile, int delayMicroseconds)
 {
-    int pipeEnds[2];
-    ASSERT_EQ(pipe(pipeEnds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(pipeEnds[0]);
-        SaveUntilKilled(control, mainFile, pipeEnds[1]);
-    }
-    close(pipeEnds[1]);
-    char ready = 0;
-    ASSERT_EQ(read(pipeEnds[0], &ready, 1), 1) << "the child could not open the project";
-    close(pipeEnds[0]);
-    usleep(static_cast<useconds_t>(delayMicroseconds));
-    kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself with " << WEXITSTATUS(status);
-}
-
-// A kill moment is named by its delay after the child is ready: "After300Microseconds".
-std::string KillMomentName(const testing::TestParamInfo<int>& info)
-{
-    return "After" + std::to_string(info.param) + "Microseconds";
+    mvtest::KillWhileRunning([&](const std::function<void()>& ready) { SaveUntilKilled(control, mainFile, ready); },
+                             delayMicroseconds);
 }
 
 class SaveInterrupted : public ProjectTest, public testing::WithParamInterface<int>
@@ -106,7 +84,7 @@ TEST_P(SaveInterrupted, TheLastSavedProjectOpensIntact)
 
 // From the first instant of the first save to some saves later.
 INSTANTIATE_TEST_SUITE_P(KillMoments, SaveInterrupted, testing::Values(0, 300, 1500, 7000, 25000, 90000),
-                         KillMomentName);
+                         mvtest::KillMomentName);
 
 class LongNamedProjectKilled : public ProjectTest, public testing::WithParamInterface<int>
 {
@@ -150,13 +128,12 @@ INSTANTIATE_TEST_SUITE_P(FolderNames, LongNamedProjectKilled, testing::Values(78
 
 // Saves the project as one new copy after another until killed.
 [[noreturn]] void SaveAsUntilKilled(CProject_Control* control, mvplatform::ScriptedUiDriver& ui,
-                                    const CString& mainFile, const CString& copies, int readyPipe)
+                                    const CString& mainFile, const CString& copies,
+                                    const std::function<void()>& ready)
 {
     if (control->OpenProject(mainFile) != PROJECT_DONE)
         _exit(3);
-    const char ready = 'r';
-    if (write(readyPipe, &ready, 1) != 1)
-        _exit(4);
+    ready();
     for (int round = 0;; ++round) {
         ui.ExpectFileDialog(copies + FormatString(L"\\Copy%d", round) + control->GetProjectExt());
         if (control->SaveProjectAs() != PROJECT_DONE)
@@ -177,23 +154,11 @@ TEST_P(SaveAsInterrupted, EveryCopyInPlaceIsWhole)
     const CString mainFile = MainFileOf("Survivor");
     fs::create_directories(Posix("copies"));
 
-    int pipeEnds[2];
-    ASSERT_EQ(pipe(pipeEnds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(pipeEnds[0]);
-        SaveAsUntilKilled(Control(), Ui(), mainFile, Win("copies"), pipeEnds[1]);
-    }
-    close(pipeEnds[1]);
-    char ready = 0;
-    ASSERT_EQ(read(pipeEnds[0], &ready, 1), 1) << "the child could not open the project";
-    close(pipeEnds[0]);
-    usleep(static_cast<useconds_t>(GetParam()));
-    kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself with " << WEXITSTATUS(status);
+    mvtest::KillWhileRunning(
+        [&](const std::function<void()>& ready) { SaveAsUntilKilled(Control(), Ui(), mainFile, Win("copies"), ready); },
+        GetParam());
+    if (HasFatalFailure())
+        return;
 
     const std::string mainName = "Survivor" + Control()->GetProjectExt().ToUtf8();
     const int drawings = _wtoi(MainKey("Survivor", L"DwgInfo", L"DwgNum"));
@@ -222,6 +187,6 @@ TEST_P(SaveAsInterrupted, EveryCopyInPlaceIsWhole)
 // the rounds after the first.
 INSTANTIATE_TEST_SUITE_P(KillMoments, SaveAsInterrupted,
                          testing::Values(0, 15000, 40000, 60000, 90000, 150000, 220000, 300000, 400000),
-                         KillMomentName);
+                         mvtest::KillMomentName);
 
 } // namespace

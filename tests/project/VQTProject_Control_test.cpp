@@ -9,6 +9,7 @@
 
 #include "maker/Maker.h"
 #include "maker/data/Data.h"
+#include "support/KillMoment.h"
 #include "win32/Files.h"
 #include "win32/Time.h"
 #include "win32/Windows.h"
@@ -17,8 +18,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -369,6 +372,49 @@ TEST_F(ArchiveProjectTest, AnArchiveOpenInAnotherSessionIsRefused)
     EXPECT_TRUE(Shown(L"打开工程失败！文件占用或工程已打开!"));
     EXPECT_TRUE(std::filesystem::exists(PosixOf(Archive()->GetProjectPath() + L"\\project.vqdb")));
 }
+
+// Archives made one after another, each new one closing (and packing) the one before, until the host is
+// killed: whatever the moment, every archive on disk opens whole, and the one that was being made can
+// be made again and then opened.
+class ArchiveNewKilled : public ArchiveProjectTest, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(ArchiveNewKilled, EveryArchiveOpensAndTheCutOneCanBeMadeAgain)
+{
+    std::filesystem::create_directories(Posix("archives"));
+    mvtest::KillWhileRunning(
+        [this](const std::function<void()>& ready) {
+            ready();
+            for (int made = 0;; ++made) {
+                if (Archive()->NewProject(ArchivePath("Tower" + std::to_string(made))) != PROJECT_DONE)
+                    _exit(3);
+            }
+        },
+        GetParam());
+    if (HasFatalFailure())
+        return;
+    int made = 0;
+    while (std::filesystem::exists(ArchiveFile("Tower" + std::to_string(made))))
+        ++made;
+    for (int i = 0; i < made; ++i) {
+        const std::string name = "Tower" + std::to_string(i);
+        ASSERT_EQ(Archive()->OpenProject(ArchivePath(name)), PROJECT_DONE) << name;
+        EXPECT_EQ(Archive()->GetProjectName(), CString::FromUtf8(name));
+        EXPECT_TRUE(CConnectManager::Instance()->CkeckProjectIntegrity()) << name;
+        ASSERT_EQ(Archive()->CloseCurProject(), 1) << name;
+        EXPECT_EQ(ArchivedKey(name, L"RunMode"), L"0") << name;
+    }
+    const CString cut = ArchivePath("Tower" + std::to_string(made));
+    ASSERT_EQ(Archive()->NewProject(cut), PROJECT_DONE);
+    ASSERT_EQ(Archive()->CloseCurProject(), 1);
+    ASSERT_EQ(Archive()->OpenProject(cut), PROJECT_DONE);
+    EXPECT_TRUE(CConnectManager::Instance()->CkeckProjectIntegrity());
+}
+
+// From the first instant of the first archive to several archives later.
+INSTANTIATE_TEST_SUITE_P(KillMoments, ArchiveNewKilled, ::testing::Values(0, 30000, 100000, 250000, 600000, 1500000),
+                         mvtest::KillMomentName);
 
 struct BadArchiveCase
 {

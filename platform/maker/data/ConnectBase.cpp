@@ -1,8 +1,9 @@
 #include "maker/data/ConnectBase.h"
 
 #include "maker/data/DataPath.h"
-#include "win32/Files.h"
 #include "maker/data/NDataModelDataSet.h"
+#include "win32/Files.h"
+#include "win32/StagingFolder.h"
 
 #include <sqlite3.h>
 
@@ -167,6 +168,8 @@ CConnectBase::CConnectBase(const CString& path, OpenMode mode) : m_path(path)
     sqlite3_exec(db, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr);
     m_db = db;
     m_changeStamp = NextChangeStamp();
+    if (file != ":memory:")
+        m_posixPath = file;
 }
 
 CConnectBase::~CConnectBase()
@@ -232,6 +235,8 @@ bool CConnectBase::Run(const wchar_t* sql, const CDbValue* params, size_t count,
         return false;
     }
     const std::wstring_view text(sql);
+    if (sqlite3_get_autocommit(m_db))
+        FollowStaging();
     // The statements kept for the databases attached so far are not kept past a change of them.
     if (ChangesAttachedDatabases(text))
         FinalizeStatements();
@@ -246,6 +251,18 @@ bool CConnectBase::Run(const wchar_t* sql, const CDbValue* params, size_t count,
         m_changeStamp = NextChangeStamp();
     ReturnStatement(text, stmt);
     return done;
+}
+
+void CConnectBase::FollowStaging()
+{
+    // A database in a folder built aside is flushed with the folder's tree, so until then its commits
+    // do not wait for the disk one by one; outside one they wait again.
+    const bool staged = !m_posixPath.empty() && mvplatform::IsStaged(m_posixPath);
+    if (staged == m_bStaged)
+        return;
+    if (sqlite3_exec(m_db, staged ? "PRAGMA synchronous = OFF" : "PRAGMA synchronous = FULL", nullptr, nullptr,
+                     nullptr) == SQLITE_OK)
+        m_bStaged = staged;
 }
 
 bool CConnectBase::Step(sqlite3_stmt* stmt, const CDbValue* params, size_t count, NDataModelDataSet* out)

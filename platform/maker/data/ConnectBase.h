@@ -111,12 +111,17 @@ private:
     // Reset and back into the cache (or finalized when the text is cached already, or not to be kept).
     void ReturnStatement(std::wstring_view sql, sqlite3_stmt* stmt);
     void FinalizeStatements();
+    // Between statements: whether the database's commits wait for the disk follows whether it lies in a
+    // staging folder's tree.
+    void FollowStaging();
     void SetError(const char* what);
 
     sqlite3* m_db = nullptr;
     StatementCache m_statements;
     CString m_path;
+    std::string m_posixPath;
     CString m_lastError;
     bool m_bakDone = false;
     std::uint64_t m_changeStamp = 0;
+    bool m_bStaged = false;
 };

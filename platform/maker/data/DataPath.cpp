@@ -1,9 +1,7 @@
 #include "maker/data/DataPath.h"
 
 #include "win32/Files.h"
-
-#include <fcntl.h>
-#include <unistd.h>
+#include "win32/StagingFolder.h"
 
 namespace MakerData
 {
@@ -15,12 +13,7 @@ std::string ToPosixPath(const CString& path)
 
 bool FlushFile(const std::string& posixPath)
 {
-    const int fd = ::open(posixPath.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
+    return mvplatform::FlushPath(posixPath);
 }
 
 } // namespace MakerData

@@ -10,6 +10,8 @@
 #include <ostream>
 #include <string>
 #include <vector>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -125,6 +127,18 @@ INSTANTIATE_TEST_SUITE_P(
                              ASSERT_TRUE(mvplatform::WriteFileAtomically((folder / "Written.png").string(), "x"));
                          },
                          "WRITTEN.png", "Written.png"},
+        FolderChangeCase{"AFileWrittenWhileAForkedProcessLooksInTheFolder",
+                         [](const std::filesystem::path& folder) {
+                             std::ofstream(folder / "Forked.png") << "x";
+                             const pid_t child = fork();
+                             if (child == 0) {
+                                 mvplatform::ToPosixPath(CString::FromUtf8((folder / "forked.PNG").string()));
+                                 _exit(0);
+                             }
+                             int status = 0;
+                             ASSERT_EQ(waitpid(child, &status, 0), child);
+                         },
+                         "FORKED.png", "Forked.png"},
         FolderChangeCase{"AFileRemoved",
                          [](const std::filesystem::path& folder) { std::filesystem::remove(folder / "Old.png"); },
                          "old.png", "old.png"},

@@ -225,6 +225,117 @@ TEST_P(ProfileWriteTest, ChangesOnlyWhatItNames)
 
 INSTANTIATE_TEST_SUITE_P(Cases, ProfileWriteTest, ::testing::ValuesIn(kWriteCases), mvtest::CaseName{});
 
+// The same write gathered in a batch, with a second one after it: nothing reaches the disk while the
+// batch lives, its reads see both, and a commit leaves the file as the two writes give one by one; a
+// batch that ends without a commit leaves it as it was.
+class ProfileBatchTest : public ProfileTest, public ::testing::WithParamInterface<WriteCase>
+{
+protected:
+    static bool WriteBoth(const WriteCase& c, const CString& file)
+    {
+        return WritePrivateProfileStringW(c.section, c.key, c.value, file) &&
+               WritePrivateProfileStringW(L"later", L"k", L"v", file);
+    }
+
+    // Writes both one by one into single.ini, then inside a batch into the test file, and checks what
+    // the batch's reads and the disk show meanwhile.
+    void WriteInBatch(const WriteCase& c, bool commit)
+    {
+        if (c.before) {
+            WriteBytes(Posix("single.ini"), c.before);
+            WriteBytes(PosixFile(), c.before);
+        }
+        ASSERT_TRUE(WriteBoth(c, Win("single.ini")));
+        mvplatform::ProfileWriteBatch batch(File());
+        ASSERT_TRUE(WriteBoth(c, File()));
+        EXPECT_EQ(std::filesystem::exists(PosixFile()), c.before != nullptr);
+        if (c.before)
+            EXPECT_EQ(ReadBytes(PosixFile()), c.before);
+        EXPECT_EQ(Read(L"later", L"k", L""), L"v");
+        mvplatform::ProfileSnapshot snapshot;
+        std::wstring seen;
+        ASSERT_TRUE(snapshot.Read(File()));
+        EXPECT_TRUE(snapshot.GetValue(L"later", L"k", seen));
+        EXPECT_EQ(seen, L"v");
+        if (c.key) {
+            wchar_t unbatched[256] = {};
+            const DWORD n = GetPrivateProfileStringW(c.section, c.key, L"#", unbatched, 256, Win("single.ini"));
+            EXPECT_EQ(Read(c.section, c.key, L"#"), std::wstring(unbatched, n));
+        }
+        if (commit)
+            EXPECT_TRUE(batch.Commit());
+    }
+};
+
+TEST_P(ProfileBatchTest, ACommitWritesTheFileOnceAsTheWritesOneByOneWould)
+{
+    const WriteCase& c = GetParam();
+    WriteInBatch(c, true);
+    EXPECT_EQ(ReadBytes(PosixFile()), ReadBytes(Posix("single.ini")));
+}
+
+TEST_P(ProfileBatchTest, WithoutACommitTheFileStaysAsItWas)
+{
+    const WriteCase& c = GetParam();
+    WriteInBatch(c, false);
+    EXPECT_EQ(std::filesystem::exists(PosixFile()), c.before != nullptr);
+    if (c.before)
+        EXPECT_EQ(ReadBytes(PosixFile()), c.before);
+    EXPECT_EQ(Read(L"later", L"k", L"none"), L"none");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ProfileBatchTest, ::testing::ValuesIn(kWriteCases), mvtest::CaseName{});
+
+// An inner batch of the same file leaves the writing to the outer one; one left without a commit
+// leaves the file as it was before the outer one began.
+struct NestedBatchCase
+{
+    const char* name;
+    bool innerCommits;
+    bool outerCommits;
+    bool written;
+};
+
+class ProfileNestedBatchTest : public ProfileTest, public ::testing::WithParamInterface<NestedBatchCase>
+{
+};
+
+TEST_P(ProfileNestedBatchTest, OnlyTheOuterCommitWritesAndOnlyWhenNoneWasAbandoned)
+{
+    const NestedBatchCase& c = GetParam();
+    WriteBytes(PosixFile(), "[s]\r\nk=0\r\n");
+    {
+        mvplatform::ProfileWriteBatch outer(File());
+        ASSERT_TRUE(WritePrivateProfileStringW(L"s", L"k", L"1", File()));
+        {
+            mvplatform::ProfileWriteBatch inner(File());
+            ASSERT_TRUE(WritePrivateProfileStringW(L"s", L"j", L"2", File()));
+            if (c.innerCommits)
+                EXPECT_TRUE(inner.Commit());
+        }
+        EXPECT_EQ(ReadBytes(PosixFile()), "[s]\r\nk=0\r\n");
+        EXPECT_EQ(Read(L"s", L"j", L""), L"2");
+        if (c.outerCommits)
+            EXPECT_EQ(outer.Commit(), c.written);
+    }
+    EXPECT_EQ(ReadBytes(PosixFile()), c.written ? "[s]\r\nk=1\r\nj=2\r\n" : "[s]\r\nk=0\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Batches, ProfileNestedBatchTest,
+                         ::testing::Values(NestedBatchCase{"BothCommit", true, true, true},
+                                           NestedBatchCase{"TheInnerIsAbandoned", false, true, false},
+                                           NestedBatchCase{"TheOuterIsAbandoned", true, false, false}),
+                         mvtest::CaseName{});
+
+TEST_F(ProfileTest, AFileThatCannotBeReadIsNotBatchedAndItsWritesFail)
+{
+    std::filesystem::create_directories(PosixFile());
+    mvplatform::ProfileWriteBatch batch(File());
+    EXPECT_FALSE(WritePrivateProfileStringW(L"s", L"k", L"1", File()));
+    EXPECT_TRUE(batch.Commit());
+    EXPECT_TRUE(std::filesystem::is_directory(PosixFile()));
+}
+
 TEST_F(ProfileTest, WrittenValueReadsBack)
 {
     ASSERT_TRUE(WritePrivateProfileStringW(L"工程", L"路径", L"  D:\\项目\\a b  ", File()));

@@ -1,11 +1,13 @@
 #include "maker/data/ConnectBase.h"
 #include "maker/data/NDataModelDataSet.h"
+#include "win32/StagingFolder.h"
 
 #include "DataTestFolder.h"
 #include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -66,6 +68,40 @@ TEST_F(ConnectBaseTest, ARepeatedStatementSeesTheTableAsItIsNow)
     ASSERT_TRUE(db.ExecuteScript("DROP TABLE t"));
     EXPECT_FALSE(db.Query(rebuilt, L"SELECT * FROM t")) << "a statement of a dropped table must fail, not answer";
 }
+
+// A database in a folder built aside is made durable by the folder's flush, so while the folder is
+// staged its commits do not wait for the disk; a database beside the folder always waits, and so does
+// the staged one once the folder is no longer staged.
+struct StagedCase
+{
+    const char* name;
+    const char* file;
+    std::int64_t whileStaged; // PRAGMA synchronous: 0 off, 2 full
+};
+
+class ConnectBaseStagingTest : public ConnectBaseTest, public ::testing::WithParamInterface<StagedCase>
+{
+};
+
+TEST_P(ConnectBaseStagingTest, CommitsWaitForTheDiskUnlessTheFolderIsStaged)
+{
+    std::filesystem::create_directories(m_folder.File("stage"));
+    CConnectBase db(NewDb(GetParam().file, 1));
+    EXPECT_EQ(db.QueryInt(L"PRAGMA synchronous"), 2);
+    {
+        const mvplatform::StagingFolder stage(m_folder.Wide("stage"));
+        EXPECT_TRUE(db.Execute(L"INSERT INTO t (v) VALUES (?)", {2}));
+        EXPECT_EQ(db.QueryInt(L"PRAGMA synchronous"), GetParam().whileStaged);
+    }
+    EXPECT_TRUE(db.Execute(L"INSERT INTO t (v) VALUES (?)", {3}));
+    EXPECT_EQ(db.QueryInt(L"PRAGMA synchronous"), 2);
+    EXPECT_EQ(db.QueryInt(L"SELECT count(*) FROM t"), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, ConnectBaseStagingTest,
+                         ::testing::Values(StagedCase{"InTheStagedFolder", "stage/a.vqdb", 0},
+                                           StagedCase{"BesideIt", "a.vqdb", 2}),
+                         mvtest::CaseName{});
 
 TEST_F(ConnectBaseTest, AStatementOfAnAttachedDatabaseFollowsWhatIsAttachedUnderItsName)
 {
