@@ -9,6 +9,7 @@
 #include "maker/data/Data.h"
 #include "maker/ui/FileDialogEx.h"
 #include "win32/Files.h"
+#include "win32/Profile.h"
 
 #include <initializer_list>
 #include <vector>
@@ -255,6 +256,9 @@ int CProject_Control::CreateProject(const CString& folder, const CString& name, 
         return PROJECT_FAILED;
     }
 
+    // The main file is stamped key by key below; it reaches the disk once, whole, before the project is
+    // announced, and a creation that fails part-way leaves the template's copy as it was.
+    mvplatform::ProfileWriteBatch mainFile(GetMainIniPath());
     if (!WriteMainFileInfo(L"Project", L"CreateTime", GetCreateTime()) ||
         !WriteMainFileInfo(L"Project", L"RunMode", L"1") ||
         !WriteMainFileInfo(L"Project", L"SoftCode", CSoftLogicInfoOpr::GetSoftProjectCode()))
@@ -273,12 +277,20 @@ int CProject_Control::CreateProject(const CString& folder, const CString& name, 
         ProjectUi::Message(L"发现当前工程不完整!");
         return PROJECT_FAILED;
     }
+    if (!mainFile.Commit()) {
+        SL_UIFunction::sendErrorMsg(L"写入主文件出错!", GetLastError());
+        ProjectUi::Message(L"工程创建失败!");
+        return PROJECT_FAILED;
+    }
 
     forget.armed = false;
     created.Keep();
     AddToRecentProjects();
-    SaveCurDataBase();
-    CheckDataBaseIntegrity(folder);
+    // A new archive is saved and checked by its controller right after its default layers are made.
+    if (kind != CreateKind::Archive) {
+        SaveCurDataBase();
+        CheckDataBaseIntegrity(folder);
+    }
     if (kind != CreateKind::Archive)
         CVQUI_Context::Instance()->OpenProjectWizard();
     StartAutoSaveTimer();

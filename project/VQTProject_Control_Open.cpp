@@ -11,6 +11,7 @@
 #include "maker/Maker.h"
 #include "maker/data/Data.h"
 #include "maker/ui/FileDialogEx.h"
+#include "win32/Profile.h"
 #include "win32/StagingFolder.h"
 
 int CVQTProject_Control::InitProject()
@@ -120,8 +121,10 @@ int CVQTProject_Control::NewProject(CString path)
         }
         TakeSessionLock(workFolder);
         CreateDefaultLayers();
+        // The save stamps the main file key by key; it is written once, before the tree is flushed.
+        mvplatform::ProfileWriteBatch mainFile(GetMainIniPath());
         SaveProject();
-        if (!workTree.Flush())
+        if (!mainFile.Commit() || !workTree.Flush())
             ProjectUi::Message(FormatString(L"保存失败!\n系统错误 %lu", static_cast<unsigned long>(GetLastError())));
     }
     // A failed pack is reported; the project stays open in its working folder and is packed on close.

@@ -407,6 +407,9 @@ bool CConnectBase::BackUpTo(const CString& path)
         sqlite3_close(copy);
         return false;
     }
+    // The copy is flushed whole before it takes the backup's name, so its own commit needs neither a
+    // journal nor a wait for the disk.
+    sqlite3_exec(copy, "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
     bool ok = false;
     if (sqlite3_backup* backup = sqlite3_backup_init(copy, "main", m_db, "main"))
     {
