@@ -11,6 +11,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -374,13 +375,11 @@ public:
 
     bool Begin()
     {
-        if (!m_ready || sqlite3_exec(m_db.get(), "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
+        if (!m_ready || !Run(m_begin->get()))
             return false;
         m_open = true;
-        return sqlite3_exec(m_db.get(),
-                            "DELETE FROM header; DELETE FROM layers; DELETE FROM text_styles; "
-                            "DELETE FROM entities",
-                            nullptr, nullptr, nullptr) == SQLITE_OK;
+        return std::all_of(m_clear.begin(), m_clear.end(),
+                           [](const std::unique_ptr<Statement>& clear) { return Run(clear->get()); });
     }
 
     // Runs the statement with the values bound; it is ready again afterwards, whatever the result.
@@ -394,7 +393,7 @@ public:
 
     bool Commit(std::string& bytes)
     {
-        if (sqlite3_exec(m_db.get(), "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+        if (!Run(m_commit->get()))
             return false;
         m_open = false;
         sqlite3_int64 size = 0;
@@ -430,12 +429,21 @@ private:
         m_styles = std::make_unique<Statement>(m_db.get(), "INSERT INTO text_styles VALUES (?, ?, ?, ?, ?)");
         m_entities = std::make_unique<Statement>(
             m_db.get(), "INSERT INTO entities VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-        m_ready = m_header->ok() && m_layers->ok() && m_styles->ok() && m_entities->ok();
+        m_begin = std::make_unique<Statement>(m_db.get(), "BEGIN");
+        m_commit = std::make_unique<Statement>(m_db.get(), "COMMIT");
+        const char* const tables[] = {"header", "layers", "text_styles", "entities"};
+        for (size_t i = 0; i < m_clear.size(); ++i)
+            m_clear[i] = std::make_unique<Statement>(m_db.get(), (std::string("DELETE FROM ") + tables[i]).c_str());
+        m_ready = m_header->ok() && m_layers->ok() && m_styles->ok() && m_entities->ok() && m_begin->ok() &&
+                  m_commit->ok() &&
+                  std::all_of(m_clear.begin(), m_clear.end(),
+                              [](const std::unique_ptr<Statement>& clear) { return clear->ok(); });
     }
 
     // Declared first so that the statements are finalized before the connection closes.
     Sqlite m_db;
-    std::unique_ptr<Statement> m_header, m_layers, m_styles, m_entities;
+    std::unique_ptr<Statement> m_header, m_layers, m_styles, m_entities, m_begin, m_commit;
+    std::array<std::unique_ptr<Statement>, 4> m_clear;
     bool m_ready = false;
     bool m_open = false;
 };

@@ -550,6 +550,8 @@ bool WriteFileAtomically(const std::string& posixPath, const std::string& bytes)
     // A file in a staging folder's tree is flushed with the whole tree.
     const bool staged = IsStaged(posixPath);
     bool ok = WriteAll(fd, bytes.data(), bytes.size()) && (staged || ::fsync(fd) == 0);
+    if (ok && staged)
+        StartWriteBack(fd);
     const int error = errno;
     ::close(fd);
     if (ok && ::rename(temp.c_str(), posixPath.c_str()) != 0)

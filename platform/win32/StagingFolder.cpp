@@ -109,6 +109,12 @@ bool IsStaged(const std::string& posixPath)
     });
 }
 
+void StartWriteBack(int fd)
+{
+    // Only a head start: the flush still waits for every byte, so a failure here changes nothing.
+    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+}
+
 bool FlushPath(const std::string& posixPath)
 {
     if (IsStaged(posixPath))

@@ -31,5 +31,9 @@ private:
 bool FlushPath(const std::string& posixPath);
 // Whether the path lies in the tree of a living staging folder.
 bool IsStaged(const std::string& posixPath);
+// Starts writing the data of a file written for a later flush to the disk, and returns without waiting:
+// when the flush comes, the data of every file is on its way and the disk takes the whole tree in one go
+// instead of one file after another.
+void StartWriteBack(int fd);
 
 } // namespace mvplatform

@@ -204,6 +204,8 @@ public:
             ::fchmod(fd, existing.st_mode & 07777);
         m_files.push_back(File{std::move(temp), to});
         const int error = CopyData(mvplatform::ToPosixPath(source), fd);
+        if (error == 0)
+            mvplatform::StartWriteBack(fd);
         ::close(fd);
         CloseHandle(in);
         return error == 0 || Failed(error);
