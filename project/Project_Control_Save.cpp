@@ -373,7 +373,9 @@ int CProject_Control::CloseCurProject()
     ShowProjectClosedMsg();
     SetProjectPath(L"");
     // The session's later lines belong to no project: they go back to the host's log, and are not lost
-    // when the closed project's folder is moved or deleted.
+    // when the closed project's folder is moved or deleted. Events still on their way reach the project's
+    // log first, before the folder can go.
+    CSensorsAnalyticsOpr::FlushPending();
     VqCls::oth::CErrLog::Instance()->SetErrorLogDir(CString());
     return 1;
 }

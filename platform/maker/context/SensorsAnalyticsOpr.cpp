@@ -107,6 +107,12 @@ void CSensorsAnalyticsOpr::Flush()
     m_flushWanted = false;
 }
 
+void CSensorsAnalyticsOpr::FlushPending()
+{
+    if (g_instance)
+        g_instance->Flush();
+}
+
 void CSensorsAnalyticsOpr::WriteEvents()
 {
     const std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
@@ -123,12 +129,13 @@ void CSensorsAnalyticsOpr::WriteEvents()
         batch.swap(m_pending);
         m_writing = true;
         lock.unlock();
-        // One append per log file for the whole batch.
+        // One append per log file for the whole batch. A batch written late never makes a folder whose
+        // project has gone with it, only the log folder itself.
         CString path;
         std::string lines;
         for (const Event& event : batch) {
             if (event.path != path && !lines.empty()) {
-                maker::AppendUtf8(path, lines);
+                maker::AppendUtf8MakingOnlyItsFolder(path, lines);
                 lines.clear();
             }
             path = event.path;
@@ -146,7 +153,7 @@ void CSensorsAnalyticsOpr::WriteEvents()
             lines += Json::writeString(writer, line) + "\n";
         }
         if (!lines.empty())
-            maker::AppendUtf8(path, lines);
+            maker::AppendUtf8MakingOnlyItsFolder(path, lines);
         lock.lock();
         m_writing = false;
         m_changed.notify_all();

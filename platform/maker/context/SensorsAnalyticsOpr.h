@@ -23,6 +23,8 @@ public:
     int DoCommand(const CString& eventName, const CString& propertiesJson);
     // Returns once every event taken so far is in the file (or could not be written).
     void Flush();
+    // Flush, where the service is running; starts none.
+    static void FlushPending();
     CString GetEventLogPath() const;
     // Downloads an http or https address into the file: 1 when a complete 2xx answer replaced it, 0 with
     // the file as it was otherwise.

@@ -8,11 +8,13 @@
 #include "maker/context/SpecConst_RegManager.h"
 #include "maker/context/VQUI_Context.h"
 #include "maker/context/VqReactorManage.h"
+#include "maker/log/ErrLog.h"
 #include "win32/Windows.h"
 
 #include <gtest/gtest.h>
 #include <json/json.h>
 
+#include <filesystem>
 #include <sstream>
 
 namespace {
@@ -169,6 +171,23 @@ TEST(CSensorsAnalyticsOpr, ReleaseWritesEveryEventTaken)
     for (std::string line; std::getline(lines, line); ++count)
         EXPECT_NE(std::string::npos, line.find("\"CMD" + std::to_string(count) + "\"")) << line;
     EXPECT_EQ(kEvents, count);
+}
+
+// An event still on its way when its project's folder is deleted (an archive's working folder removed at
+// close) is not written there: the folder is not made again.
+TEST(CSensorsAnalyticsOpr, AnEventNeverMakesItsGoneProjectFolderAgain)
+{
+    MakerFolders folders;
+    const std::filesystem::path project = folders.Root() / "project";
+    std::filesystem::create_directories(project);
+    VqCls::oth::CErrLog::Instance()->SetErrorLogDir(MakerFolders::Win(project));
+    CSensorsAnalyticsOpr* analytics = CSensorsAnalyticsOpr::Instance();
+    ASSERT_EQ(1, analytics->DoCommand(L"CLOSE", L"{}"));
+    std::filesystem::remove_all(project);
+    analytics->Flush();
+    EXPECT_FALSE(std::filesystem::exists(project));
+    VqCls::oth::CErrLog::Instance()->SetErrorLogDir(CString());
+    CSensorsAnalyticsOpr::Release();
 }
 
 TEST(CManageModellessDialogInterface, HidesLiveDialogsAndForgetsDestroyedOnes)
